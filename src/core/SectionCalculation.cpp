@@ -1,0 +1,75 @@
+#include "SectionCalculation.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace sorvelia::core {
+
+const char *guardMessage(CalculationGuard guard)
+{
+    switch (guard) {
+    case CalculationGuard::EmptySection:
+        return kNoSectionsMessage;
+    case CalculationGuard::AreaNotPositive:
+        return kAreaNotPositiveMessage;
+    case CalculationGuard::None:
+        break;
+    }
+    return nullptr;
+}
+
+double screenX(double x, float scale)
+{
+    return 500.0 + static_cast<double>(scale) * x;
+}
+double screenY(double y, float scale)
+{
+    return 6700.0 - static_cast<double>(scale) * y;
+}
+
+CalculationOutcome calculateSection(const SectionList &list, float scale)
+{
+    CalculationOutcome out;
+    if (list.componentCount <= 0) {
+        out.guard = CalculationGuard::EmptySection;
+        return out;
+    }
+    // "Not positive" includes a NaN area, which no comparison would call positive.
+    if (!(list.totalArea > 0.0f)) {
+        out.guard = CalculationGuard::AreaNotPositive;
+        return out;
+    }
+    SectionResults &r = out.results;
+    const double area = list.totalArea;
+    const double xg = list.sumAx / area;
+    const double yg = list.sumAy / area;
+    r.centroidX = static_cast<float>(xg);
+    r.centroidY = static_cast<float>(yg);
+    r.displayCentroidX = static_cast<float>(readNumber(formatPattern(r.centroidX, Pattern::P4_2)));
+    r.displayCentroidY = static_cast<float>(readNumber(formatPattern(r.centroidY, Pattern::P4_2)));
+    r.centroidScreenX = static_cast<float>(screenX(r.centroidX, scale));
+    r.centroidScreenY = static_cast<float>(screenY(r.centroidY, scale));
+
+    double s = 0.0;
+    double t = 0.0;
+    for (int i = 1; i <= list.componentCount; ++i) {
+        const ComponentEntry &e = list.entry(i);
+        const double sigma = e.isHole ? -1.0 : 1.0;
+        s += sigma * e.compArea * (e.compY - static_cast<double>(r.centroidY))
+            * (e.compX - static_cast<double>(r.centroidX));
+        t += sigma * e.compIxy;
+    }
+    double jxy = s + t;
+    if (std::fabs(jxy) < 0.001)
+        jxy = 0.0;
+    r.productXgYg = static_cast<float>(jxy);
+    r.inertiaXg = static_cast<float>(
+        list.sumIxx - area * static_cast<double>(r.centroidY) * static_cast<double>(r.centroidY));
+    r.inertiaYg = static_cast<float>(
+        list.sumIyy - area * static_cast<double>(r.centroidX) * static_cast<double>(r.centroidX));
+    r.principal = principalAxes(r.inertiaXg, r.inertiaYg, r.productXgYg);
+    return out;
+}
+
+} // namespace sorvelia::core

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sorvelia::core {
+
+// One placed component. Areas and first moments are stored unsigned, also for a hole; the hole
+// flag tells the calculation which sign the entry carries.
+struct ComponentEntry
+{
+    float compArea = 0.0f;
+    float compX = 0.0f;
+    float compY = 0.0f;
+    float compSx = 0.0f; // A * y
+    float compSy = 0.0f; // A * x
+    float compIxy = 0.0f; // own product of inertia about the centroidal axes parallel to X, Y
+    float editedIxy = 0.0f; // value typed into the results table; display and print only
+    bool isHole = false;
+};
+
+enum class AppendOutcome { Started, TableFull };
+
+// The record of the placed components, the running totals and the values through which one
+// placement hands its results to the totals and to the results table.
+class SectionList
+{
+public:
+    static constexpr int kEntries = 100;
+    // The results table has 30 rows: headings, 28 components and the totals row.
+    static constexpr int kMaxComponents = 28;
+
+    // Entries 1 ... kEntries; entry 0 exists and is never used.
+    std::array<ComponentEntry, kEntries + 1> entries {};
+    std::int16_t componentCount = 0;
+
+    // Running totals; a hole enters them with a minus sign.
+    float totalArea = 0.0f;
+    float sumAy = 0.0f;
+    float sumAx = 0.0f;
+    float sumIxx = 0.0f;
+    float sumIyy = 0.0f;
+
+    // Current-component values, meaningful between the start of a placement and the writing of
+    // its results-table row.
+    float profJx = 0.0f;
+    float profJy = 0.0f;
+    float compIxx = 0.0f;
+    float compIyy = 0.0f;
+    float chosenThk = 0.0f;
+    std::string compTypeText;
+
+    bool isFull() const { return componentCount >= kMaxComponents; }
+
+    // Raises componentCount and returns Started, so that entry componentCount is the one being
+    // filled; on a full table returns TableFull and changes nothing. The fresh entry starts
+    // zeroed, so a refused placement before it leaves nothing behind in the new one.
+    AppendOutcome beginAppend();
+    ComponentEntry &current() { return entries[static_cast<std::size_t>(componentCount)]; }
+    const ComponentEntry &entry(int i) const { return entries[static_cast<std::size_t>(i)]; }
+
+    // Undoes beginAppend: the list and totals are as before the attempt.
+    void cancelAppend();
+
+    // Adds the current entry to the totals. ownIx and ownIy are the component's own centroidal
+    // moments about axes parallel to X and Y, already exchanged for a profile laid on its side.
+    // Fills compSx, compSy of the entry and compIxx, compIyy.
+    void accumulate(double ownIx, double ownIy, bool hole);
+
+    // Back to zero once the component's results-table row has been written.
+    void clearCurrentValues();
+
+    // The new-section command: everything back to the empty list.
+    void reset();
+};
+
+// Shown when a placement would not fit in the results table.
+inline constexpr const char *kTableFullMessage
+    = "La tabla de componentes admite hasta 28 componentes!";
+
+} // namespace sorvelia::core
