@@ -1,12 +1,12 @@
 #include "core/Numbers.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
-#include <locale>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <limits>
+#include <locale>
+#include <ostream>
 
 using namespace sorvelia::core;
 
@@ -19,9 +19,13 @@ struct ReadCase
     double expected;
 };
 
-class ReadNumber : public ::testing::TestWithParam<ReadCase>
+void PrintTo(const ReadCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class ReadNumber : public ::testing::TestWithParam<ReadCase>
+{ };
 
 TEST_P(ReadNumber, ReadsTheLeadingNumber)
 {
@@ -30,24 +34,21 @@ TEST_P(ReadNumber, ReadsTheLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNumber,
-    ::testing::Values(ReadCase{"Empty", "", 0.0}, ReadCase{"Letters", "abc", 0.0},
-                      ReadCase{"Integer", "200", 200.0}, ReadCase{"Decimal", "12.5", 12.5},
-                      ReadCase{"CommaEndsTheNumber", "12,5", 12.0},
-                      ReadCase{"BlanksInsideAreSkipped", "  1 2.5", 12.5},
-                      ReadCase{"TabsAndLineFeeds", "\t3\n4", 34.0},
-                      ReadCase{"CarriageReturnStops", "7\r\n", 7.0},
-                      ReadCase{"CarriageReturnBeforeDigits", "7\r8", 7.0},
-                      ReadCase{"LeadingPoint", ".5", 0.5}, ReadCase{"NegativePoint", "-.25", -0.25},
-                      ReadCase{"PlusSign", "+4", 4.0}, ReadCase{"SignAlone", "-", 0.0},
-                      ReadCase{"SignThenBlank", "- 3", -3.0},
-                      ReadCase{"SecondPointStops", "1.2.3", 1.2},
-                      ReadCase{"Exponent", "1.5E3", 1500.0},
-                      ReadCase{"LowerExponent", "2e-2", 0.02},
-                      ReadCase{"ExponentWithoutDigits", "2e", 2.0},
-                      ReadCase{"ExponentSignWithoutDigits", "2e+x", 2.0},
-                      ReadCase{"TrailingText", "65x8", 65.0},
-                      ReadCase{"DoubleSign", "--5", 0.0},
-                      ReadCase{"LongDigitString", "000000000000000000000000000000000042", 42.0}),
+    ::testing::Values(
+        ReadCase {"Empty", "", 0.0}, ReadCase {"Letters", "abc", 0.0},
+        ReadCase {"Integer", "200", 200.0}, ReadCase {"Decimal", "12.5", 12.5},
+        ReadCase {"CommaEndsTheNumber", "12,5", 12.0},
+        ReadCase {"BlanksInsideAreSkipped", "  1 2.5", 12.5},
+        ReadCase {"TabsAndLineFeeds", "\t3\n4", 34.0},
+        ReadCase {"CarriageReturnStops", "7\r\n", 7.0},
+        ReadCase {"CarriageReturnBeforeDigits", "7\r8", 7.0}, ReadCase {"LeadingPoint", ".5", 0.5},
+        ReadCase {"NegativePoint", "-.25", -0.25}, ReadCase {"PlusSign", "+4", 4.0},
+        ReadCase {"SignAlone", "-", 0.0}, ReadCase {"SignThenBlank", "- 3", -3.0},
+        ReadCase {"SecondPointStops", "1.2.3", 1.2}, ReadCase {"Exponent", "1.5E3", 1500.0},
+        ReadCase {"LowerExponent", "2e-2", 0.02}, ReadCase {"ExponentWithoutDigits", "2e", 2.0},
+        ReadCase {"ExponentSignWithoutDigits", "2e+x", 2.0},
+        ReadCase {"TrailingText", "65x8", 65.0}, ReadCase {"DoubleSign", "--5", 0.0},
+        ReadCase {"LongDigitString", "000000000000000000000000000000000042", 42.0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadNumberRange, OverflowAndUnderflow)
@@ -80,9 +81,13 @@ struct PatternCase
     const char *expected;
 };
 
-class FormatPattern : public ::testing::TestWithParam<PatternCase>
+void PrintTo(const PatternCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class FormatPattern : public ::testing::TestWithParam<PatternCase>
+{ };
 
 TEST_P(FormatPattern, PrintsAsTheDisplaysShowIt)
 {
@@ -92,23 +97,23 @@ TEST_P(FormatPattern, PrintsAsTheDisplaysShowIt)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatPattern,
     ::testing::Values(
-        PatternCase{"NoLeadingZero", 0.5, Pattern::P4_2, ".5"},
-        PatternCase{"WholeKeepsPoint", 12.0, Pattern::P4_2, "12."},
-        PatternCase{"RoundsHalfAwayFromZero", 2.125, Pattern::P4_2, "2.13"},
-        PatternCase{"DropsTrailingZeros", 3.10, Pattern::P4_2, "3.1"},
-        PatternCase{"RoundsUpIntoIntegers", 9.999, Pattern::P4_2, "10."},
-        PatternCase{"NeverCutsIntegerDigits", 1234567.891, Pattern::P4_2, "1234567.89"},
-        PatternCase{"Negative", -3.14159, Pattern::P4_2, "-3.14"},
-        PatternCase{"NegativeFraction", -0.25, Pattern::P4_2, "-.25"},
-        PatternCase{"Zero", 0.0, Pattern::P4_2, "0."},
-        PatternCase{"NegativeRoundingToZero", -0.004, Pattern::P4_2, "0."},
-        PatternCase{"NegativeZero", -0.0, Pattern::P4_2, "0."},
-        PatternCase{"FiveTwo", 12345.678, Pattern::P5_2, "12345.68"},
-        PatternCase{"ThreeDecimals", 0.0625, Pattern::P4_3, ".063"},
-        PatternCase{"OneDecimal", 7.25, Pattern::P4_1, "7.3"},
-        PatternCase{"ThreeOne", 45.04, Pattern::P3_1, "45."},
-        PatternCase{"ThreeTwo", 202.49993, Pattern::P3_2, "202.5"},
-        PatternCase{"FloatValue", static_cast<double>(33.4f), Pattern::P4_2, "33.4"}),
+        PatternCase {"NoLeadingZero", 0.5, Pattern::P4_2, ".5"},
+        PatternCase {"WholeKeepsPoint", 12.0, Pattern::P4_2, "12."},
+        PatternCase {"RoundsHalfAwayFromZero", 2.125, Pattern::P4_2, "2.13"},
+        PatternCase {"DropsTrailingZeros", 3.10, Pattern::P4_2, "3.1"},
+        PatternCase {"RoundsUpIntoIntegers", 9.999, Pattern::P4_2, "10."},
+        PatternCase {"NeverCutsIntegerDigits", 1234567.891, Pattern::P4_2, "1234567.89"},
+        PatternCase {"Negative", -3.14159, Pattern::P4_2, "-3.14"},
+        PatternCase {"NegativeFraction", -0.25, Pattern::P4_2, "-.25"},
+        PatternCase {"Zero", 0.0, Pattern::P4_2, "0."},
+        PatternCase {"NegativeRoundingToZero", -0.004, Pattern::P4_2, "0."},
+        PatternCase {"NegativeZero", -0.0, Pattern::P4_2, "0."},
+        PatternCase {"FiveTwo", 12345.678, Pattern::P5_2, "12345.68"},
+        PatternCase {"ThreeDecimals", 0.0625, Pattern::P4_3, ".063"},
+        PatternCase {"OneDecimal", 7.25, Pattern::P4_1, "7.3"},
+        PatternCase {"ThreeOne", 45.04, Pattern::P3_1, "45."},
+        PatternCase {"ThreeTwo", 202.49993, Pattern::P3_2, "202.5"},
+        PatternCase {"FloatValue", static_cast<double>(33.4f), Pattern::P4_2, "33.4"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct StandardCase
@@ -118,30 +123,34 @@ struct StandardCase
     const char *expected;
 };
 
-class FormatStandard : public ::testing::TestWithParam<StandardCase>
+void PrintTo(const StandardCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class FormatStandard : public ::testing::TestWithParam<StandardCase>
+{ };
 
 TEST_P(FormatStandard, PrintsTheStandardForm)
 {
     EXPECT_EQ(formatStandard(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatStandard,
-    ::testing::Values(StandardCase{"Zero", 0.0f, " 0"}, StandardCase{"Integer", 12.0f, " 12"},
-                      StandardCase{"Fraction", 0.5f, " .5"},
-                      StandardCase{"NegativeFraction", -0.5f, "-.5"},
-                      StandardCase{"SevenDigits", 1234.5678f, " 1234.568"},
-                      StandardCase{"FloatNoise", 0.1f, " .1"},
-                      StandardCase{"TrailingIntegerZeros", 2140.0f, " 2140"},
-                      StandardCase{"LargestPlain", 9999999.0f, " 9999999"},
-                      StandardCase{"Large", 123456789.0f, " 1.234568E+08"},
-                      StandardCase{"LargeRound", 1e20f, " 1E+20"},
-                      StandardCase{"Small", 0.000001f, " .000001"},
-                      StandardCase{"Tiny", 2e-7f, " 2E-07"},
-                      StandardCase{"NegativeTiny", -1.5e-12f, "-1.5E-12"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatStandard,
+                         ::testing::Values(StandardCase {"Zero", 0.0f, " 0"},
+                                           StandardCase {"Integer", 12.0f, " 12"},
+                                           StandardCase {"Fraction", 0.5f, " .5"},
+                                           StandardCase {"NegativeFraction", -0.5f, "-.5"},
+                                           StandardCase {"SevenDigits", 1234.5678f, " 1234.568"},
+                                           StandardCase {"FloatNoise", 0.1f, " .1"},
+                                           StandardCase {"TrailingIntegerZeros", 2140.0f, " 2140"},
+                                           StandardCase {"LargestPlain", 9999999.0f, " 9999999"},
+                                           StandardCase {"Large", 123456789.0f, " 1.234568E+08"},
+                                           StandardCase {"LargeRound", 1e20f, " 1E+20"},
+                                           StandardCase {"Small", 0.000001f, " .000001"},
+                                           StandardCase {"Tiny", 2e-7f, " 2E-07"},
+                                           StandardCase {"NegativeTiny", -1.5e-12f, "-1.5E-12"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormatStandardInt, SignOrBlank)
 {
@@ -168,8 +177,8 @@ struct CommaDecimal : std::numpunct<char>
 TEST(NumbersLocale, IndependentOfACommaDecimalLocale)
 {
     // The C++ global locale is always switchable; the C locale only where one is installed.
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::locale previous
+        = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     const char *locales[] = {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE", "es_ES"};
     const char *chosen = nullptr;
     for (const char *l : locales)

@@ -1,8 +1,8 @@
 #include "core/PrincipalAxes.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
 
 using namespace sorvelia::core;
 
@@ -19,9 +19,13 @@ struct PrincipalCaseRow
     const char *caption;
 };
 
-class Principal : public ::testing::TestWithParam<PrincipalCaseRow>
+void PrintTo(const PrincipalCaseRow &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class Principal : public ::testing::TestWithParam<PrincipalCaseRow>
+{ };
 
 TEST_P(Principal, FindsDirectionsAndMoments)
 {
@@ -40,39 +44,39 @@ const double kQ = 1.57079 * kDeg; // the quarter turn as the directions add it
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, Principal,
     ::testing::Values(
-        PrincipalCaseRow{"NoProductJxLarger", 100, 50, 0, PrincipalCase::AlphaIsFirst, 0, 90, 100,
-                         50, kAlphaFirstCaption},
+        PrincipalCaseRow {"NoProductJxLarger", 100, 50, 0, PrincipalCase::AlphaIsFirst, 0, 90, 100,
+                          50, kAlphaFirstCaption},
         // The first direction is reported along Xg even though the maximum lies along Yg.
-        PrincipalCaseRow{"NoProductJyLarger", 50, 100, 0, PrincipalCase::AlphaIsFirst, 0, 90, 100,
-                         50, kAlphaFirstCaption},
-        PrincipalCaseRow{"EveryAxisPrincipal", 80, 80, 0, PrincipalCase::AlphaIsFirst, 0, 0, 80, 80,
-                         kAlphaFirstCaption},
+        PrincipalCaseRow {"NoProductJyLarger", 50, 100, 0, PrincipalCase::AlphaIsFirst, 0, 90, 100,
+                          50, kAlphaFirstCaption},
+        PrincipalCaseRow {"EveryAxisPrincipal", 80, 80, 0, PrincipalCase::AlphaIsFirst, 0, 0, 80,
+                          80, kAlphaFirstCaption},
         // Equal moments with a product: 2a = 1.5708, J(45) = 80 - 10 is the minimum.
-        PrincipalCaseRow{"EqualMomentsWithProduct", 80, 80, 10, PrincipalCase::AlphaIsSecond,
-                         (3.14159 + 0.7854) * kDeg - kQ, (3.14159 + 0.7854) * kDeg, 90, 70,
-                         kAlphaSecondCaption},
-        PrincipalCaseRow{"EqualMomentsNegativeProduct", 80, 80, -10, PrincipalCase::AlphaIsFirst,
-                         45.0001, 45.0001 + kQ, 90, 70, kAlphaFirstCaption},
+        PrincipalCaseRow {"EqualMomentsWithProduct", 80, 80, 10, PrincipalCase::AlphaIsSecond,
+                          (3.14159 + 0.7854) * kDeg - kQ, (3.14159 + 0.7854) * kDeg, 90, 70,
+                          kAlphaSecondCaption},
+        PrincipalCaseRow {"EqualMomentsNegativeProduct", 80, 80, -10, PrincipalCase::AlphaIsFirst,
+                          45.0001, 45.0001 + kQ, 90, 70, kAlphaFirstCaption},
         // Moments 0.4 cm4 apart get their true direction, atan(20/0.4)/2 = 44.427 deg, not 45.
-        PrincipalCaseRow{"NearlyEqualMoments", 100, 100.4f, 10, PrincipalCase::AlphaIsSecond,
-                         (3.14159 + std::atan(50.0) / 2) * kDeg - kQ,
-                         (3.14159 + std::atan(50.0) / 2) * kDeg, 110.202, 90.198,
-                         kAlphaSecondCaption},
+        PrincipalCaseRow {"NearlyEqualMoments", 100, 100.4f, 10, PrincipalCase::AlphaIsSecond,
+                          (3.14159 + std::atan(50.0) / 2) * kDeg - kQ,
+                          (3.14159 + std::atan(50.0) / 2) * kDeg, 110.202, 90.198,
+                          kAlphaSecondCaption},
         // A small angle-sized section: atan(0.2/0.3)/2 = 16.845 deg.
-        PrincipalCaseRow{"SmallSection", 2.0f, 2.3f, 0.1f, PrincipalCase::AlphaIsSecond,
-                         (3.14159 + std::atan(0.2 / 0.3) / 2) * kDeg - kQ,
-                         (3.14159 + std::atan(0.2 / 0.3) / 2) * kDeg, 2.330278, 1.969722,
-                         kAlphaSecondCaption},
+        PrincipalCaseRow {"SmallSection", 2.0f, 2.3f, 0.1f, PrincipalCase::AlphaIsSecond,
+                          (3.14159 + std::atan(0.2 / 0.3) / 2) * kDeg - kQ,
+                          (3.14159 + std::atan(0.2 / 0.3) / 2) * kDeg, 2.330278, 1.969722,
+                          kAlphaSecondCaption},
         // 2a = atan(100/100), J(22.5) = 150 - 50 sqrt 2 lies below both: case -3.
-        PrincipalCaseRow{"AlphaIsTheMinimum", 100, 200, 50, PrincipalCase::AlphaIsSecond,
-                         (3.14159 + kPi / 8) * kDeg - kQ, (3.14159 + kPi / 8) * kDeg,
-                         150 + 50 * std::sqrt(2.0), 150 - 50 * std::sqrt(2.0),
-                         kAlphaSecondCaption},
-        PrincipalCaseRow{"AlphaIsTheMaximum", 200, 100, -50, PrincipalCase::AlphaIsFirst, 22.5,
-                         22.5 + kQ, 150 + 50 * std::sqrt(2.0), 150 - 50 * std::sqrt(2.0),
-                         kAlphaFirstCaption},
-        PrincipalCaseRow{"AllZero", 0, 0, 0, PrincipalCase::AlphaIsFirst, 0, 0, 0, 0,
-                         kAlphaFirstCaption}),
+        PrincipalCaseRow {"AlphaIsTheMinimum", 100, 200, 50, PrincipalCase::AlphaIsSecond,
+                          (3.14159 + kPi / 8) * kDeg - kQ, (3.14159 + kPi / 8) * kDeg,
+                          150 + 50 * std::sqrt(2.0), 150 - 50 * std::sqrt(2.0),
+                          kAlphaSecondCaption},
+        PrincipalCaseRow {"AlphaIsTheMaximum", 200, 100, -50, PrincipalCase::AlphaIsFirst, 22.5,
+                          22.5 + kQ, 150 + 50 * std::sqrt(2.0), 150 - 50 * std::sqrt(2.0),
+                          kAlphaFirstCaption},
+        PrincipalCaseRow {"AllZero", 0, 0, 0, PrincipalCase::AlphaIsFirst, 0, 0, 0, 0,
+                          kAlphaFirstCaption}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Principal, PrincipalMomentsAreTheExtremesOfJTheta)

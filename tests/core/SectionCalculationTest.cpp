@@ -2,10 +2,10 @@
 
 #include "SectionTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
 
 using namespace sorvelia::core;
 using sorvelia::core::testing::placeCircle;
@@ -27,9 +27,13 @@ struct CompositeCase
     PrincipalCase principalCase;
 };
 
-class CompositeSection : public ::testing::TestWithParam<CompositeCase>
+void PrintTo(const CompositeCase &c, std::ostream *os)
 {
-};
+    *os << c.name;
+}
+
+class CompositeSection : public ::testing::TestWithParam<CompositeCase>
+{ };
 
 TEST_P(CompositeSection, GivesTheHandDerivedProperties)
 {
@@ -59,71 +63,71 @@ INSTANTIATE_TEST_SUITE_P(
     HandDerived, CompositeSection,
     ::testing::Values(
         // 2 x 6 rectangle, corner at the origin: Jx = 2*6^3/12, Jy = 6*2^3/12.
-        CompositeCase{"Rectangle", [](SectionList &l) { placeRect(l, 0, 0, 2, 6); }, 12, 1, 3,
-                      36, 4, 0, 36, 4, 0, 90, PrincipalCase::AlphaIsFirst},
+        CompositeCase {"Rectangle", [](SectionList &l) { placeRect(l, 0, 0, 2, 6); }, 12, 1, 3, 36,
+                       4, 0, 36, 4, 0, 90, PrincipalCase::AlphaIsFirst},
         // Two unit squares at (5,5) and (15,15): Jxy = 1*(-5)(-5) + 1*5*5 = 50. Jx = Jy = 2/12 +
         // 2*25 = 50.1667, so alpha = 45 deg; J(45) = 50.1667 - 50 is the minimum.
-        CompositeCase{"DiagonalSquares",
-                      [](SectionList &l) {
-                          placeRect(l, 4.5, 4.5, 1, 1);
-                          placeRect(l, 14.5, 14.5, 1, 1);
-                      },
-                      2, 10, 10, 50.1666667, 50.1666667, 50, 100.1666667, 0.1666667,
-                      (3.14159 + 1.5708 / 2 - 1.57079) * 180 / kPi,
-                      (3.14159 + 1.5708 / 2) * 180 / kPi, PrincipalCase::AlphaIsSecond},
+        CompositeCase {"DiagonalSquares",
+                       [](SectionList &l) {
+                           placeRect(l, 4.5, 4.5, 1, 1);
+                           placeRect(l, 14.5, 14.5, 1, 1);
+                       },
+                       2, 10, 10, 50.1666667, 50.1666667, 50, 100.1666667, 0.1666667,
+                       (3.14159 + 1.5708 / 2 - 1.57079) * 180 / kPi,
+                       (3.14159 + 1.5708 / 2) * 180 / kPi, PrincipalCase::AlphaIsSecond},
         // L: leg 1 x 6 at x 0..1 (A 6 at (.5,3), Ix 18, Iy .5) and leg 3 x 1 at x 1..4 (A 3 at
         // (2.5,.5), Ix .25, Iy 2.25). xG = 10.5/9, yG = 19.5/9; Jx = 18 + 6(5/6)^2 + .25 +
         // 3(5/3)^2 = 30.75; Jy = .5 + 6(2/3)^2 + 2.25 + 3(4/3)^2 = 10.75; Jxy = 6(-2/3)(5/6) +
         // 3(4/3)(-5/3) = -10; 2a = atan(-20/-20) = 45 deg, J(22.5) = 20.75 + 14.142 = J1.
-        CompositeCase{"LOfTwoRectangles",
-                      [](SectionList &l) {
-                          placeRect(l, 0, 0, 1, 6);
-                          placeRect(l, 1, 0, 3, 1);
-                      },
-                      9, 10.5 / 9, 19.5 / 9, 30.75, 10.75, -10, 20.75 + 10 * std::sqrt(2.0),
-                      20.75 - 10 * std::sqrt(2.0), 22.5, 22.5 + kQuarter,
-                      PrincipalCase::AlphaIsFirst},
+        CompositeCase {"LOfTwoRectangles",
+                       [](SectionList &l) {
+                           placeRect(l, 0, 0, 1, 6);
+                           placeRect(l, 1, 0, 3, 1);
+                       },
+                       9, 10.5 / 9, 19.5 / 9, 30.75, 10.75, -10, 20.75 + 10 * std::sqrt(2.0),
+                       20.75 - 10 * std::sqrt(2.0), 22.5, 22.5 + kQuarter,
+                       PrincipalCase::AlphaIsFirst},
         // T: flange 6 x 1 at y 5..6 (A 6 at (3,5.5)), stem 1 x 5 at x 2.5..3.5 (A 5 at (3,2.5)).
         // yG = 45.5/11; Jx = .5 + 6(5.5 - yG)^2 + 125/12 + 5(2.5 - yG)^2 = 35.4621;
         // Jy = 216/12 + 5/12.
-        CompositeCase{"T",
-                      [](SectionList &l) {
-                          placeRect(l, 0, 5, 6, 1);
-                          placeRect(l, 2.5, 0, 1, 5);
-                      },
-                      11, 3, 45.5 / 11, 35.4621212, 18.4166667, 0, 35.4621212, 18.4166667, 0, 90,
-                      PrincipalCase::AlphaIsFirst},
+        CompositeCase {"T",
+                       [](SectionList &l) {
+                           placeRect(l, 0, 5, 6, 1);
+                           placeRect(l, 2.5, 0, 1, 5);
+                       },
+                       11, 3, 45.5 / 11, 35.4621212, 18.4166667, 0, 35.4621212, 18.4166667, 0, 90,
+                       PrincipalCase::AlphaIsFirst},
         // Box: 10 x 20 solid less a centred 8 x 16 hole: Jx = (10*20^3 - 8*16^3)/12 = 3936,
         // Jy = (20*10^3 - 16*8^3)/12 = 984.
-        CompositeCase{"Box",
-                      [](SectionList &l) {
-                          placeRect(l, 0, 0, 10, 20);
-                          placeRect(l, 1, 2, 8, 16, true);
-                      },
-                      72, 5, 10, 3936, 984, 0, 3936, 984, 0, 90, PrincipalCase::AlphaIsFirst},
+        CompositeCase {"Box",
+                       [](SectionList &l) {
+                           placeRect(l, 0, 0, 10, 20);
+                           placeRect(l, 1, 2, 8, 16, true);
+                       },
+                       72, 5, 10, 3936, 984, 0, 3936, 984, 0, 90, PrincipalCase::AlphaIsFirst},
         // 10 x 10 square less a circle r 2 at (7,5): A = 100 - 4pi, xG = (500 - 28pi)/A;
         // Jx = 10^4/12 - pi*2^4/4; Jy = 10^4/12 + 100(5-xG)^2 - 4pi - 4pi(7-xG)^2.
-        CompositeCase{"CircularHole",
-                      [](SectionList &l) {
-                          placeRect(l, 0, 0, 10, 10);
-                          placeCircle(l, 7, 5, 2, true);
-                      },
-                      87.4336294, 4.71255064, 5, 820.766963, 763.27709, 0, 820.766963, 763.27709,
-                      0, 90, PrincipalCase::AlphaIsFirst},
+        CompositeCase {"CircularHole",
+                       [](SectionList &l) {
+                           placeRect(l, 0, 0, 10, 10);
+                           placeCircle(l, 7, 5, 2, true);
+                       },
+                       87.4336294, 4.71255064, 5, 820.766963, 763.27709, 0, 820.766963, 763.27709,
+                       0, 90, PrincipalCase::AlphaIsFirst},
         // Z: web 1 x 10 at x 3..4, flanges 3 x 1 to the right at the top and to the left at the
         // bottom; G = (3.5, 5). Jx = 1000/12 + 2(3/12 + 3*4.5^2) = 205.333; Jy = 10/12 +
         // 2(27/12 + 3*2^2) = 29.333; Jxy = 3*2*4.5 + 3(-2)(-4.5) = 54.
         // J1,2 = 117.333 +- .5 sqrt(176^2 + 4*54^2); 2a = atan(108/-176).
-        CompositeCase{"Z",
-                      [](SectionList &l) {
-                          placeRect(l, 3, 0, 1, 10);
-                          placeRect(l, 4, 9, 3, 1);
-                          placeRect(l, 0, 0, 3, 1);
-                      },
-                      16, 3.5, 5, 205.333333, 29.333333, 54, 220.5806, 14.08606,
-                      std::atan(108.0 / -176.0) / 2 * 180 / kPi,
-                      std::atan(108.0 / -176.0) / 2 * 180 / kPi + kQuarter,
-                      PrincipalCase::AlphaIsFirst}),
+        CompositeCase {"Z",
+                       [](SectionList &l) {
+                           placeRect(l, 3, 0, 1, 10);
+                           placeRect(l, 4, 9, 3, 1);
+                           placeRect(l, 0, 0, 3, 1);
+                       },
+                       16, 3.5, 5, 205.333333, 29.333333, 54, 220.5806, 14.08606,
+                       std::atan(108.0 / -176.0) / 2 * 180 / kPi,
+                       std::atan(108.0 / -176.0) / 2 * 180 / kPi + kQuarter,
+                       PrincipalCase::AlphaIsFirst}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Calculation, HolesEnterTheProductOfInertiaWithAMinusSign)
