@@ -1,0 +1,65 @@
+#include "assembly/WorkTableSize.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace sorvelia::assembly;
+using Kind = WorkTableSizeOutcome::Kind;
+
+namespace {
+
+struct SizeCase
+{
+    const char *name;
+    const char *height;
+    const char *width;
+    Kind kind;
+    double scale;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WorkTableSize : public ::testing::TestWithParam<SizeCase>
+{ };
+
+TEST_P(WorkTableSize, FixesTheScaleOrRefuses)
+{
+    const SizeCase &c = GetParam();
+    const WorkTableSizeOutcome out = acceptWorkTableSize({c.height, c.width});
+    EXPECT_EQ(out.kind, c.kind);
+    if (c.kind == Kind::Accepted)
+        EXPECT_FLOAT_EQ(out.scale, static_cast<float>(c.scale));
+    else
+        EXPECT_EQ(out.scale, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkTableSize,
+    ::testing::Values(
+        SizeCase {"LargestAccepted", "100", "100", Kind::Accepted, 6200.0 / 100 * 0.95},
+        SizeCase {"WiderThanHigh", "10", "20", Kind::Accepted, 7800.0 / 20 * 0.95},
+        SizeCase {"Square", "20", "20", Kind::Accepted, 6200.0 / 20 * 0.95},
+        SizeCase {"DecimalCommaReadsInteger", "12,5", "10", Kind::Accepted, 6200.0 / 12 * 0.95},
+        SizeCase {"HeightTooLarge", "100.5", "10", Kind::TooLarge, 0},
+        SizeCase {"WidthTooLarge", "10", "101", Kind::TooLarge, 0},
+        SizeCase {"Overflowing", "1e39", "10", Kind::TooLarge, 0},
+        SizeCase {"Zero", "0", "10", Kind::FocusBack, 0},
+        SizeCase {"Empty", "", "10", Kind::FocusBack, 0},
+        SizeCase {"Letters", "10", "abc", Kind::FocusBack, 0},
+        SizeCase {"Negative", "-5", "10", Kind::FocusBack, 0},
+        SizeCase {"ScaleWouldOverflow", "1e-39", "1e-39", Kind::FocusBack, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WorkTableSize, RefusedSizesAreStillStoredAsTyped)
+{
+    const WorkTableSizeOutcome out = acceptWorkTableSize({"150", "30"});
+    EXPECT_EQ(out.kind, Kind::TooLarge);
+    EXPECT_FLOAT_EQ(out.height, 150.0f);
+    EXPECT_FLOAT_EQ(out.width, 30.0f);
+    EXPECT_STREQ(kSizeTooLargeMessage, " M á x i m a   M e d i d a : 100 u n i d a d e s  ");
+}
+
+} // namespace
