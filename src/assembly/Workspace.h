@@ -1,0 +1,30 @@
+#pragma once
+
+#include "catalogue/CurrentProfile.h"
+#include "catalogue/ProfileTables.h"
+#include "core/SectionCalculation.h"
+#include "core/SectionList.h"
+
+#include <cstdint>
+
+namespace sorvelia::assembly {
+
+// The state the windows share, owned by the Main window for the life of the process.
+struct Workspace
+{
+    core::SectionList section;
+    catalogue::ProfileTables tables;
+    catalogue::CurrentProfile profile;
+    core::SectionResults results;
+    bool hasResults = false;
+
+    std::int16_t notFoundFlag = 0;
+    std::int16_t placementRejected = 0;
+    std::int16_t componentKind = 0;
+
+    float scale = 0.0f; // twips per cm; 0 until a work-table size is accepted
+    float workTableHeight = 0.0f; // cm, as typed
+    float workTableWidth = 0.0f;
+};
+
+} // namespace sorvelia::assembly

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+namespace sorvelia::catalogue {
+
+// The record of the last profile lookup: what the student asked for (set by the placement) and
+// what the table gave (set by the lookup), dimensions in cm and moments in cm4 unless noted.
+// profJx, profJy and chosenThk are the lookup's; the placement hands them on to the Section
+// list's current-component values.
+struct CurrentProfile
+{
+    // Requests, set by the caller.
+    float reqNumber = 0.0f; // IPN, UPN, wide flange: nominal height, mm; equal-leg angle: leg, mm
+    float reqLongLeg = 0.0f; // unequal-leg angle, cm
+    float profShortLeg = 0.0f; // unequal-leg angle, cm; the lookup writes the table's value
+    float reqTNumber = 0.0f; // cm
+    float reqZNumber = 0.0f; // cm
+    float chosenThk = 0.0f; // angle: the thickness picked from thkChoice, mm
+
+    // Thicknesses offered by the last angle listing, mm; entries 1 to 7 are used.
+    std::array<float, 11> thkChoice {};
+
+    // Results of the lookup.
+    float profHeight = 0.0f; // equal-leg angle: leg length
+    float profWidth = 0.0f;
+    float profWebThk = 0.0f;
+    float profFlangeThk = 0.0f;
+    float profLegThk = 0.0f; // mm after an angle lookup
+    float profEx = 0.0f;
+    float profEy = 0.0f;
+    float profJx = 0.0f;
+    float profJy = 0.0f;
+    float profJxi = 0.0f; // angles: greater principal moment
+    float profJeta = 0.0f; // angles: smaller principal moment
+    float profTThk = 0.0f;
+    float profTey = 0.0f;
+    float profZWidth = 0.0f;
+    float profZThk = 0.0f;
+};
+
+} // namespace sorvelia::catalogue

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "catalogue/CurrentProfile.h"
+#include "catalogue/ProfileTables.h"
+#include "catalogue/TableSource.h"
+#include "catalogue/ThicknessOptions.h"
+#include "core/SectionList.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Finding a profile by its designation. Every lookup reads its request from CurrentProfile,
+// writes the row it finds into CurrentProfile and into the Section list entry componentCount,
+// and on a profile that is not in the table raises notFoundFlag (never lowers it) and returns
+// the family's message for the window to show. Nothing here shows anything.
+namespace sorvelia::catalogue {
+
+inline constexpr std::string_view kProfileNotFoundMessage
+    = "E s e   P e r f i l   N o   E x i s t e !";
+inline constexpr std::string_view kUpnNotFoundMessage
+    = "E s e   P e r f i l -U-  N o   E x i s t e !";
+inline constexpr std::string_view kWideFlangeNotFoundMessage = "Ese Numero de Perfil No Existe!";
+inline constexpr std::string_view kNotInTableMessage
+    = "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !";
+inline constexpr std::string_view kWideFlangeFileMissingMessage = "Le Falta Esa Tabla!";
+
+enum class LookupOutcome {
+    Found,
+    NotFound, // notFoundFlag raised, message set
+    FileMissing, // wide flange only: notFoundFlag raised, message set
+    FileUnreadable, // wide flange only: notFoundFlag raised, no message
+    ThicknessNotListed, // angles after the choice: no row had it; the last leg match stays
+};
+
+struct LookupResult
+{
+    LookupOutcome outcome = LookupOutcome::NotFound;
+    std::string_view message; // empty when there is nothing to show
+
+    bool found() const { return outcome == LookupOutcome::Found; }
+};
+
+// Which rows of the T table findT searches: the "Base Ancha" box picks the wide-flange T series.
+enum class TSeries { T, WideFlangeT };
+
+LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile,
+                     core::SectionList &section, std::int16_t &notFoundFlag);
+LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile,
+                     core::SectionList &section, std::int16_t &notFoundFlag);
+
+// Reads the first kWideFlangeReadChars characters of the wide-flange file again at every call
+// and refreshes the wide-flange table from them before searching it.
+LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
+                            CurrentProfile &profile, core::SectionList &section,
+                            std::int16_t &notFoundFlag);
+
+LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile,
+                   core::SectionList &section, std::int16_t &notFoundFlag);
+LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile, core::SectionList &section,
+                   std::int16_t &notFoundFlag);
+
+// The thicknesses the table offers for the requested legs, into thkChoice(1...) and the options
+// in table order. At most ThicknessOptions::kCount are listed.
+LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+                                       ThicknessOptions &options, std::int16_t &notFoundFlag);
+LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+                                         ThicknessOptions &options, std::int16_t &notFoundFlag);
+
+// The row with the requested legs and chosenThk. These follow a listing from the same table,
+// so they have no message and leave notFoundFlag alone.
+LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile,
+                            core::SectionList &section);
+LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile,
+                              core::SectionList &section);
+
+} // namespace sorvelia::catalogue

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "catalogue/ProfileTable.h"
+#include "catalogue/TableSource.h"
+
+#include <string>
+#include <vector>
+
+namespace sorvelia::catalogue {
+
+// The seven family tables and the file texts kept beside them. The catalogue views show the
+// IPN and UPN tables from the texts kept at the last load; the wide-flange table is refreshed
+// from its file by every wide-flange lookup, and is the lookup's own, so a lookup never changes
+// what a catalogue view shows.
+struct ProfileTables
+{
+    ProfileTable ipn {ProfileFamily::Ipn};
+    ProfileTable upn {ProfileFamily::Upn};
+    ProfileTable equalAngle {ProfileFamily::EqualAngle};
+    ProfileTable unequalAngle {ProfileFamily::UnequalAngle};
+    ProfileTable wideFlange {ProfileFamily::WideFlange};
+    ProfileTable t {ProfileFamily::T};
+    ProfileTable z {ProfileFamily::Z};
+
+    std::string ipnText;
+    std::string upnText;
+    std::string wideFlangeText; // the characters the latest wide-flange lookup read
+
+    ProfileTable &table(ProfileFamily family);
+    const ProfileTable &table(ProfileFamily family) const;
+};
+
+struct LoadReport
+{
+    // The missing-file messages, in the order they are to be shown.
+    std::vector<std::string> messages;
+    // Files that were there but could not be read; skipped without a message.
+    std::vector<ProfileFamily> unreadable;
+};
+
+// Reads the seven files in their fixed order and refills the tables. A table whose file is
+// missing or unreadable keeps what it held before; nothing here stops the set-up.
+LoadReport loadProfileTables(ProfileTables &tables, const TableSource &source);
+
+} // namespace sorvelia::catalogue

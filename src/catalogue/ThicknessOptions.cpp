@@ -1,0 +1,23 @@
+#include "ThicknessOptions.h"
+
+#include "core/Numbers.h"
+
+namespace sorvelia::catalogue {
+
+ThicknessOptions::ThicknessOptions()
+{
+    reset();
+}
+
+void ThicknessOptions::reset()
+{
+    for (auto &o : options_)
+        o = ThicknessOption {kUnavailable, true, false};
+}
+
+std::string ThicknessOptions::caption(float thicknessMm)
+{
+    return core::formatStandard(thicknessMm) + " [mm.]";
+}
+
+} // namespace sorvelia::catalogue
