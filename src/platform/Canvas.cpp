@@ -1,0 +1,373 @@
+#include "platform/Canvas.h"
+
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace sorvelia::platform {
+
+namespace {
+
+// The hatching repeats every eight pixels, anchored at the picture's top left corner.
+constexpr int hatchSpacing = 8;
+
+int pixel(double twips)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+QPoint pixel(QPointF twips)
+{
+    return {pixel(twips.x()), pixel(twips.y())};
+}
+
+// Both corners included, as the design's boxes are: a filled box and the outline of the same
+// corners cover the same pixels, and a patch inset by one pixel lies just inside the outline.
+QRect pixelBox(QPointF corner, QPointF opposite)
+{
+    const QPoint a = pixel(corner);
+    const QPoint b = pixel(opposite);
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
+QPoint twipsOf(QPointF pixels)
+{
+    return {static_cast<int>(std::lround(pixels.x() * twipsPerPixel)),
+            static_cast<int>(std::lround(pixels.y() * twipsPerPixel))};
+}
+
+QPen pixelPen(const QColor &colour, int width, Qt::PenCapStyle cap = Qt::SquareCap)
+{
+    return QPen(colour, width, Qt::SolidLine, cap, Qt::MiterJoin);
+}
+
+} // namespace
+
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Canvas::~Canvas()
+{
+    // Before the list they take themselves out of is gone with the members.
+    qDeleteAll(std::exchange(overlay_, {}));
+}
+
+void Canvas::setBackgroundColour(const QColor &colour)
+{
+    background_ = colour;
+    clear();
+}
+
+void Canvas::setDrawWidth(int pixels)
+{
+    drawWidth_ = std::max(1, pixels);
+}
+
+QColor Canvas::colourOr(const QColor &colour) const
+{
+    return colour.isValid() ? colour : foreColour_;
+}
+
+void Canvas::ensureImage() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize device = (QSizeF(logical) * ratio).toSize();
+    if (!image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio)
+        return;
+    QImage fresh(device, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(background_);
+    if (!image_.isNull()) {
+        QPainter painter(&fresh);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = fresh;
+}
+
+template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint paint)
+{
+    ensureImage();
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        paint(painter);
+    }
+    const int margin = drawWidth_ + 1;
+    update(changedPixels.adjusted(-margin, -margin, margin, margin));
+}
+
+void Canvas::line(QPointF from, QPointF to, const QColor &colour)
+{
+    const QPoint a = pixel(from);
+    const QPoint b = pixel(to);
+    draw(pixelBox(from, to), [&](QPainter &painter) {
+        // Through the pixel centres with square ends: both end pixels are drawn.
+        painter.setPen(pixelPen(colourOr(colour), drawWidth_));
+        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    });
+}
+
+void Canvas::fillBox(QPointF corner, QPointF opposite, const QColor &colour)
+{
+    const QRect box = pixelBox(corner, opposite);
+    draw(box, [&](QPainter &painter) { painter.fillRect(box, colourOr(colour)); });
+}
+
+void Canvas::outlineBox(QPointF corner, QPointF opposite, const QColor &colour)
+{
+    const QRect box = pixelBox(corner, opposite);
+    draw(box, [&](QPainter &painter) {
+        const int w = drawWidth_;
+        const QRect inside = box.adjusted(w, w, -w, -w);
+        if (inside.isValid()) {
+            QPainterPath path;
+            path.addRect(inside);
+            paintInside(painter, path);
+        }
+        const QColor edge = colourOr(colour);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), w), edge);
+        painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), edge);
+        painter.fillRect(QRect(box.left(), box.top(), w, box.height()), edge);
+        painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), edge);
+    });
+}
+
+void Canvas::circle(QPointF centre, double radius, const QColor &colour)
+{
+    // Centred on a pixel's centre, so that the circle is symmetric about the marked point.
+    const QPointF middle = QPointF(pixel(centre)) + QPointF(0.5, 0.5);
+    const double r = std::abs(radius) / twipsPerPixel;
+    const QRectF bounds(middle - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    draw(bounds.toAlignedRect(), [&](QPainter &painter) {
+        QPainterPath inside;
+        inside.addEllipse(middle, r, r);
+        paintInside(painter, inside);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pixelPen(colourOr(colour), drawWidth_));
+        painter.drawEllipse(middle, r, r);
+    });
+}
+
+void Canvas::paintInside(QPainter &painter, const QPainterPath &inside) const
+{
+    switch (fillStyle_) {
+    case FillStyle::Transparent:
+        return;
+    case FillStyle::Solid:
+        painter.fillPath(inside, fillColour_);
+        return;
+    case FillStyle::HorizontalLines:
+    case FillStyle::UpwardDiagonal:
+        // A texture in logical pixels, so the hatching keeps its spacing at any pixel ratio,
+        // anchored at the picture's corner like the patterns of the design.
+        QImage tile(hatchSpacing, hatchSpacing, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        for (int i = 0; i < hatchSpacing; ++i) {
+            if (fillStyle_ == FillStyle::HorizontalLines)
+                tile.setPixelColor(i, 0, fillColour_);
+            else // rising to the right: x + y on a multiple of the spacing
+                tile.setPixelColor(i, (hatchSpacing - i) % hatchSpacing, fillColour_);
+        }
+        painter.fillPath(inside, QBrush(tile));
+        return;
+    }
+}
+
+void Canvas::point(QPointF at, const QColor &colour)
+{
+    const QPoint centre = pixel(at);
+    const QRect dot(centre - QPoint((drawWidth_ - 1) / 2, (drawWidth_ - 1) / 2),
+                    QSize(drawWidth_, drawWidth_));
+    draw(dot, [&](QPainter &painter) { painter.fillRect(dot, colourOr(colour)); });
+    textPosition_ = at;
+}
+
+void Canvas::printText(const QString &text)
+{
+    // Aliased glyphs: printing the same text again in the background colour must erase it
+    // completely, which blended edges would not allow.
+    QFont printFont = font();
+    printFont.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(printFont);
+    const QPoint topLeft = pixel(textPosition_);
+    const QRect box(topLeft, metrics.size(Qt::TextSingleLine, text));
+    draw(box, [&](QPainter &painter) {
+        painter.setFont(printFont);
+        painter.setPen(foreColour_);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    });
+    textPosition_ = QPointF(0, textPosition_.y() + twipsFromPixels(metrics.lineSpacing()));
+}
+
+void Canvas::clear()
+{
+    ensureImage();
+    image_.fill(background_);
+    textPosition_ = QPointF();
+    update();
+}
+
+void Canvas::drawImage(QPointF topLeft, const QImage &image)
+{
+    const QPoint at = pixel(topLeft);
+    const QSizeF logical = image.deviceIndependentSize();
+    draw(QRect(at, logical.toSize()), [&](QPainter &painter) { painter.drawImage(at, image); });
+}
+
+QImage Canvas::image() const
+{
+    ensureImage();
+    return image_;
+}
+
+QColor Canvas::colourAt(QPoint twips) const
+{
+    ensureImage();
+    const qreal ratio = image_.devicePixelRatio();
+    const int x = static_cast<int>(std::floor((pixel(twips.x()) + 0.5) * ratio));
+    const int y = static_cast<int>(std::floor((pixel(twips.y()) + 0.5) * ratio));
+    if (!image_.valid(x, y))
+        return {};
+    return image_.pixelColor(x, y);
+}
+
+bool Canvas::saveBmp(const QString &path) const
+{
+    ensureImage();
+    QImage picture = image_;
+    const QSize logical = image_.deviceIndependentSize().toSize();
+    if (picture.size() != logical)
+        picture = picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    picture.setDevicePixelRatio(1);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!picture.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+template<typename Item> Item *Canvas::addItem(const QString &name)
+{
+    auto *item = new Item(this);
+    item->setObjectName(name);
+    connect(item, &OverlayItem::changed, this, qOverload<>(&QWidget::update));
+    connect(item, &QObject::destroyed, this, [this, item] {
+        overlay_.removeAll(item);
+        update();
+    });
+    overlay_.append(item);
+    update();
+    return item;
+}
+
+OverlayLine *Canvas::addLine(const QString &name)
+{
+    return addItem<OverlayLine>(name);
+}
+
+OverlayShape *Canvas::addShape(const QString &name)
+{
+    return addItem<OverlayShape>(name);
+}
+
+OverlayImage *Canvas::addImage(const QString &name)
+{
+    return addItem<OverlayImage>(name);
+}
+
+OverlayLabel *Canvas::addLabel(const QString &name)
+{
+    auto *label = addItem<OverlayLabel>(name);
+    label->setFont(font());
+    return label;
+}
+
+QSize Canvas::sizeHint() const
+{
+    return {pixelsFromTwips(8800), pixelsFromTwips(7200)};
+}
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    // Also catches a move to a screen of another pixel density.
+    ensureImage();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const OverlayItem *item : std::as_const(overlay_)) {
+        if (item->isVisible())
+            item->paint(painter);
+    }
+}
+
+void Canvas::resizeEvent(QResizeEvent *)
+{
+    ensureImage();
+}
+
+void Canvas::showEvent(QShowEvent *)
+{
+    // The screen, and with it the pixel ratio, is known for certain only once shown.
+    ensureImage();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(twipsOf(event->position()), event->buttons());
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    emit mousePressed(twipsOf(event->position()), event->button());
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = twipsOf(event->position());
+    emit mouseReleased(at, event->button());
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        leftPressed_ = false;
+        if (rect().contains(event->position().toPoint()))
+            emit clicked(at);
+    }
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked(twipsOf(event->position()));
+}
+
+void Canvas::keyPressEvent(QKeyEvent *event)
+{
+    // Keys typed on the picture are its own; they do not go on to the window.
+    emit keyPressed(event->key(), event->text());
+    event->accept();
+}
+
+void Canvas::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit keyReleased(event->key());
+    event->accept();
+}
+
+} // namespace sorvelia::platform

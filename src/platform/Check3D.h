@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QRadioButton>
+
+namespace sorvelia::platform {
+
+class Check3D : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit Check3D(QWidget *parent = nullptr);
+    explicit Check3D(const QString &caption, QWidget *parent = nullptr);
+
+    QColor captionColour() const;
+    void setCaptionColour(const QColor &colour);
+};
+
+// Option buttons exclude each other within the container that holds them.
+class Option3D : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit Option3D(QWidget *parent = nullptr);
+    explicit Option3D(const QString &caption, QWidget *parent = nullptr);
+
+    QColor captionColour() const;
+    void setCaptionColour(const QColor &colour);
+};
+
+} // namespace sorvelia::platform

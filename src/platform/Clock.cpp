@@ -1,0 +1,23 @@
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace sorvelia::platform {
+
+QString SystemClock::dateText() const
+{
+    return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+}
+
+QString SystemClock::timeText() const
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString SystemClock::shortDateText() const
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace sorvelia::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace sorvelia::platform {
+
+// The current date and time as the windows show them.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    // Ten characters, mm-dd-yyyy.
+    virtual QString dateText() const = 0;
+    // Eight characters, hh:mm:ss on a 24-hour clock.
+    virtual QString timeText() const = 0;
+    // The date in the system's short form, for printed pages.
+    virtual QString shortDateText() const = 0;
+};
+
+class SystemClock : public Clock
+{
+public:
+    QString dateText() const override;
+    QString timeText() const override;
+    QString shortDateText() const override;
+};
+
+} // namespace sorvelia::platform

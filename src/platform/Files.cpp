@@ -1,0 +1,111 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <array>
+
+namespace sorvelia::platform {
+
+namespace {
+
+// Windows-1252 where it differs from Latin-1; the five unassigned bytes stay as they are.
+constexpr std::array<char16_t, 32> cp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text.append(code >= 0x80 && code < 0xA0 ? QChar(cp1252High[code - 0x80]) : QChar(code));
+    }
+    return text;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromWindows1252(bytes);
+}
+
+QString DiskFiles::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString DiskFiles::dataFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString DiskFiles::driveFolder(QChar) const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString DiskFiles::nativePath(const QString &path) const
+{
+#ifdef Q_OS_WIN
+    return path;
+#else
+    return mapDrivePath(path);
+#endif
+}
+
+QString DiskFiles::mapDrivePath(const QString &path) const
+{
+    const bool onDrive = path.size() >= 2 && path[0].isLetter() && path[1] == u':';
+    if (!onDrive)
+        return path;
+    QString rest = path.mid(2);
+    rest.replace(u'\\', u'/');
+    while (rest.startsWith(u'/'))
+        rest.remove(0, 1);
+    return QDir(driveFolder(path[0].toUpper())).filePath(rest);
+}
+
+ReadResult DiskFiles::read(const QString &path, qsizetype maxChars) const
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {ReadStatus::Missing, {}};
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return {ReadStatus::Unreadable, {}};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {ReadStatus::Unreadable, {}};
+    QString text = decodeText(bytes);
+    if (maxChars >= 0)
+        text.truncate(maxChars);
+    return {ReadStatus::Ok, text};
+}
+
+bool DiskFiles::writeLine(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8() + "\r\n";
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace sorvelia::platform

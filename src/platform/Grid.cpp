@@ -1,0 +1,238 @@
+#include "platform/Grid.h"
+
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace sorvelia::platform {
+
+namespace {
+
+constexpr Qt::ItemFlags cellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+
+QTableWidgetItem *makeItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(cellFlags);
+    return item;
+}
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : QWidget(parent), table_(new QTableWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    setFocusProxy(table_);
+
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setCornerButtonEnabled(false);
+    table_->setWordWrap(false);
+    for (QHeaderView *header : {table_->horizontalHeader(), table_->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        // The design's rows are lower than the font would suggest (250 twips).
+        header->setMinimumSectionSize(1);
+        header->setHighlightSections(false);
+    }
+    // A heading click must not move the current cell, as selecting the column would.
+    disconnect(table_->horizontalHeader(), &QHeaderView::sectionPressed, table_,
+               &QTableView::selectColumn);
+    disconnect(table_->verticalHeader(), &QHeaderView::sectionPressed, table_,
+               &QTableView::selectRow);
+
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        currentRow_ = row + 1;
+        currentCol_ = col + 1;
+        emit clicked(row + 1, col + 1);
+    });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        currentRow_ = row + 1;
+        currentCol_ = col + 1;
+        emit doubleClicked(row + 1, col + 1);
+    });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { emit clicked(0, col + 1); });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int col) { emit doubleClicked(0, col + 1); });
+    connect(table_->verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int row) { emit clicked(row + 1, 0); });
+    connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int row) { emit doubleClicked(row + 1, 0); });
+
+    table_->installEventFilter(this);
+    if (auto *corner = table_->findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+}
+
+int Grid::rows() const
+{
+    return table_->rowCount() + 1;
+}
+
+void Grid::setRows(int rows)
+{
+    table_->setRowCount(std::max(0, rows - 1));
+}
+
+int Grid::cols() const
+{
+    return table_->columnCount() + 1;
+}
+
+void Grid::setCols(int cols)
+{
+    table_->setColumnCount(std::max(0, cols - 1));
+}
+
+bool Grid::contains(int row, int col) const
+{
+    return row >= 0 && col >= 0 && row < rows() && col < cols();
+}
+
+QString Grid::text(int row, int col) const
+{
+    if (!contains(row, col))
+        return {};
+    const QTableWidgetItem *item = nullptr;
+    if (row == 0 && col == 0)
+        return cornerText_;
+    if (row == 0)
+        item = table_->horizontalHeaderItem(col - 1);
+    else if (col == 0)
+        item = table_->verticalHeaderItem(row - 1);
+    else
+        item = table_->item(row - 1, col - 1);
+    return item ? item->text() : QString();
+}
+
+void Grid::setText(int row, int col, const QString &text)
+{
+    if (!contains(row, col))
+        return;
+    if (row == 0 && col == 0) {
+        cornerText_ = text;
+        if (auto *corner = table_->findChild<QAbstractButton *>())
+            corner->update();
+        return;
+    }
+    QTableWidgetItem *item = nullptr;
+    if (row == 0)
+        item = table_->horizontalHeaderItem(col - 1);
+    else if (col == 0)
+        item = table_->verticalHeaderItem(row - 1);
+    else
+        item = table_->item(row - 1, col - 1);
+    if (item) {
+        item->setText(text);
+        return;
+    }
+    // Headers without an item show their numbers; an empty heading must show empty.
+    if (row == 0)
+        table_->setHorizontalHeaderItem(col - 1, makeItem(text));
+    else if (col == 0)
+        table_->setVerticalHeaderItem(row - 1, makeItem(text));
+    else
+        table_->setItem(row - 1, col - 1, makeItem(text));
+}
+
+void Grid::clearTexts()
+{
+    cornerText_.clear();
+    for (int row = 0; row < rows(); ++row) {
+        for (int col = 0; col < cols(); ++col) {
+            if (row == 0 || col == 0 || table_->item(row - 1, col - 1))
+                setText(row, col, QString());
+        }
+    }
+}
+
+int Grid::colWidth(int col) const
+{
+    if (col == 0)
+        return twipsFromPixels(table_->verticalHeader()->width());
+    return twipsFromPixels(table_->columnWidth(col - 1));
+}
+
+void Grid::setColWidth(int col, int twips)
+{
+    if (!contains(0, col))
+        return;
+    const int pixels = pixelsFromTwips(twips);
+    if (col == 0)
+        table_->verticalHeader()->setFixedWidth(pixels);
+    else
+        table_->setColumnWidth(col - 1, pixels);
+}
+
+int Grid::rowHeight(int row) const
+{
+    if (row == 0)
+        return twipsFromPixels(table_->horizontalHeader()->height());
+    return twipsFromPixels(table_->rowHeight(row - 1));
+}
+
+void Grid::setRowHeight(int row, int twips)
+{
+    if (!contains(row, 0))
+        return;
+    const int pixels = pixelsFromTwips(twips);
+    if (row == 0)
+        table_->horizontalHeader()->setFixedHeight(pixels);
+    else
+        table_->setRowHeight(row - 1, pixels);
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    if (!contains(row, col))
+        return;
+    currentRow_ = row;
+    currentCol_ = col;
+    if (row >= 1 && col >= 1)
+        table_->setCurrentCell(row - 1, col - 1);
+    else
+        table_->setCurrentIndex(QModelIndex());
+}
+
+void Grid::setBackgroundColour(const QColor &colour)
+{
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Base, colour);
+    table_->setPalette(palette);
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        emit keyPressed(key->key(), key->text());
+    }
+    // The corner button draws an empty heading; the corner cell has a text like any heading.
+    if (watched != table_ && event->type() == QEvent::Paint && !cornerText_.isEmpty()) {
+        auto *corner = static_cast<QWidget *>(watched);
+        QPainter painter(corner);
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        // The button is disabled only so that it selects nothing; its text is not.
+        option.state |= QStyle::State_Enabled;
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = cornerText_;
+        option.textAlignment = Qt::AlignCenter;
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sorvelia::platform

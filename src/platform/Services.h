@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Launcher.h"
+#include "platform/Messages.h"
+
+namespace sorvelia::platform {
+
+// Everything that leaves the process, handed to the windows in one piece so that tests can put
+// fakes in its place. The bundle does not own the services.
+struct Services
+{
+    Messages *messages = nullptr;
+    Files *files = nullptr;
+    Clock *clock = nullptr;
+    Launcher *launcher = nullptr;
+};
+
+// The real services, for the program itself; lives as long as the windows that use it.
+class QtServices
+{
+public:
+    Services services();
+
+private:
+    DialogMessages messages_;
+    DiskFiles files_;
+    SystemClock clock_;
+    ProcessLauncher launcher_;
+};
+
+} // namespace sorvelia::platform

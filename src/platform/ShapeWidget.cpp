@@ -1,0 +1,31 @@
+#include "platform/ShapeWidget.h"
+
+#include <QPainter>
+
+namespace sorvelia::platform {
+
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ShapeWidget::setLook(const OverlayShape::Look &look)
+{
+    look_ = look;
+    update();
+}
+
+void ShapeWidget::setBorderColour(const QColor &colour)
+{
+    look_.border = colour;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    OverlayShape::paintShape(painter, rect(), look_);
+}
+
+} // namespace sorvelia::platform

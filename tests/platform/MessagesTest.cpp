@@ -1,0 +1,108 @@
+#include "platform/Messages.h"
+
+#include "QtPrinters.h"
+#include "platform/FakeServices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace sorvelia::platform;
+
+namespace {
+
+TEST(FakeMessages, RecordsInOrderAndAnswersFromTheScript)
+{
+    FakeServices fakes;
+    Messages &messages = *fakes.services().messages;
+    fakes.messages.answers = {true, false};
+    QStringList seenWhileOpen;
+    fakes.messages.whileShown
+        = [&](const FakeMessages::Shown &shown) { seenWhileOpen.append(shown.text); };
+
+    EXPECT_TRUE(
+        messages.ask(QStringLiteral(" D e s e a    C o n s e r v a r   L a    E s c a l a ?  ")));
+    messages.inform(QStringLiteral("No Hay Secciones Ingresadas!"));
+    EXPECT_FALSE(messages.ask(QStringLiteral("L i s t o    P a r a   I m p r i m i r ? ")));
+    // The script has run out: the default answer.
+    EXPECT_FALSE(messages.ask(QStringLiteral("otra")));
+
+    ASSERT_EQ(fakes.messages.shown().size(), 4);
+    EXPECT_EQ(fakes.messages.shown()[1].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(fakes.messages.shown()[2].kind, FakeMessages::Kind::Ask);
+    EXPECT_EQ(fakes.messages.texts()[1], QStringLiteral("No Hay Secciones Ingresadas!"));
+    EXPECT_EQ(seenWhileOpen, fakes.messages.texts());
+}
+
+struct DialogCase
+{
+    const char *name;
+    bool question;
+    // What the user does with the open box.
+    std::function<void(QMessageBox &)> answer;
+    bool expected;
+};
+
+void PrintTo(const DialogCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class MessageDialog : public ::testing::TestWithParam<DialogCase>
+{ };
+
+TEST_P(MessageDialog, IsAModalBoxTitledWithTheProgramsNameWithoutAnIcon)
+{
+    const QString text = QStringLiteral(" M á x i m a   M e d i d a : 100 u n i d a d e s  ");
+    QMessageBox *seen = nullptr;
+    QString title, shownText;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    std::function<void()> answerWhenOpen = [&] {
+        seen = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!seen) {
+            QTimer::singleShot(0, answerWhenOpen);
+            return;
+        }
+        title = seen->windowTitle();
+        shownText = seen->text();
+        icon = seen->icon();
+        buttons = seen->standardButtons();
+        GetParam().answer(*seen);
+    };
+    QTimer::singleShot(0, answerWhenOpen);
+
+    DialogMessages messages;
+    bool result = false;
+    if (GetParam().question) {
+        result = messages.ask(text);
+    } else {
+        messages.inform(text);
+        result = true;
+    }
+
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(title, QStringLiteral("Sorvelia"));
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, GetParam().question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    EXPECT_EQ(result, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MessageDialog,
+    ::testing::Values(
+        DialogCase {"Yes", true, [](QMessageBox &b) { b.button(QMessageBox::Yes)->click(); }, true},
+        DialogCase {"No", true, [](QMessageBox &b) { b.button(QMessageBox::No)->click(); }, false},
+        DialogCase {"Escape", true, [](QMessageBox &b) { QTest::keyClick(&b, Qt::Key_Escape); },
+                    false},
+        DialogCase {"Enter", true, [](QMessageBox &b) { QTest::keyClick(&b, Qt::Key_Return); },
+                    true},
+        DialogCase {"Ok", false, [](QMessageBox &b) { b.button(QMessageBox::Ok)->click(); }, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
