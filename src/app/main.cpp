@@ -1,8 +1,23 @@
+#include "Resources.h"
+#include "platform/Services.h"
+#include "ui/Program.h"
+
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvelia"));
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Sorvelia"));
+    sorvelia::initResources();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
+
+    sorvelia::platform::QtServices qtServices;
+    sorvelia::ui::Program program(qtServices.services());
+    QObject::connect(&program, &sorvelia::ui::Program::quitRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    program.start();
+    return app.exec();
 }

@@ -1,0 +1,28 @@
+#include "assembly/Placement.h"
+
+#include "core/Numbers.h"
+
+namespace sorvelia::assembly {
+
+bool beginPlacement(Workspace &ws, PlacementOutcome &outcome)
+{
+    if (ws.section.beginAppend() == core::AppendOutcome::TableFull) {
+        outcome.result = PlacementResult::Message;
+        outcome.message = core::kTableFullMessage;
+        return false;
+    }
+    return true;
+}
+
+bool readStoredInput(std::string_view text, float &value)
+{
+    return core::toStoredFloat(core::readNumber(text), value);
+}
+
+void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
+                        Colour colour)
+{
+    surface.circle(frame.x(x), frame.y(y), 20.0, colour);
+}
+
+} // namespace sorvelia::assembly

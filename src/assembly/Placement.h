@@ -1,0 +1,48 @@
+#pragma once
+
+#include "assembly/Drawing.h"
+#include "assembly/Workspace.h"
+
+#include <string>
+
+namespace sorvelia::assembly {
+
+// What a placement did, for the window to show.
+enum class PlacementResult {
+    Placed,
+    InvalidInput, // focus back to the panel's first box, no message
+    Refused, // the student refused the location
+    NotFound, // the profile is not in its table; message holds the family's text
+    Message, // refused with the message
+};
+
+struct PlacementOutcome
+{
+    PlacementResult result = PlacementResult::InvalidInput;
+    std::string message;
+    // The result boxes of the panel, when placed.
+    float area = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Where a placement draws and how it asks.
+struct DrawContext
+{
+    DrawingSurface &surface;
+    LocationPreview &preview;
+    bool locationControlOn = false;
+};
+
+// Starts a placement: entry componentCount + 1 becomes the one being filled, or the table is
+// full and the outcome carries the message.
+bool beginPlacement(Workspace &ws, PlacementOutcome &outcome);
+
+// A number typed into a placement box; false when it is not a finite stored value.
+bool readStoredInput(std::string_view text, float &value);
+
+// The centroid marker of a component: a circle of 20 twips.
+void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
+                        Colour colour);
+
+} // namespace sorvelia::assembly

@@ -1,0 +1,95 @@
+#include "ui/CanvasSurface.h"
+
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "platform/OverlayItem.h"
+#include "platform/Palette.h"
+
+#include <QRect>
+#include <cmath>
+
+namespace sorvelia::ui {
+
+using assembly::Colour;
+
+QColor toQColor(Colour colour)
+{
+    if (colour.palette >= 0)
+        return platform::Palette::colour(colour.palette);
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+void CanvasSurface::line(double x1, double y1, double x2, double y2, Colour colour)
+{
+    canvas_->line(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
+}
+
+void CanvasSurface::fillBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    canvas_->fillBox(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
+}
+
+void CanvasSurface::outlineBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    canvas_->outlineBox(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
+}
+
+void CanvasSurface::circle(double cx, double cy, double radius, Colour colour)
+{
+    canvas_->circle(QPointF(cx, cy), radius, toQColor(colour));
+}
+
+void CanvasSurface::point(double x, double y, Colour colour)
+{
+    canvas_->point(QPointF(x, y), toQColor(colour));
+}
+
+void CanvasSurface::printText(std::string_view text)
+{
+    canvas_->printText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void CanvasSurface::setFillStyle(assembly::FillStyle style)
+{
+    canvas_->setFillStyle(static_cast<platform::FillStyle>(static_cast<int>(style)));
+}
+
+assembly::FillStyle CanvasSurface::fillStyle() const
+{
+    return static_cast<assembly::FillStyle>(static_cast<int>(canvas_->fillStyle()));
+}
+
+void CanvasSurface::setFillColour(Colour colour)
+{
+    canvas_->setFillColour(toQColor(colour));
+}
+
+void CanvasSurface::setForeColour(Colour colour)
+{
+    canvas_->setForeColour(toQColor(colour));
+}
+
+Colour CanvasSurface::foreColour() const
+{
+    const QColor c = canvas_->foreColour();
+    return Colour::rgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+}
+
+void CanvasSurface::clear()
+{
+    canvas_->clear();
+}
+
+bool ShapePreview::confirm(const assembly::TwipRect &bounds, std::string_view question)
+{
+    // Clamp to what a widget rectangle can hold; a huge component still gets its question.
+    auto clamp = [](double v) { return int(std::lround(std::fmax(-1e8, std::fmin(1e8, v)))); };
+    frame_->setGeometry(
+        QRect(clamp(bounds.left), clamp(bounds.top), clamp(bounds.width), clamp(bounds.height)));
+    frame_->show();
+    const bool yes = messages_->ask(QString::fromUtf8(question.data(), qsizetype(question.size())));
+    frame_->hide();
+    return yes;
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,85 @@
+#include "ui/Controls.h"
+
+#include "platform/Palette.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+QFont designFont(const QString &family, double points, bool bold)
+{
+    Q_UNUSED(family) // both design faces are drawn in Liberation Sans
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont sansSerif(double points, bool bold)
+{
+    return designFont(QStringLiteral("MS Sans Serif"), points, bold);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                  int width, int height, const QColor &textColour, const QColor &background,
+                  const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setTextColour(label, textColour);
+    if (background.isValid()) {
+        label->setAutoFillBackground(true);
+        platform::setBackgroundColour(label, background);
+    }
+    platform::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+namespace {
+
+QLineEdit *makeBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                   const QColor &text, const QColor &background)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(sansSerif());
+    box->setFrame(true);
+    box->setTextMargins(1, 0, 1, 0);
+    box->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; padding: 0px; "
+                                      "border: 1px solid #808080; }")
+                           .arg(text.name(), background.name()));
+    platform::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+} // namespace
+
+QLineEdit *makeInputBox(QWidget *parent, const QString &name, int left, int top, int width,
+                        int height)
+{
+    return makeBox(parent, name, left, top, width, height, platform::Palette::fromBgr(0x0000FFFF),
+                   platform::Palette::fromBgr(0x00000000));
+}
+
+QLineEdit *makeResultBox(QWidget *parent, const QString &name, int left, int top, int width,
+                         int height)
+{
+    QLineEdit *box
+        = makeBox(parent, name, left, top, width, height, platform::Palette::fromBgr(0x00000000),
+                  platform::Palette::fromBgr(0x0000FFFF));
+    box->setReadOnly(true);
+    return box;
+}
+
+QString indexedName(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace sorvelia::ui {
+
+class AboutWindow;
+class MainWindow;
+
+// The program's windows from start to end: the About window first, then the Main window, which
+// lives until the program ends.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Program(const platform::Services &services, QObject *parent = nullptr);
+    ~Program() override;
+
+    // Shows the About window.
+    void start();
+    AboutWindow *aboutWindow() const;
+    MainWindow *mainWindow() const { return main_.get(); }
+
+signals:
+    void quitRequested();
+
+private:
+    void enterMainWindow();
+
+    platform::Services services_;
+    QPointer<AboutWindow> about_;
+    std::unique_ptr<MainWindow> main_;
+};
+
+} // namespace sorvelia::ui

@@ -1,0 +1,73 @@
+#include "ui/TALVIN/ComponentTablePanel.h"
+
+#include "platform/Button3D.h"
+#include "platform/Grid.h"
+#include "platform/Panel3D.h"
+#include "platform/Twips.h"
+#include "ui/Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+using platform::placeTwips;
+
+namespace {
+
+constexpr int panelLeft = 1000;
+constexpr int panelTop = 2000;
+
+platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                               int left, int top, int width, int height)
+{
+    auto *button = new platform::Button3D(caption, parent);
+    button->setObjectName(name);
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
+{
+    setObjectName(QStringLiteral("ComponentTablePanel"));
+    panel_ = new platform::Panel3D(form);
+    panel_->setObjectName(QStringLiteral("Panel3D12"));
+    panel_->setFont(sansSerif());
+    placeTwips(panel_, panelLeft, panelTop, 10455, 4935);
+    panel_->hide();
+
+    grid1_ = new platform::Grid(panel_);
+    grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->setRows(30);
+    grid1_->setCols(20);
+    grid1_->setBackgroundColour(Qt::white);
+    placeTwips(grid1_, 180, 120, 10155, 4275);
+
+    // Under the grid: print on the left, the new product of inertia in the middle, leave on the
+    // right.
+    command3D21_ = makeButton(panel_, QStringLiteral("Command3D21"),
+                              QStringLiteral("Imprimir Planilla de Datos"), 180, 4470, 2295, 375);
+    label19_ = makeLabel(panel_, QStringLiteral("Label19"), QStringLiteral("Nuevo Valor de Ixy:"),
+                         3900, 4530, 1575, 255);
+    label19_->setWordWrap(false);
+    label19_->hide();
+    text51_ = makeInputBox(panel_, QStringLiteral("Text51"), 5520, 4515, 1215, 285);
+    text51_->hide();
+    command3D16_ = makeButton(panel_, QStringLiteral("Command3D16"), QStringLiteral("S a l i r "),
+                              8820, 4470, 1515, 375);
+
+    connect(command3D16_, &QPushButton::clicked, panel_, &QWidget::hide);
+    connect(grid1_, &platform::Grid::keyPressed, panel_, [this](int key, const QString &) {
+        if (key == Qt::Key_Escape)
+            panel_->hide();
+    });
+}
+
+void ComponentTablePanel::placeForSetUp()
+{
+    platform::moveTwips(panel_, panelLeft, panelTop);
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,305 @@
+#include "ui/TALVIN/MainWindow.h"
+
+#include "assembly/WorkTableSize.h"
+#include "catalogue/FileSystemTableSource.h"
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/Check3D.h"
+#include "platform/Grid.h"
+#include "platform/OverlayItem.h"
+#include "platform/Palette.h"
+#include "platform/Panel3D.h"
+#include "platform/ShapeWidget.h"
+#include "platform/Twips.h"
+#include "ui/KeyboardRules.h"
+#include "ui/TALVIN/AngleExplorerPanel.h"
+#include "ui/TALVIN/CataloguePanel.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/MeasuringPanel.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/ToolPanel.h"
+#include "ui/TALVIN/WorkTable.h"
+#include "ui/TALVIN2/ConclusionsWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace sorvelia::ui {
+
+using platform::Palette;
+using platform::placeTwips;
+
+MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
+    : QWidget(parent), services_(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Sorvelia"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
+    setAutoFillBackground(true);
+    platform::setBackgroundColour(this, Palette::fromBgr(0x00C0E0FF));
+    placeTwips(this, 15, 75, 12060, 8745);
+    setFixedSize(size());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+
+    keys_ = new EnterChain(this);
+    workTable_ = new WorkTable(this);
+    scalePanel_ = new ScalePanel(this, keys_);
+    sectionMenu_ = new SectionMenu(this);
+    toolPanel_ = new ToolPanel(this);
+    placementPanels_ = new PlacementPanels(this, [this] { return int(workspace_.componentKind); });
+    resultsPanel_ = new ResultsPanel(this);
+    componentTable_ = new ComponentTablePanel(this);
+    cataloguePanel_ = new CataloguePanel(this);
+    angleExplorer_ = new AngleExplorerPanel(this);
+    measuringPanel_ = new MeasuringPanel(this);
+
+    connect(scalePanel_, &ScalePanel::acceptRequested, this, &MainWindow::acceptWorkTableSize);
+    connect(scalePanel_, &ScalePanel::heightTyped, this,
+            [this] { workTable_->rulerCheck()->setChecked(false); });
+    connect(sectionMenu_, &SectionMenu::sectionHovered, this, &MainWindow::hoverSectionButton);
+    connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::quitRequested);
+    connect(sectionMenu_->conclusionsButton(), &QPushButton::clicked, this,
+            &MainWindow::showConclusions);
+    connect(toolPanel_->tableButton(), &QPushButton::clicked, this,
+            &MainWindow::showComponentTable);
+
+    // Over these the crosshair gives way to the control.
+    for (QWidget *w : {static_cast<QWidget *>(workTable_->measureButton()),
+                       static_cast<QWidget *>(workTable_->cursorX()),
+                       static_cast<QWidget *>(workTable_->cursorY()),
+                       static_cast<QWidget *>(measuringPanel_->panel()),
+                       static_cast<QWidget *>(measuringPanel_->resultFrame())}) {
+        w->installEventFilter(this);
+    }
+    measuringPanel_->panel()->installEventFilter(this);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::updateClock);
+    timer1_->start();
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::enter()
+{
+    show();
+    raise();
+    activateWindow();
+    runSetUp();
+}
+
+void MainWindow::runSetUp()
+{
+    ++setUpRuns_;
+    sectionMenu_->dateLabel()->setText(services_.clock->dateText().left(10));
+    updateClock();
+    show();
+    sectionMenu_->resetToFirstPage();
+    // Panels back to their places; the menu's page is part of the reset above.
+    angleExplorer_->placeForSetUp();
+    platform::moveTwips(sectionMenu_->bar(), 180, 7740);
+    resultsPanel_->placeForSetUp();
+    cataloguePanel_->placeForSetUp();
+    measuringPanel_->placeForSetUp();
+    loadTables();
+    placementPanels_->placeForSetUp();
+    componentTable_->placeForSetUp();
+    if (scalePanel_->heightBox()->isVisible())
+        scalePanel_->heightBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::loadTables()
+{
+    const catalogue::FileSystemTableSource source(services_.files->programFolder().toStdString());
+    const catalogue::LoadReport report = catalogue::loadProfileTables(workspace_.tables, source);
+    for (const std::string &message : report.messages)
+        services_.messages->inform(QString::fromStdString(message));
+}
+
+void MainWindow::acceptWorkTableSize()
+{
+    const QByteArray h = scalePanel_->heightBox()->text().toUtf8();
+    const QByteArray w = scalePanel_->widthBox()->text().toUtf8();
+    const assembly::WorkTableSizeOutcome out
+        = assembly::acceptWorkTableSize({std::string_view(h.constData(), std::size_t(h.size())),
+                                         std::string_view(w.constData(), std::size_t(w.size()))});
+    workspace_.workTableHeight = out.height;
+    workspace_.workTableWidth = out.width;
+    switch (out.kind) {
+    case assembly::WorkTableSizeOutcome::Kind::TooLarge:
+        services_.messages->inform(QString::fromUtf8(assembly::kSizeTooLargeMessage));
+        return;
+    case assembly::WorkTableSizeOutcome::Kind::FocusBack:
+        scalePanel_->heightBox()->setFocus(Qt::OtherFocusReason);
+        return;
+    case assembly::WorkTableSizeOutcome::Kind::Accepted:
+        break;
+    }
+    workspace_.scale = out.scale;
+    scalePanel_->panel()->hide();
+    sectionMenu_->bar()->show();
+    toolPanel_->panel()->show();
+    scalePanel_->heightBox()->clear();
+    scalePanel_->widthBox()->clear();
+}
+
+void MainWindow::showComponentTable()
+{
+    if (workspace_.section.componentCount == 0) {
+        services_.messages->inform(QString::fromUtf8(kEmptyTableMessage));
+        return;
+    }
+    componentTable_->panel()->show();
+    componentTable_->panel()->raise();
+    componentTable_->grid()->setFocus(Qt::OtherFocusReason);
+    for (QWidget *panel : placementPanels_->panelsHiddenByComponentTable())
+        panel->hide();
+}
+
+ConclusionsWindow *MainWindow::conclusions()
+{
+    if (!conclusions_) {
+        conclusions_ = std::make_unique<ConclusionsWindow>(services_);
+        connect(conclusions_.get(), &ConclusionsWindow::backRequested, this, &MainWindow::enter);
+    }
+    return conclusions_.get();
+}
+
+void MainWindow::showConclusions()
+{
+    ConclusionsWindow *window = conclusions();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::focusWindowChanged(QWindow *window)
+{
+    // A click on this window while the Conclusions window is in front brings the student back
+    // here as the back button does; a closed message box or another program does not.
+    const bool fromConclusions = conclusions_ && previousFocus_
+        && previousFocus_ == conclusions_->windowHandle() && conclusions_->isVisible();
+    if (window && window == windowHandle() && fromConclusions)
+        runSetUp();
+    previousFocus_ = window;
+}
+
+bool MainWindow::hasWorkToLose() const
+{
+    return workspace_.section.componentCount > 0
+        || (conclusions_ && conclusions_->hasUnsavedText());
+}
+
+void MainWindow::leaveFromBackground()
+{
+    // One stray click must not lose a section or unsaved conclusions.
+    if (hasWorkToLose() && !services_.messages->ask(QString::fromUtf8(kLeaveQuestion)))
+        return;
+    emit quitRequested();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    leaveFromBackground();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on panels and labels reach here too; only the bare background counts.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        leaveFromBackground();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (dragged_ && (event->buttons() & Qt::LeftButton)) {
+        dragged_->move(at);
+        return;
+    }
+    if (!childAt(at))
+        hoverBareBackground();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::hoverBareBackground()
+{
+    setFocus(Qt::MouseFocusReason);
+    sectionMenu_->hoverFrame()->hide();
+    sectionMenu_->setDoorHighlighted(false);
+    hideCrosshair();
+    workTable_->cursorX()->setText(QStringLiteral("0"));
+    workTable_->cursorY()->setText(QStringLiteral("0"));
+}
+
+void MainWindow::hoverSectionButton()
+{
+    workTable_->picture()->setFillStyle(platform::FillStyle::Transparent);
+    workTable_->cursorX()->setText(QStringLiteral("0"));
+    workTable_->cursorY()->setText(QStringLiteral("0"));
+}
+
+void MainWindow::hideCrosshair()
+{
+    workTable_->line(3)->hide();
+    workTable_->line(4)->hide();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text() == QLatin1String("+")) {
+        formColourIndex_ = (formColourIndex_ + 1) % Palette::size;
+        platform::setBackgroundColour(this, Palette::colour(formColourIndex_));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *panel = measuringPanel_->panel();
+    if (watched == panel && event->type() == QEvent::MouseButtonPress) {
+        auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton) {
+            dragged_ = panel;
+        }
+    } else if (watched == panel && event->type() == QEvent::MouseButtonRelease) {
+        dragged_ = nullptr;
+    } else if (watched == panel && dragged_ && event->type() == QEvent::MouseMove) {
+        // While dragged over the bare background the panel's corner follows the pointer.
+        const QPoint at
+            = mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        const QWidget *under = childAt(at);
+        if (!under || under == panel || panel->isAncestorOf(under))
+            panel->move(at);
+        return true;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        hideCrosshair();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::updateClock()
+{
+    sectionMenu_->clockLabel()->setText(services_.clock->timeText().left(8));
+}
+
+} // namespace sorvelia::ui

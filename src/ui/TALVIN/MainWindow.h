@@ -1,0 +1,111 @@
+#pragma once
+
+#include "assembly/Workspace.h"
+#include "platform/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+class QWindow;
+
+namespace sorvelia::ui {
+
+class AngleExplorerPanel;
+class CataloguePanel;
+class ComponentTablePanel;
+class ConclusionsWindow;
+class EnterChain;
+class MeasuringPanel;
+class PlacementPanels;
+class ResultsPanel;
+class ScalePanel;
+class SectionMenu;
+class ToolPanel;
+class WorkTable;
+
+inline constexpr const char *kEmptyTableMessage = "No Hay Secciones Ingresadas!";
+inline constexpr const char *kLeaveQuestion
+    = "¿Desea salir del programa? Se perderá lo que no haya guardado.";
+
+// The Main window (Form1). It owns the program's state for the life of the process, builds its
+// panels and wires them; each concern lives in its own class.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const platform::Services &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The way in from the About window and back from the Conclusions window: show the window,
+    // make it active and run the set-up.
+    void enter();
+    // The set-up sequence; it runs at every entry, never on a mere activation.
+    void runSetUp();
+    int setUpRuns() const { return setUpRuns_; }
+
+    assembly::Workspace &workspace() { return workspace_; }
+    int formColourIndex() const { return formColourIndex_; }
+    // Created hidden on first use and then kept.
+    ConclusionsWindow *conclusions();
+    bool hasConclusionsWindow() const { return conclusions_ != nullptr; }
+
+    WorkTable *workTable() const { return workTable_; }
+    SectionMenu *sectionMenu() const { return sectionMenu_; }
+    ScalePanel *scalePanel() const { return scalePanel_; }
+    ToolPanel *toolPanel() const { return toolPanel_; }
+    PlacementPanels *placementPanels() const { return placementPanels_; }
+    ResultsPanel *resultsPanel() const { return resultsPanel_; }
+    ComponentTablePanel *componentTable() const { return componentTable_; }
+    CataloguePanel *cataloguePanel() const { return cataloguePanel_; }
+    AngleExplorerPanel *angleExplorer() const { return angleExplorer_; }
+    MeasuringPanel *measuringPanel() const { return measuringPanel_; }
+
+signals:
+    // The program is to end now.
+    void quitRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Closing the window frame ends the program like the background click, question included.
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadTables();
+    void acceptWorkTableSize();
+    void showComponentTable();
+    void showConclusions();
+    void leaveFromBackground();
+    bool hasWorkToLose() const;
+    void hoverBareBackground();
+    void hoverSectionButton();
+    void hideCrosshair();
+    void updateClock();
+    void focusWindowChanged(QWindow *window);
+
+    platform::Services services_;
+    assembly::Workspace workspace_;
+    EnterChain *keys_ = nullptr;
+    WorkTable *workTable_ = nullptr;
+    ScalePanel *scalePanel_ = nullptr;
+    SectionMenu *sectionMenu_ = nullptr;
+    ToolPanel *toolPanel_ = nullptr;
+    PlacementPanels *placementPanels_ = nullptr;
+    ResultsPanel *resultsPanel_ = nullptr;
+    ComponentTablePanel *componentTable_ = nullptr;
+    CataloguePanel *cataloguePanel_ = nullptr;
+    AngleExplorerPanel *angleExplorer_ = nullptr;
+    MeasuringPanel *measuringPanel_ = nullptr;
+    QTimer *timer1_ = nullptr;
+    std::unique_ptr<ConclusionsWindow> conclusions_;
+    QPointer<QWindow> previousFocus_;
+    QWidget *dragged_ = nullptr;
+    int formColourIndex_ = 0;
+    int setUpRuns_ = 0;
+};
+
+} // namespace sorvelia::ui

@@ -1,0 +1,201 @@
+#include "ui/TALVIN1/AboutWindow.h"
+
+#include "platform/Button3D.h"
+#include "platform/Palette.h"
+#include "platform/Panel3D.h"
+#include "platform/Twips.h"
+#include "ui/Controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSvgWidget>
+
+namespace sorvelia::ui {
+
+using platform::Palette;
+using platform::placeTwips;
+
+namespace {
+
+QWidget *makePicture(QWidget *parent, const QString &name, const QString &resource, int left,
+                     int top, int width, int height)
+{
+    auto *picture = new QSvgWidget(resource, parent);
+    picture->setObjectName(name);
+    placeTwips(picture, left, top, width, height);
+    return picture;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
+    : QWidget(parent), services_(services)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Sorvelia"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
+    setAutoFillBackground(true);
+    platform::setBackgroundColour(this, Palette::fromBgr(0x00000000));
+    // The design's height includes a window frame; the content needs a little more so that
+    // "Acerca de..." at the bottom is whole.
+    placeTwips(this, 480, 285, 10845, 8775 + 180);
+    setFixedSize(size());
+
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, 360, 8415, 1095,
+              Palette::fromBgr(0x0000FFFF), {}, designFont(QStringLiteral("Arial"), 24, true));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Ingeniería Mecánica y Civil"), 600,
+              1680, 6975, 615, Palette::fromBgr(0x0000C000), {},
+              designFont(QStringLiteral("Arial"), 24, true));
+    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Orvena II"), 540, 2220,
+                        8175, 2055, Qt::white, {}, designFont(QStringLiteral("Arial"), 96, true));
+    label2_->setWordWrap(false);
+    label1_ = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Determinación de Centro de Gravedad y Momentos de Inercia En Secciones "
+                       "IPN, UPN, Ala Ancha , Angular Alas Iguales, Desiguales y Perfiles T y Z."),
+        660, 4320, 5535, 1395, Palette::fromBgr(0x000000FF), {}, sansSerif(12, true));
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Estabilidad 1.0"), 720, 6480, 1815,
+              375, Palette::fromBgr(0x00E0FFFF), {}, sansSerif(12, true))
+        ->setWordWrap(false);
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("Para Las Cátedras de: Estabilidad de Ingeniería Mecánica y "
+                             "Estabilidad I en Ingeniería Civil"),
+              720, 6960, 4575, 975, Palette::fromBgr(0x0000FF00), {},
+              designFont(QStringLiteral("Arial"), 13.5));
+    image1_ = makePicture(this, QStringLiteral("Image1"),
+                          QStringLiteral(":/pictures/about_block.svg"), 6540, 4920, 3855, 3615);
+
+    auto *about = new platform::Button3D(QStringLiteral("Acerca de..."), this);
+    about->setObjectName(QStringLiteral("Command3D4"));
+    about->setCaptionColour(Palette::fromBgr(0x00C00000));
+    placeTwips(about, 240, 8520, 1275, 375);
+    connect(about, &QPushButton::clicked, this, [this] {
+        panel_->show();
+        panel_->raise();
+        if (text1_->isVisible())
+            text1_->raise();
+    });
+
+    panel_ = new platform::Panel3D(this);
+    panel_->setObjectName(QStringLiteral("Panel3D1"));
+    placeTwips(panel_, 1260, 840, 9675, 7155);
+    panel_->hide();
+    auto *frame = new platform::Frame3D(QStringLiteral("Forma de Uso:"), panel_);
+    frame->setObjectName(QStringLiteral("Frame3D1"));
+    placeTwips(frame, 120, 60, 9435, 6975);
+    makePicture(frame, QStringLiteral("Image2"), QStringLiteral(":/pictures/about_example.svg"),
+                660, 360, 8370, 6060);
+    auto *note = makeLabel(frame, QStringLiteral("Label8"),
+                           QStringLiteral("Use Coordenadas Positivas Unidad de Trabajo: [cm.]"),
+                           4860, 3840, 3915, 735, Qt::black, Palette::fromBgr(0x0000FFFF),
+                           designFont(QStringLiteral("Arial"), 13.5, true));
+    note->setAlignment(Qt::AlignCenter);
+    auto *manual = new platform::Button3D(QStringLiteral("Ver Manual "), frame);
+    manual->setObjectName(QStringLiteral("Command3D2"));
+    placeTwips(manual, 8040, 6540, 1215, 375);
+    connect(manual, &QPushButton::clicked, this, &AboutWindow::toggleManual);
+    auto *leave = new platform::Button3D(QStringLiteral("Salir"), frame);
+    leave->setObjectName(QStringLiteral("Command3D1"));
+    placeTwips(leave, 120, 6480, 1215, 375);
+    connect(leave, &QPushButton::clicked, this, &AboutWindow::closeUsage);
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setFont(sansSerif());
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
+                              .arg(Palette::fromBgr(0x00E0FFFF).name()));
+    placeTwips(text1_, 1560, 1200, 9015, 6135);
+    text1_->hide();
+    text1_->installEventFilter(this);
+    text1_->viewport()->installEventFilter(this);
+
+    for (QWidget *w : {static_cast<QWidget *>(label1_), static_cast<QWidget *>(label2_), image1_})
+        w->installEventFilter(this);
+}
+
+QString AboutWindow::writeBackPath() const
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("f:\\talvin\\uso.txt");
+#else
+    return QDir(services_.files->dataFolder()).filePath(QStringLiteral("uso.txt"));
+#endif
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the other labels reach here too; only the bare background leads in.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        emit enterRequested();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == text1_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        text1_->hide();
+        return true;
+    }
+    if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        writeBack();
+        return false;
+    }
+    if ((watched == label1_ || watched == label2_ || watched == image1_)
+        && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit enterRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AboutWindow::toggleManual()
+{
+    if (text1_->isVisible()) {
+        text1_->hide();
+        return;
+    }
+    text1_->show();
+    text1_->raise();
+    const QString path = QDir(services_.files->programFolder()).filePath(QStringLiteral("uso.txt"));
+    const platform::ReadResult read = services_.files->read(path);
+    switch (read.status) {
+    case platform::ReadStatus::Ok:
+        // Shown exactly as stored; the box itself keeps lines apart with line feeds.
+        text1_->setPlainText(
+            QString(read.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        break;
+    case platform::ReadStatus::Missing:
+        services_.messages->inform(QString::fromUtf8(kFileNotFoundMessage));
+        text1_->hide();
+        break;
+    case platform::ReadStatus::Unreadable:
+        break; // the box stays with what it held
+    }
+}
+
+void AboutWindow::closeUsage()
+{
+    text1_->hide();
+    panel_->hide();
+}
+
+void AboutWindow::writeBack()
+{
+    const QString path = writeBackPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A failure here stops nothing: the student keeps the text on screen.
+    services_.files->writeLine(
+        path, text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+} // namespace sorvelia::ui

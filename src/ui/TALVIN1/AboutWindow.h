@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace sorvelia::platform {
+class Button3D;
+class Panel3D;
+} // namespace sorvelia::platform
+
+namespace sorvelia::ui {
+
+// The title window shown at start (Form2): the program's name and purpose, the usage guide, and
+// a click anywhere on its background, its picture or its two title lines leads into the program.
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AboutWindow(const platform::Services &services, QWidget *parent = nullptr);
+
+    // Where a double click in the usage text stores it.
+    QString writeBackPath() const;
+
+signals:
+    // The Main window should be shown; the About window is destroyed afterwards.
+    void enterRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void toggleManual();
+    void closeUsage();
+    void writeBack();
+
+    platform::Services services_;
+    QLabel *label1_ = nullptr;
+    QLabel *label2_ = nullptr;
+    QWidget *image1_ = nullptr;
+    platform::Panel3D *panel_ = nullptr;
+    QPlainTextEdit *text1_ = nullptr;
+};
+
+inline constexpr const char *kFileNotFoundMessage
+    = " N o   s e  e n c u e n t r a  e l  a r c h i v o !  ";
+
+} // namespace sorvelia::ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/FakeServices.h"
+#include "ui/TALVIN/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace sorvelia::ui::testing {
+
+// The real Main window over fake services, with the program's tables in its folder.
+class UiFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { copyTables(); }
+
+    void copyTables(const QStringList &leaveOut = {})
+    {
+        const QDir data(QStringLiteral(SORVELIA_DATA_DIR));
+        for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            const QString target = QDir(fakes.files.programFolder()).filePath(name);
+            QFile::remove(target);
+            if (!leaveOut.contains(name))
+                QFile::copy(data.filePath(name), target);
+        }
+    }
+
+    MainWindow &window()
+    {
+        if (!main) {
+            main = std::make_unique<MainWindow>(fakes.services());
+            main->enter();
+        }
+        return *main;
+    }
+
+    template<typename T = QWidget> T *find(const QString &name)
+    {
+        T *w = window().findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    void click(const QString &name)
+    {
+        auto *button = find<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+
+    void type(const QString &box, const QString &text)
+    {
+        auto *edit = find<QLineEdit>(box);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void acceptSize(const QString &height, const QString &width)
+    {
+        type(QStringLiteral("Text1"), height);
+        type(QStringLiteral("Text2"), width);
+        click(QStringLiteral("Command3D2"));
+    }
+
+    platform::FakeServices fakes;
+    std::unique_ptr<MainWindow> main;
+};
+
+} // namespace sorvelia::ui::testing

@@ -1,0 +1,67 @@
+// Renders the windows offscreen to PNG files at their design size, to look at the layout
+// without a display: screenshots <output folder>.
+#include "Resources.h"
+#include "platform/FakeServices.h"
+#include "ui/TALVIN/MainWindow.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN1/AboutWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+
+using namespace sorvelia;
+
+namespace {
+
+bool save(QWidget &w, const QDir &out, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = out.filePath(name);
+    const bool ok = w.grab().save(path, "PNG");
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sorvelia::initResources();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QDir().mkpath(out.path());
+
+    platform::FakeServices fakes;
+    // The program's own tables, so that the set-up finds them.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString &name : programDir.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QFile::copy(programDir.filePath(name), QDir(fakes.files.programFolder()).filePath(name));
+
+    bool ok = true;
+    ui::AboutWindow about(fakes.services());
+    about.show();
+    ok &= save(about, out, QStringLiteral("about.png"));
+    about.findChild<QAbstractButton *>(QStringLiteral("Command3D4"))->click();
+    ok &= save(about, out, QStringLiteral("about-usage.png"));
+
+    ui::MainWindow main(fakes.services());
+    main.enter();
+    ok &= save(main, out, QStringLiteral("main-start.png"));
+    main.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("20"));
+    main.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("30"));
+    main.findChild<QAbstractButton *>(QStringLiteral("Command3D2"))->click();
+    ok &= save(main, out, QStringLiteral("main-menu-page1.png"));
+    main.sectionMenu()->setPosition(ui::SectionMenu::kPage2);
+    ok &= save(main, out, QStringLiteral("main-menu-page2.png"));
+    main.sectionMenu()->setPosition(ui::SectionMenu::kPage3);
+    ok &= save(main, out, QStringLiteral("main-menu-page3.png"));
+    for (const QString &text : fakes.messages.texts())
+        QTextStream(stdout) << "message: " << text << '\n';
+    return ok ? 0 : 1;
+}
