@@ -1,0 +1,133 @@
+#include "ui/TALVIN/FigurePlacements.h"
+
+#include "assembly/PlaneFigures.h"
+#include "core/Numbers.h"
+#include "platform/Button3D.h"
+#include "platform/Check3D.h"
+#include "platform/Panel3D.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ResultsDisplay.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+LocationControl::LocationControl(platform::TwoStateButton3D *button, WorkTable *workTable,
+                                 const platform::Services &services, QObject *parent)
+    : QObject(parent), button_(button), services_(services), surface_(workTable->picture()),
+      preview_(workTable->shape(6), services.messages)
+{
+    connect(button_, &QAbstractButton::toggled, this, [this](bool on) {
+        services_.messages->inform(QString::fromUtf8(on ? assembly::kLocationControlOnMessage
+                                                        : assembly::kLocationControlOffMessage));
+    });
+}
+
+bool LocationControl::isOn() const { return button_->isChecked(); }
+
+assembly::DrawContext LocationControl::drawContext()
+{
+    return assembly::DrawContext{surface_, preview_, isOn()};
+}
+
+void showPlacedResults(const PlacedResultBoxes &boxes, const assembly::PlacementOutcome &out)
+{
+    using core::formatPattern;
+    using core::Pattern;
+    boxes.area->setText(QString::fromStdString(formatPattern(out.area, Pattern::P4_2)));
+    boxes.centroidX->setText(QString::fromStdString(formatPattern(out.x, Pattern::P4_2)));
+    boxes.centroidY->setText(QString::fromStdString(formatPattern(out.y, Pattern::P4_2)));
+}
+
+FigurePlacements::FigurePlacements(assembly::Workspace &workspace,
+                                   const platform::Services &services, PlacementPanels *panels,
+                                   LocationControl *location, ResultsDisplay *results,
+                                   QObject *parent)
+    : QObject(parent), ws_(workspace), services_(services), panels_(panels), location_(location),
+      results_(results)
+{
+    connect(panels_->circle().confirm, &QPushButton::clicked, this,
+            &FigurePlacements::placeCircle);
+    connect(panels_->rectangle().confirm, &QPushButton::clicked, this,
+            &FigurePlacements::placeRectangle);
+}
+
+void FigurePlacements::placeCircle()
+{
+    const CircleInputPanel &p = panels_->circle();
+    const QByteArray r = p.radius->text().toUtf8();
+    const QByteArray x = p.x->text().toUtf8();
+    const QByteArray y = p.y->text().toUtf8();
+    assembly::DrawContext draw = location_->drawContext();
+    const assembly::PlacementOutcome out = assembly::placeCircle(
+        ws_, {r.toStdString(), x.toStdString(), y.toStdString(), p.hole->isChecked()}, draw);
+    switch (out.result) {
+    case assembly::PlacementResult::InvalidInput:
+        p.radius->setFocus(Qt::OtherFocusReason);
+        return;
+    case assembly::PlacementResult::Message:
+        services_.messages->inform(QString::fromStdString(out.message));
+        break;
+    case assembly::PlacementResult::Placed:
+        showPlacedResults(p.results, out);
+        results_->writeComponentRow();
+        p.confirm->setEnabled(false);
+        break;
+    case assembly::PlacementResult::Refused:
+    case assembly::PlacementResult::NotFound:
+        break;
+    }
+    p.radius->setFocus(Qt::OtherFocusReason);
+    p.radius->clear();
+    p.x->clear();
+    p.y->clear();
+    p.hole->setChecked(false);
+}
+
+void FigurePlacements::placeRectangle()
+{
+    const RectangleInputPanel &p = panels_->rectangle();
+    const QByteArray l = p.longSide->text().toUtf8();
+    const QByteArray s = p.shortSide->text().toUtf8();
+    const QByteArray x = p.x->text().toUtf8();
+    const QByteArray y = p.y->text().toUtf8();
+    assembly::DrawContext draw = location_->drawContext();
+    assembly::RectangleInput input;
+    input.kind = ws_.componentKind == 7 ? 7 : 6;
+    const std::string ls = l.toStdString(), ss = s.toStdString(), xs = x.toStdString(),
+                      ys = y.toStdString();
+    input.longSide = ls;
+    input.shortSide = ss;
+    input.x = xs;
+    input.y = ys;
+    input.concentric = p.concentric->isChecked();
+    input.hole = p.hole->isChecked();
+    const assembly::PlacementOutcome out = assembly::placeRectangle(ws_, input, draw);
+    switch (out.result) {
+    case assembly::PlacementResult::InvalidInput:
+        p.longSide->setFocus(Qt::OtherFocusReason);
+        return;
+    case assembly::PlacementResult::Message:
+        services_.messages->inform(QString::fromStdString(out.message));
+        // The hole refused as the first component ends there, boxes as typed.
+        if (out.message == assembly::kHoleFirstMessage)
+            return;
+        break;
+    case assembly::PlacementResult::Placed:
+        showPlacedResults(p.results, out);
+        results_->writeComponentRow();
+        break;
+    case assembly::PlacementResult::Refused:
+    case assembly::PlacementResult::NotFound:
+        break;
+    }
+    p.confirm->setEnabled(false);
+    p.longSide->setFocus(Qt::OtherFocusReason);
+    p.x->clear();
+    p.y->clear();
+    p.longSide->clear();
+    p.shortSide->clear();
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,142 @@
+#include "ui/TALVIN/KindSelection.h"
+
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/Check3D.h"
+#include "platform/OverlayItem.h"
+#include "platform/Panel3D.h"
+#include "platform/ShapeWidget.h"
+#include "platform/Twips.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+namespace {
+
+void clearBoxes(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes)
+        box->clear();
+}
+
+void clearResults(const PlacedResultBoxes &r) { clearBoxes({r.area, r.centroidX, r.centroidY}); }
+
+void showPanel(QWidget *panel, QLineEdit *first)
+{
+    panel->show();
+    panel->raise();
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+KindSelection::KindSelection(assembly::Workspace &workspace, SectionMenu *menu,
+                             PlacementPanels *panels, WorkTable *workTable,
+                             ResultsPanel *results, QObject *parent)
+    : QObject(parent), ws_(workspace), menu_(menu), panels_(panels), workTable_(workTable),
+      results_(results)
+{
+    connect(menu_, &SectionMenu::sectionChosen, this, &KindSelection::select);
+}
+
+void KindSelection::select(int kind)
+{
+    const AngleInputPanel &angle = panels_->angle();
+    panels_->thicknessMenu().options[0]->setChecked(true);
+    workTable_->centroidMarker()->hide();
+    panels_->rectangle().concentric->setChecked(false);
+    angle.wideBase->setChecked(false);
+    panels_->rectangle().hole->setChecked(false);
+    angle.wideBase->hide();
+    clearBoxes({angle.x, angle.y, angle.leg, angle.shortLeg});
+    angle.pointLabel->setText(QStringLiteral("Coordenadas del Vértice Del Ang. Recto"));
+    angle.frame->setCaption(QStringLiteral("Perfil Angulo:"));
+    angle.shortLegLabel->hide();
+    angle.shortLeg->hide();
+    angle.tConfirm->hide();
+    angle.zConfirm->hide();
+
+    ws_.placementRejected = 0;
+    ws_.notFoundFlag = 0;
+    workTable_->centroidLabel()->hide();
+    results_->panel()->hide();
+    workTable_->picture()->setFillStyle(platform::FillStyle::Transparent);
+
+    if (platform::PictureButton3D *button = menu_->sectionButton(kind)) {
+        const QRect at = platform::twipsGeometry(button);
+        platform::moveTwips(menu_->chosenFrame(), at.left() - 20, at.top() - 40);
+        menu_->chosenFrame()->show();
+        menu_->chosenFrame()->raise();
+        workTable_->kindButton()->setPicture(button->picture());
+    }
+    menu_->hoverFrame()->hide();
+    for (QWidget *panel : panels_->inputPanels())
+        panel->hide();
+
+    ws_.componentKind = static_cast<std::int16_t>(kind);
+    workTable_->kindButton()->show();
+
+    auto showProfile = [](const ProfileInputPanel &p) {
+        clearBoxes({p.number, p.x, p.y});
+        clearResults(p.results);
+        showPanel(p.panel, p.number);
+    };
+    if (kind == 6 || kind == 7) {
+        const RectangleInputPanel &r = panels_->rectangle();
+        clearBoxes({r.longSide, r.shortSide, r.x, r.y});
+        clearResults(r.results);
+        showPanel(r.panel, r.longSide);
+    } else if (kind == 0) {
+        const CircleInputPanel &c = panels_->circle();
+        clearBoxes({c.radius, c.x, c.y});
+        clearResults(c.results);
+        showPanel(c.panel, c.radius);
+    } else if (kind == 2 || kind == 3) {
+        showProfile(panels_->ipn());
+    } else if (kind == 4 || kind == 5 || kind == 10 || kind == 11) {
+        showProfile(panels_->upn());
+    } else if (kind == 14 || kind == 15) {
+        showProfile(panels_->wideFlange());
+    } else if (kind >= 12 && kind <= 33) {
+        clearResults(angle.results);
+        if (kind == 12 || kind == 13 || kind == 16 || kind == 17) {
+            angle.legLabel->setText(QStringLiteral("Angulo Nro.:"));
+            angle.equalConfirm->show();
+            angle.unequalConfirm->hide();
+        } else if (kind >= 18 && kind <= 25) {
+            angle.legLabel->setText(QStringLiteral("Med.Ala Mayor"));
+            angle.shortLegLabel->show();
+            angle.shortLeg->show();
+            angle.unequalConfirm->show();
+            angle.equalConfirm->hide();
+        } else if (kind >= 26 && kind <= 29) {
+            angle.wideBase->show();
+            angle.pointLabel->setText(
+                QStringLiteral("Coord. del vértice externo del ala mas cercana de los ejes X e Y"));
+            angle.frame->setCaption(QStringLiteral("Perfiles T"));
+            angle.legLabel->setText(QStringLiteral("Perfil T N°: "));
+            // The four confirm buttons share one place; only the kind's own one shows.
+            angle.equalConfirm->hide();
+            angle.unequalConfirm->hide();
+            angle.tConfirm->show();
+        } else {
+            angle.pointLabel->setText(
+                QStringLiteral("Coord. vértice externo inferior mas cercano al eje Y"));
+            angle.frame->setCaption(QStringLiteral("Perfiles Z:"));
+            angle.legLabel->setText(QStringLiteral("Perfil Z N°: "));
+            angle.equalConfirm->hide();
+            angle.unequalConfirm->hide();
+            angle.zConfirm->show();
+        }
+        showPanel(angle.panel, angle.leg);
+    }
+    emit selected(kind);
+}
+
+} // namespace sorvelia::ui

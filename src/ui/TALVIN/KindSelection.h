@@ -1,0 +1,36 @@
+#pragma once
+
+#include "assembly/Workspace.h"
+
+#include <QObject>
+
+namespace sorvelia::ui {
+
+class PlacementPanels;
+class SectionMenu;
+class WorkTable;
+class ResultsPanel;
+
+// Choosing a kind in the section menu: the panel of its family, cleared and captioned for the
+// kind, the chosen button marked, the kind's picture on the work table.
+class KindSelection : public QObject
+{
+    Q_OBJECT
+public:
+    KindSelection(assembly::Workspace &workspace, SectionMenu *menu, PlacementPanels *panels,
+                  WorkTable *workTable, ResultsPanel *results, QObject *parent);
+
+    void select(int kind);
+
+signals:
+    void selected(int kind);
+
+private:
+    assembly::Workspace &ws_;
+    SectionMenu *menu_;
+    PlacementPanels *panels_;
+    WorkTable *workTable_;
+    ResultsPanel *results_;
+};
+
+} // namespace sorvelia::ui

@@ -1,0 +1,299 @@
+#include "ui/TALVIN/ResultsDisplay.h"
+
+#include "assembly/ResultsTable.h"
+#include "assembly/WorkTableAxes.h"
+#include "core/Numbers.h"
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/Check3D.h"
+#include "platform/Grid.h"
+#include "platform/OverlayItem.h"
+#include "platform/Palette.h"
+#include "platform/Panel3D.h"
+#include "platform/ShapeWidget.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/ToolPanel.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace sorvelia::ui {
+
+using core::formatPattern;
+using core::Pattern;
+using platform::Palette;
+
+namespace {
+
+constexpr int kGridRows = 30;
+constexpr int kGridCols = 20;
+
+QString text(const std::string &s) { return QString::fromStdString(s); }
+
+// The plain numeric text form without its leading blank, as captions show numbers.
+QString plain(float value)
+{
+    QString s = text(core::formatStandard(value));
+    return s.startsWith(QLatin1Char(' ')) ? s.mid(1) : s;
+}
+
+QString pattern(float value) { return text(formatPattern(value, Pattern::P5_2)); }
+
+QPoint twipPoint(double x, double y)
+{
+    auto clamp = [](double v) { return int(std::lround(std::fmax(-1e8, std::fmin(1e8, v)))); };
+    return QPoint(clamp(x), clamp(y));
+}
+
+} // namespace
+
+ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
+                               const Parts &parts, QObject *parent)
+    : QObject(parent), ws_(workspace), services_(services), parts_(parts),
+      surface_(parts.workTable->picture())
+{
+    connect(parts_.tools->calculateButton(), &QPushButton::clicked, this,
+            &ResultsDisplay::calculate);
+    connect(parts_.tools->newSectionButton(), &QPushButton::clicked, this,
+            &ResultsDisplay::newSection);
+    connect(parts_.workTable->rulerCheck(), &QAbstractButton::clicked, this,
+            &ResultsDisplay::toggleGraduation);
+    connect(parts_.componentTable->grid(), &platform::Grid::clicked, this,
+            &ResultsDisplay::tableClicked);
+    QLineEdit *box = parts_.componentTable->newProductBox();
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
+}
+
+void ResultsDisplay::drawReferenceAxes() { assembly::drawReferenceAxes(surface_); }
+
+void ResultsDisplay::prepareComponentTable()
+{
+    platform::Grid *grid = parts_.componentTable->grid();
+    grid->setRows(kGridRows);
+    grid->setCols(kGridCols);
+    for (int r = 1; r < kGridRows; ++r)
+        grid->setRowHeight(r, assembly::kTableRowHeight);
+    for (int c = 0; c < kGridCols; ++c)
+        grid->setColWidth(c, assembly::tableColumnWidth(c));
+    const assembly::TableRow &headings = assembly::tableHeadings();
+    for (int c = 1; c < assembly::kTableColumns; ++c)
+        grid->setText(0, c, text(headings[std::size_t(c)]));
+}
+
+void ResultsDisplay::writeComponentRow()
+{
+    platform::Grid *grid = parts_.componentTable->grid();
+    const int n = ws_.section.componentCount;
+    const assembly::TableRow row = assembly::componentRow(ws_.section, n, ws_.componentKind);
+    const assembly::TableRow totals = assembly::totalsRow(ws_.section);
+    for (int c = 0; c < assembly::kTableColumns; ++c) {
+        grid->setText(n, c, text(row[std::size_t(c)]));
+        grid->setText(n + 1, c, text(totals[std::size_t(c)]));
+    }
+    ws_.section.clearCurrentValues();
+}
+
+void ResultsDisplay::calculate()
+{
+    WorkTable *table = parts_.workTable;
+    table->line(6)->setColour(Palette::colour(9));
+    table->centroidLabel()->hide();
+    const core::CalculationOutcome out = core::calculateSection(ws_.section, ws_.scale);
+    if (out.guard != core::CalculationGuard::None) {
+        services_.messages->inform(QString::fromUtf8(core::guardMessage(out.guard)));
+        return;
+    }
+    for (QWidget *panel : parts_.placements->inputPanels())
+        panel->hide();
+    parts_.menu->chosenFrame()->hide();
+    parts_.menu->hoverFrame()->hide();
+
+    ws_.results = out.results;
+    ws_.hasResults = true;
+    // The marker shows only with results behind it: a click on it opens the explorer.
+    platform::OverlayImage *marker = table->centroidMarker();
+    const QPoint at = twipPoint(ws_.results.centroidScreenX - 100.0,
+                                ws_.results.centroidScreenY - 100.0);
+    marker->moveTo(at.x(), at.y());
+    marker->show();
+    showResults();
+}
+
+void ResultsDisplay::showResults()
+{
+    const core::SectionResults &r = ws_.results;
+    WorkTable *table = parts_.workTable;
+    const double xs = r.centroidScreenX;
+    const double ys = r.centroidScreenY;
+
+    const core::AxisPair axes = core::axisPair(r.principal.principalAngle, xs, ys, ws_.scale);
+    platform::OverlayLine *turnedX = table->line(6);
+    platform::OverlayLine *turnedY = table->line(5);
+    turnedX->setColour(Palette::colour(12));
+    turnedX->setPoints(twipPoint(axes.turnedX.x1, axes.turnedX.y1),
+                       twipPoint(axes.turnedX.x2, axes.turnedX.y2));
+    turnedY->setPoints(twipPoint(axes.turnedY.x1, axes.turnedY.y1),
+                       twipPoint(axes.turnedY.x2, axes.turnedY.y2));
+    turnedX->show();
+    turnedY->show();
+
+    assembly::drawCentroidMarks(surface_, xs, ys);
+
+    platform::OverlayLabel *label = table->centroidLabel();
+    const QPoint labelAt = twipPoint(xs + 100, ys + 100);
+    label->moveTo(labelAt.x(), labelAt.y());
+    label->setText(QStringLiteral("G(%1,%2)")
+                       .arg(plain(r.displayCentroidX), plain(r.displayCentroidY)));
+    label->show();
+
+    ResultsPanel *p = parts_.results;
+    p->centroidX()->setText(plain(r.displayCentroidX));
+    p->centroidY()->setText(plain(r.displayCentroidY));
+    p->totalArea()->setText(pattern(ws_.section.totalArea));
+    p->productXgYg()->setText(pattern(r.productXgYg));
+    p->inertiaXg()->setText(pattern(r.inertiaXg));
+    p->inertiaYg()->setText(pattern(r.inertiaYg));
+    p->inertiaMax()->setText(pattern(r.principal.inertiaMax));
+    p->inertiaMin()->setText(pattern(r.principal.inertiaMin));
+    p->direction1()->setText(pattern(r.principal.direction1Deg));
+    p->direction2()->setText(pattern(r.principal.direction2Deg));
+    p->directionCaption()->setText(text(r.principal.label59Caption));
+    p->panel()->show();
+    p->panel()->raise();
+    parts_.menu->printButton()->setEnabled(true);
+}
+
+void ResultsDisplay::toggleGraduation()
+{
+    const bool on = parts_.workTable->rulerCheck()->isChecked();
+    const int step = assembly::graduationStep(ws_.workTableHeight, ws_.workTableWidth);
+    assembly::drawGraduation(surface_, ws_.scale, step, on);
+}
+
+void ResultsDisplay::newSection()
+{
+    WorkTable *table = parts_.workTable;
+    SectionMenu *menu = parts_.menu;
+    menu->printButton()->setEnabled(false);
+    table->kindButton()->hide();
+    table->centroidMarker()->hide();
+    table->line(6)->setColour(Palette::colour(9));
+    table->line(5)->setColour(Palette::colour(9));
+    ws_.results.principal.principalCase = core::PrincipalCase::NotCalculated;
+    ws_.hasResults = false;
+
+    QWidget *form = table->panel()->window();
+    for (const char *name : {"Command3D3", "Command3D5", "Command3D25", "Command3D19",
+                             "Command3D20", "Command3D18", "Command3D7", "Command3D4"}) {
+        auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (button && !button->isHidden())
+            button->setEnabled(true);
+    }
+    table->rulerCheck()->setChecked(false);
+    parts_.placements->rectangle().hole->setChecked(false);
+
+    for (int n : {1, 2})
+        table->line(n)->hide();
+    for (int n : {2, 3, 4})
+        table->shape(n)->hide();
+    menu->chosenFrame()->hide();
+    if (auto *explorer = form->findChild<QWidget *>(QStringLiteral("Panel3D16")))
+        explorer->hide();
+
+    surface_.clear();
+    table->line(5)->hide();
+    table->line(6)->hide();
+    table->centroidLabel()->hide();
+    parts_.results->panel()->hide();
+    menu->bar()->hide();
+    for (QWidget *panel : parts_.placements->inputPanels())
+        panel->hide();
+    parts_.scale->panel()->show();
+
+    // The angle placement's remembered values go with the section.
+    const std::array<float, 11> noThicknesses{};
+    ws_.section.reset();
+    ws_.results.productXgYg = 0.0f;
+    ws_.notFoundFlag = 0;
+    ws_.profile.chosenThk = 0.0f;
+    ws_.profile.profLegThk = 0.0f;
+    ws_.profile.reqLongLeg = 0.0f;
+    ws_.profile.profShortLeg = 0.0f;
+    ws_.profile.profJxi = 0.0f;
+    ws_.profile.profJeta = 0.0f;
+    ws_.profile.thkChoice = noThicknesses;
+
+    const float keptScale = ws_.scale;
+    ws_.scale = 0.0f;
+    parts_.scale->heightBox()->setFocus(Qt::OtherFocusReason);
+    drawReferenceAxes();
+    // Every component row goes, not only the first nineteen.
+    platform::Grid *grid = parts_.componentTable->grid();
+    for (int r = 1; r < kGridRows; ++r)
+        for (int c = 0; c < kGridCols; ++c)
+            grid->setText(r, c, QString());
+
+    if (services_.messages->ask(QString::fromUtf8(kKeepScaleQuestion))) {
+        parts_.scale->panel()->hide();
+        menu->bar()->show();
+        ws_.scale = keptScale;
+    } else {
+        parts_.tools->panel()->hide();
+    }
+}
+
+void ResultsDisplay::tableClicked(int row, int col)
+{
+    editedRow_ = row;
+    if (col != 10)
+        return;
+    ComponentTablePanel *t = parts_.componentTable;
+    t->newProductBox()->clear();
+    t->newProductBox()->show();
+    t->newProductLabel()->show();
+    t->newProductBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void ResultsDisplay::storeEditedProduct()
+{
+    QLineEdit *box = parts_.componentTable->newProductBox();
+    if (box->text().isEmpty())
+        return;
+    float value = 0.0f;
+    const QByteArray typed = box->text().toUtf8();
+    // A value no float holds is not stored; the box stays for another try.
+    if (!core::toStoredFloat(core::readNumber(typed.toStdString()), value))
+        return;
+    if (editedRow_ >= 1 && editedRow_ <= ws_.section.componentCount) {
+        ws_.section.entries[std::size_t(editedRow_)].editedIxy = value;
+        parts_.componentTable->grid()->setText(editedRow_, 10, plain(value));
+    }
+    hideProductEdit();
+}
+
+bool ResultsDisplay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parts_.componentTable->newProductBox() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hideProductEdit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultsDisplay::hideProductEdit()
+{
+    parts_.componentTable->newProductBox()->hide();
+    parts_.componentTable->newProductLabel()->hide();
+}
+
+} // namespace sorvelia::ui

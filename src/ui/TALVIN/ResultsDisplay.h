@@ -1,0 +1,69 @@
+#pragma once
+
+#include "assembly/Workspace.h"
+#include "platform/Services.h"
+#include "ui/CanvasSurface.h"
+
+#include <QObject>
+
+namespace sorvelia::ui {
+
+class ComponentTablePanel;
+class PlacementPanels;
+class ResultsPanel;
+class ScalePanel;
+class SectionMenu;
+class ToolPanel;
+class WorkTable;
+
+inline constexpr const char *kKeepScaleQuestion =
+    " D e s e a    C o n s e r v a r   L a    E s c a l a ?  ";
+
+// The results side of the Main window: the component table, the reference axes and their
+// graduation, the calculation with its marks and results panel, and the new-section command.
+class ResultsDisplay : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        WorkTable *workTable;
+        ResultsPanel *results;
+        ComponentTablePanel *componentTable;
+        SectionMenu *menu;
+        ToolPanel *tools;
+        PlacementPanels *placements;
+        ScalePanel *scale;
+    };
+    ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
+                   const Parts &parts, QObject *parent);
+
+    // Set-up steps: the reference axes and the component table's headings and sizes.
+    void drawReferenceAxes();
+    void prepareComponentTable();
+
+    // Row componentCount for the component just placed, the totals row below it, and the
+    // current-component values back to zero.
+    void writeComponentRow();
+
+    void calculate();
+    void newSection();
+    void toggleGraduation();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showResults();
+    void tableClicked(int row, int col);
+    void storeEditedProduct();
+    void hideProductEdit();
+
+    assembly::Workspace &ws_;
+    platform::Services services_;
+    Parts parts_;
+    CanvasSurface surface_;
+    int editedRow_ = 0;
+};
+
+} // namespace sorvelia::ui
