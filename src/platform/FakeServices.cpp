@@ -1,6 +1,7 @@
 #include "platform/FakeServices.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace sorvelia::platform {
 
@@ -55,9 +56,104 @@ QString FakeFiles::driveFolder(QChar drive) const
     return QDir(root_.path()).filePath(QString(drive));
 }
 
+QString FakePrinter::Row::text() const
+{
+    QString all;
+    for (const Piece &piece : pieces)
+        all += piece.text;
+    return all;
+}
+
+QString FakePrinter::Row::at(int column) const
+{
+    for (const Piece &piece : pieces) {
+        if (piece.column == column)
+            return piece.text;
+    }
+    return {};
+}
+
+void FakePrinter::setFont(const QString &family, double points, bool bold)
+{
+    family_ = family;
+    points_ = points;
+    bold_ = bold;
+    font_ = printerFont(family, points, bold);
+}
+
+double FakePrinter::textWidth(const QString &text) const
+{
+    return printedWidth(font_, text);
+}
+
+FakePrinter::Row &FakePrinter::row()
+{
+    if (!rowOpen_) {
+        current.rows.append({{}, family_, points_, bold_, colour_});
+        rowOpen_ = true;
+    }
+    return current.rows.last();
+}
+
+void FakePrinter::print(const QString &text)
+{
+    QString plain = text;
+    plain.remove(u'\r');
+    const QStringList rows = plain.split(u'\n');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            newLine();
+        row().pieces.append({pendingColumn_, rows[i]});
+        pendingColumn_ = 0;
+        x_ += printedWidth(font_, rows[i]);
+    }
+}
+
+void FakePrinter::newLine()
+{
+    row();
+    rowOpen_ = false;
+    pendingColumn_ = 0;
+    x_ = 0;
+}
+
+void FakePrinter::tab(int column)
+{
+    const double target = std::max(0, column - 1) * printColumnWidth(font_);
+    if (x_ > target)
+        newLine();
+    x_ = target;
+    pendingColumn_ = column;
+}
+
+void FakePrinter::printImage(const QImage &image)
+{
+    current.images.append(image);
+}
+
+bool FakePrinter::endDocument()
+{
+    if (rowOpen_)
+        newLine();
+    Document done = current;
+    if (!done.rows.isEmpty() && done.rows.last().text() == QString(QChar(12))) {
+        done.endsWithFormFeed = true;
+        done.rows.removeLast();
+    }
+    current = {};
+    if (failsAtEnd)
+        return false;
+    documents.append(done);
+    return true;
+}
+
 Services FakeServices::services()
 {
-    return {.messages = &messages, .files = &files, .clock = &clock, .launcher = &launcher};
+    return {.messages = &messages,
+            .files = &files,
+            .clock = &clock,
+            .launcher = &launcher,
+            .printer = &printer};
 }
 
 } // namespace sorvelia::platform

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,6 +87,64 @@ public:
     bool succeeds = true;
 };
 
+// Lays out the printed lines as the printer would, with the real font metrics, and records
+// them instead of putting them on paper.
+class FakePrinter : public Printer
+{
+public:
+    struct Piece
+    {
+        int column = 0; // the Tab(n) it was printed at, 0 when it followed what stood before
+        QString text;
+    };
+    // One printed row, with the font and colour of its first piece.
+    struct Row
+    {
+        QList<Piece> pieces;
+        QString family;
+        double points = 0;
+        bool bold = false;
+        QColor colour;
+        QString text() const;
+        // The text printed at Tab(column), empty when nothing was.
+        QString at(int column) const;
+    };
+    struct Document
+    {
+        QList<Row> rows;
+        QList<QImage> images;
+        // A form feed printed in a row of its own at the end.
+        bool endsWithFormFeed = false;
+    };
+
+    void setFont(const QString &family, double points, bool bold = false) override;
+    void setTextColour(const QColor &colour) override { colour_ = colour; }
+    double textWidth(const QString &text) const override;
+    void print(const QString &text) override;
+    void newLine() override;
+    void tab(int column) override;
+    void printImage(const QImage &image) override;
+    bool endDocument() override;
+
+    // The documents sent so far, in order.
+    QList<Document> documents;
+    // The document being printed, not yet ended.
+    Document current;
+    bool failsAtEnd = false;
+
+private:
+    Row &row();
+
+    QString family_ = QStringLiteral("Arial");
+    double points_ = 10;
+    bool bold_ = false;
+    QColor colour_ = Qt::black;
+    QFont font_ = printerFont(family_, points_);
+    bool rowOpen_ = false;
+    int pendingColumn_ = 0;
+    double x_ = 0;
+};
+
 class FakeServices
 {
 public:
@@ -94,6 +154,7 @@ public:
     FakeFiles files;
     FakeClock clock;
     FakeLauncher launcher;
+    FakePrinter printer;
 };
 
 } // namespace sorvelia::platform

@@ -4,7 +4,11 @@ namespace sorvelia::platform {
 
 Services QtServices::services()
 {
-    return {.messages = &messages_, .files = &files_, .clock = &clock_, .launcher = &launcher_};
+    return {.messages = &messages_,
+            .files = &files_,
+            .clock = &clock_,
+            .launcher = &launcher_,
+            .printer = &printer_};
 }
 
 } // namespace sorvelia::platform

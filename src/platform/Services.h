@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
+#include "platform/Printer.h"
 
 namespace sorvelia::platform {
 
@@ -15,6 +16,7 @@ struct Services
     Files *files = nullptr;
     Clock *clock = nullptr;
     Launcher *launcher = nullptr;
+    Printer *printer = nullptr;
 };
 
 // The real services, for the program itself; lives as long as the windows that use it.
@@ -28,6 +30,7 @@ private:
     DiskFiles files_;
     SystemClock clock_;
     ProcessLauncher launcher_;
+    QtPrinter printer_ {&messages_};
 };
 
 } // namespace sorvelia::platform

@@ -10,9 +10,11 @@ namespace sorvelia::ui {
 
 QFont designFont(const QString &family, double points, bool bold)
 {
-    Q_UNUSED(family) // both design faces are drawn in Liberation Sans
+    // Both design faces are drawn in Liberation Sans. MS Sans Serif was a narrow bitmap face:
+    // a slightly smaller size keeps its captions within the boxes laid out for it.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
+    const bool bitmapFace = family == QLatin1String("MS Sans Serif");
+    font.setPointSizeF(bitmapFace ? points * 0.92 : points);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../platform/QtPrinters.h"
 #include "platform/FakeServices.h"
 #include "ui/TALVIN/MainWindow.h"
 

@@ -51,6 +51,11 @@ constexpr std::array<FamilyButton, 7> familyButtonLayout = {{
     {"Command3D36", "Perfiles T", 7545, 870},
     {"Command3D43", "Perfiles Z", 8475, 870},
 }};
+// Picture2(code), by family code - 1.
+constexpr std::array<const char *, 7> pictureNames = {
+    "ipn", "upn", "equal_angle", "unequal_angle", "wide_flange", "t", "z",
+};
+
 constexpr int buttonTop = 4920;
 constexpr int buttonHeight = 375;
 
@@ -97,6 +102,8 @@ CataloguePanel::CataloguePanel(QWidget *form) : QObject(form)
         auto *picture = new QSvgWidget(panel3D11_);
         picture->setObjectName(indexedName(QStringLiteral("Picture2"), int(i) + 1));
         placeTwips(picture, pictureLeft, pictureTop, 5835, 4155);
+        picture->load(
+            QStringLiteral(":/pictures/card_%1.svg").arg(QString::fromLatin1(pictureNames[i])));
         picture->hide();
         pictures_[i] = picture;
     }
@@ -112,7 +119,6 @@ CataloguePanel::CataloguePanel(QWidget *form) : QObject(form)
     command3D31_ = makeButton(panel3D11_, QStringLiteral("Command3D31"),
                               QStringLiteral("Otro Perfil"), 7140, 3960, 1215, 375);
 
-    connect(command3D19_, &QPushButton::clicked, panel_, &QWidget::hide);
     connect(command3D31_, &QPushButton::clicked, panel3D11_, &QWidget::hide);
 }
 

@@ -19,8 +19,8 @@ class Panel3D;
 namespace sorvelia::ui {
 
 // The catalogue (Panel3D5): the grid of one family's table, a button per family, and the data
-// card of one profile (Panel3D11) lying over the grid. "Salir" hides the catalogue, "Otro Perfil"
-// the card.
+// card of one profile (Panel3D11) lying over the grid. "Otro Perfil" hides the card; the rest of
+// the behaviour is CatalogueController's.
 class CataloguePanel : public QObject
 {
     Q_OBJECT

@@ -12,11 +12,19 @@
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 #include "ui/KeyboardRules.h"
+#include "ui/TALVIN/AngleExplorer.h"
 #include "ui/TALVIN/AngleExplorerPanel.h"
+#include "ui/TALVIN/CatalogueController.h"
 #include "ui/TALVIN/CataloguePanel.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/FigurePlacements.h"
+#include "ui/TALVIN/ProfilePlacements.h"
+#include "ui/TALVIN/KindSelection.h"
+#include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/MeasuringPanel.h"
+#include "ui/TALVIN/MeasuringTools.h"
 #include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/PrintActions.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -60,9 +68,24 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     resultsPanel_ = new ResultsPanel(this);
     componentTable_ = new ComponentTablePanel(this);
     cataloguePanel_ = new CataloguePanel(this);
+    catalogue_ = new CatalogueController(cataloguePanel_, services_, workspace_, this);
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
+    resultsDisplay_ = new ResultsDisplay(workspace_, services_,
+                                         {workTable_, resultsPanel_, componentTable_,
+                                          sectionMenu_, toolPanel_, placementPanels_, scalePanel_},
+                                         this);
+    locationControl_ = new LocationControl(sectionMenu_->locationControl(), workTable_, services_,
+                                           this);
+    kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
+                                       resultsPanel_, this);
+    figurePlacements_ = new FigurePlacements(workspace_, services_, placementPanels_,
+                                             locationControl_, resultsDisplay_, this);
+    profilePlacements_ = new ProfilePlacements(
+        workspace_, services_,
+        {placementPanels_, locationControl_, resultsDisplay_, kindSelection_, toolPanel_}, this);
 
+    new PrintActions(*this, services_);
     connect(scalePanel_, &ScalePanel::acceptRequested, this, &MainWindow::acceptWorkTableSize);
     connect(scalePanel_, &ScalePanel::heightTyped, this,
             [this] { workTable_->rulerCheck()->setChecked(false); });
@@ -72,6 +95,10 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
             &MainWindow::showConclusions);
     connect(toolPanel_->tableButton(), &QPushButton::clicked, this,
             &MainWindow::showComponentTable);
+    connect(sectionMenu_->catalogueButton(), &QPushButton::clicked, catalogue_,
+            &CatalogueController::openCatalogue);
+    connect(workTable_->kindButton(), &QPushButton::clicked, catalogue_,
+            &CatalogueController::openCatalogueForKind);
 
     // Over these the crosshair gives way to the control.
     for (QWidget *w : {static_cast<QWidget *>(workTable_->measureButton()),
@@ -82,6 +109,12 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
         w->installEventFilter(this);
     }
     measuringPanel_->panel()->installEventFilter(this);
+    // After the form's own filters: the measuring tools watch the panel's drag before the form
+    // takes it.
+    measuringTools_ = new MeasuringTools(this, workTable_, measuringPanel_, placementPanels_,
+                                         sectionMenu_, workspace_, services_);
+    angleExplorerTools_ = new AngleExplorer(workTable_, angleExplorer_, resultsPanel_, sectionMenu_,
+                                            workspace_, this);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -115,11 +148,15 @@ void MainWindow::runSetUp()
     resultsPanel_->placeForSetUp();
     cataloguePanel_->placeForSetUp();
     measuringPanel_->placeForSetUp();
+    measuringTools_->switchCrosshairOn();
     loadTables();
     placementPanels_->placeForSetUp();
     componentTable_->placeForSetUp();
     if (scalePanel_->heightBox()->isVisible())
         scalePanel_->heightBox()->setFocus(Qt::OtherFocusReason);
+    resultsDisplay_->drawReferenceAxes();
+    resultsDisplay_->prepareComponentTable();
+    catalogue_->prepareGrid();
 }
 
 void MainWindow::loadTables()
@@ -245,9 +282,7 @@ void MainWindow::hoverBareBackground()
     setFocus(Qt::MouseFocusReason);
     sectionMenu_->hoverFrame()->hide();
     sectionMenu_->setDoorHighlighted(false);
-    hideCrosshair();
-    workTable_->cursorX()->setText(QStringLiteral("0"));
-    workTable_->cursorY()->setText(QStringLiteral("0"));
+    measuringTools_->pointerLeft();
 }
 
 void MainWindow::hoverSectionButton()

@@ -12,12 +12,20 @@ class QWindow;
 
 namespace sorvelia::ui {
 
+class AngleExplorer;
 class AngleExplorerPanel;
+class CatalogueController;
 class CataloguePanel;
 class ComponentTablePanel;
 class ConclusionsWindow;
 class EnterChain;
+class FigurePlacements;
+class ProfilePlacements;
+class KindSelection;
+class LocationControl;
+class ResultsDisplay;
 class MeasuringPanel;
+class MeasuringTools;
 class PlacementPanels;
 class ResultsPanel;
 class ScalePanel;
@@ -59,8 +67,13 @@ public:
     ResultsPanel *resultsPanel() const { return resultsPanel_; }
     ComponentTablePanel *componentTable() const { return componentTable_; }
     CataloguePanel *cataloguePanel() const { return cataloguePanel_; }
+    CatalogueController *catalogue() const { return catalogue_; }
     AngleExplorerPanel *angleExplorer() const { return angleExplorer_; }
     MeasuringPanel *measuringPanel() const { return measuringPanel_; }
+    AngleExplorer *angleExplorerTools() const { return angleExplorerTools_; }
+    MeasuringTools *measuringTools() const { return measuringTools_; }
+    ResultsDisplay *resultsDisplay() const { return resultsDisplay_; }
+    LocationControl *locationControl() const { return locationControl_; }
 
 signals:
     // The program is to end now.
@@ -98,8 +111,16 @@ private:
     ResultsPanel *resultsPanel_ = nullptr;
     ComponentTablePanel *componentTable_ = nullptr;
     CataloguePanel *cataloguePanel_ = nullptr;
+    CatalogueController *catalogue_ = nullptr;
     AngleExplorerPanel *angleExplorer_ = nullptr;
     MeasuringPanel *measuringPanel_ = nullptr;
+    AngleExplorer *angleExplorerTools_ = nullptr;
+    MeasuringTools *measuringTools_ = nullptr;
+    ResultsDisplay *resultsDisplay_ = nullptr;
+    LocationControl *locationControl_ = nullptr;
+    KindSelection *kindSelection_ = nullptr;
+    FigurePlacements *figurePlacements_ = nullptr;
+    ProfilePlacements *profilePlacements_ = nullptr;
     QTimer *timer1_ = nullptr;
     std::unique_ptr<ConclusionsWindow> conclusions_;
     QPointer<QWindow> previousFocus_;

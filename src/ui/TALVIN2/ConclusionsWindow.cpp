@@ -5,13 +5,37 @@
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
+#include "print/DataSheet.h"
+#include "print/Documents.h"
 #include "ui/Controls.h"
+#include "ui/TALVIN2/SaveNames.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace sorvelia::ui {
 
+using platform::Palette;
 using platform::placeTwips;
+
+namespace {
+
+QLineEdit *makeNameBox(QWidget *bar, const QString &name, int left, const QColor &background,
+                       const QString &text)
+{
+    auto *box = new QLineEdit(text, bar);
+    box->setObjectName(name);
+    box->setFont(sansSerif(9.75, true));
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { color: black; background: %1; }").arg(background.name()));
+    placeTwips(box, left, 240, 2775, 375);
+    box->hide();
+    return box;
+}
+
+} // namespace
 
 ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget *parent)
     : QWidget(parent), services_(services)
@@ -19,7 +43,7 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Formulario de Conclusiones:"));
     setAutoFillBackground(true);
-    platform::setBackgroundColour(this, platform::Palette::fromBgr(0x00800000));
+    platform::setBackgroundColour(this, Palette::fromBgr(0x00800000));
     // The design's window is smaller than its content; this one shows all of it.
     placeTwips(this, 1095, 1485, 11895 + 180, 8615 + 120);
 
@@ -28,7 +52,7 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     placeTwips(textPanel, 180, 120, 11715, 7575);
     text1_ = new QPlainTextEdit(textPanel);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    text1_->setFont(designFont(QStringLiteral("arial"), 8.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setPlainText(QString::fromUtf8(kConclusionsInitialText));
     text1_->document()->setModified(false);
@@ -37,26 +61,197 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     auto *bar = new platform::Panel3D(this);
     bar->setObjectName(QStringLiteral("Panel3D2"));
     placeTwips(bar, 180, 7800, 11715, 815);
-    back_ = new platform::PictureButton3D(QIcon(QStringLiteral(":/icons/board.svg")), bar);
-    back_->setObjectName(QStringLiteral("Command3D1"));
-    back_->setIconSize(QSize(32, 32));
-    back_->setToolTip(QStringLiteral("Volver a la mesa de trabajo"));
-    placeTwips(back_, 10980, 120, 615, 615);
-    connect(back_, &QPushButton::clicked, this, [this] {
-        hide();
-        emit backRequested();
-    });
+    auto *back = makeButton(bar, QStringLiteral("Command3D1"), QStringLiteral("board"), 10980,
+                            QStringLiteral("Volver a la mesa de trabajo"));
+    auto *print = makeButton(bar, QStringLiteral("Command3D2"), QStringLiteral("printer"), 120,
+                             QStringLiteral("Imprimir las conclusiones"));
+    auto *save = makeButton(bar, QStringLiteral("Command3D3"), QStringLiteral("floppy"), 780,
+                            QStringLiteral("Grabar las conclusiones"));
+    auto *clear = makeButton(bar, QStringLiteral("Command3D4"), QStringLiteral("eraser_pencil"),
+                             1440, QStringLiteral("Borrar el texto"));
+    auto *larger = makeButton(bar, QStringLiteral("Command3D5"), QStringLiteral("font_up"), 2100,
+                              QStringLiteral("Letra más grande"));
+    auto *smaller = makeButton(bar, QStringLiteral("Command3D6"), QStringLiteral("font_down"), 2760,
+                               QStringLiteral("Letra más chica"));
+    auto *eye = makeButton(bar, QStringLiteral("Command3D8"), QStringLiteral("eye"), 9540,
+                           QStringLiteral("Ver y grabar la figura"));
+    auto *calculator = makeButton(bar, QStringLiteral("Command3D7"), QStringLiteral("calculator"),
+                                  10260, QStringLiteral("Calculadora"));
+
+    text2_ = makeNameBox(bar, QStringLiteral("Text2"), 3660, Palette::fromBgr(0x0000FFFF),
+                         QString::fromUtf8(kTextNameStart));
+    text3_ = makeNameBox(bar, QStringLiteral("Text3"), 6660, Palette::fromBgr(0x00C0FFC0),
+                         QString::fromUtf8(kPictureNameStart));
+    pictureNameBefore_ = text3_->text();
+    for (QLineEdit *box : {text2_, text3_})
+        box->installEventFilter(this);
 
     picture1_ = new platform::Canvas(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     placeTwips(picture1_, 1620, 300, 8800, 7200);
     picture1_->setBackgroundColour(Qt::white);
     picture1_->hide();
+
+    QWidget *order[]
+        = {back, text1_, print, save, clear, larger, smaller, text2_, calculator, eye, text3_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(back, &QPushButton::clicked, this, [this] {
+        hide();
+        emit backRequested();
+    });
+    connect(print, &QPushButton::clicked, this, &ConclusionsWindow::printText);
+    connect(save, &QPushButton::clicked, this, [this] {
+        text2_->show();
+        text2_->setFocus(Qt::OtherFocusReason);
+    });
+    connect(clear, &QPushButton::clicked, this, &ConclusionsWindow::clearText);
+    connect(larger, &QPushButton::clicked, this, [this] { changeFontSize(+1); });
+    connect(smaller, &QPushButton::clicked, this, [this] { changeFontSize(-1); });
+    connect(eye, &QPushButton::clicked, this, &ConclusionsWindow::togglePicture);
+    connect(calculator, &QPushButton::clicked, this, &ConclusionsWindow::startCalculator);
+    connect(text3_, &QLineEdit::textEdited, this, &ConclusionsWindow::pictureNameEdited);
+}
+
+platform::PictureButton3D *ConclusionsWindow::makeButton(QWidget *bar, const QString &name,
+                                                         const QString &icon, int left,
+                                                         const QString &tip)
+{
+    auto *button
+        = new platform::PictureButton3D(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), bar);
+    button->setObjectName(name);
+    button->setIconSize(QSize(32, 32));
+    button->setToolTip(tip);
+    placeTwips(button, left, 120, 615, 615);
+    return button;
 }
 
 bool ConclusionsWindow::hasUnsavedText() const
 {
     return text1_->document()->isModified();
+}
+
+void ConclusionsWindow::printText()
+{
+    if (!services_.printer
+        || !services_.messages->ask(QString::fromUtf8(print::kReadyToPrintQuestion)))
+        return;
+    // A printer failure ends the printing without a message.
+    print::printConclusions(*services_.printer, text1_->toPlainText());
+}
+
+void ConclusionsWindow::clearText()
+{
+    text1_->setPlainText(QString::fromUtf8(kConclusionsClearedText));
+    // Nothing of the student's is left to lose.
+    text1_->document()->setModified(false);
+}
+
+void ConclusionsWindow::changeFontSize(int step)
+{
+    conclusionsFontSize_ = std::int16_t(
+        std::clamp(conclusionsFontSize_ + step, kSmallestConclusionsFont, kLargestConclusionsFont));
+    QFont font = text1_->font();
+    font.setPointSizeF(conclusionsFontSize_);
+    text1_->setFont(font);
+}
+
+void ConclusionsWindow::togglePicture()
+{
+    if (picture1_->isHidden()) {
+        picture1_->show();
+        picture1_->raise();
+        text3_->show();
+        text3_->setFocus(Qt::OtherFocusReason);
+    } else {
+        hidePicture();
+    }
+}
+
+void ConclusionsWindow::hidePicture()
+{
+    text3_->hide();
+    picture1_->hide();
+}
+
+void ConclusionsWindow::startCalculator()
+{
+    if (!services_.launcher->startCalculator())
+        services_.messages->inform(QString::fromUtf8(kNoCalculatorMessage));
+}
+
+void ConclusionsWindow::saveText()
+{
+    const std::optional<QString> name = textFileName(text2_->text());
+    QString text = text1_->toPlainText();
+    // The text is kept with the line ends of a text file.
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    if (!name || !services_.files->writeLine(services_.files->nativePath(*name), text)) {
+        services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
+        return;
+    }
+    text2_->hide();
+    text1_->document()->setModified(false);
+}
+
+void ConclusionsWindow::savePicture()
+{
+    const std::optional<QString> name = pictureFileName(text3_->text());
+    if (!name || !picture1_->saveBmp(services_.files->nativePath(*name))) {
+        services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
+        return;
+    }
+    hidePicture();
+    services_.messages->inform(QString::fromUtf8(kPictureSavedMessage));
+}
+
+void ConclusionsWindow::pictureNameEdited(const QString &text)
+{
+    // Typed or pasted, a dot is refused: the extension is the program's.
+    if (!editAddsDot(pictureNameBefore_, text)) {
+        pictureNameBefore_ = text;
+        return;
+    }
+    setName(text3_, QString::fromUtf8(kNamePrefix));
+    services_.messages->inform(QString::fromUtf8(kNoExtensionMessage));
+}
+
+void ConclusionsWindow::setName(QLineEdit *box, const QString &name)
+{
+    box->setText(name);
+    if (box == text3_)
+        pictureNameBefore_ = name;
+}
+
+bool ConclusionsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box != text2_ && box != text3_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        setName(box, QString::fromUtf8(kNamePrefix));
+        box->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape) {
+        if (box == text2_)
+            text2_->hide();
+        else
+            hidePicture();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (box == text2_)
+            saveText();
+        else
+            savePicture();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace sorvelia::ui

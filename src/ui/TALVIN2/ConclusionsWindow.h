@@ -3,7 +3,9 @@
 #include "platform/Services.h"
 
 #include <QWidget>
+#include <cstdint>
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace sorvelia::platform {
@@ -12,6 +14,12 @@ class PictureButton3D;
 } // namespace sorvelia::platform
 
 namespace sorvelia::ui {
+
+inline constexpr const char *kConclusionsInitialText = "Conclusiones del Alumno:";
+inline constexpr const char *kConclusionsClearedText = "Conclusiones del Alumno: ";
+inline constexpr const char *kNoCalculatorMessage = "No se encontró la calculadora del sistema!";
+inline constexpr int kSmallestConclusionsFont = 6;
+inline constexpr int kLargestConclusionsFont = 72;
 
 // The Conclusions window (Form3): the student's conclusions and a copy of the work table. Created
 // hidden on first use and kept, text and picture included, until the program ends.
@@ -23,20 +31,42 @@ public:
 
     QPlainTextEdit *text() const { return text1_; }
     platform::Canvas *picture() const { return picture1_; }
+    QLineEdit *textNameBox() const { return text2_; }
+    QLineEdit *pictureNameBox() const { return text3_; }
     // Whether the conclusions changed since they were last saved (or since the start).
     bool hasUnsavedText() const;
+    int conclusionsFontSize() const { return conclusionsFontSize_; }
 
 signals:
     // The back button: this window hides and the Main window takes over again.
     void backRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    platform::PictureButton3D *makeButton(QWidget *bar, const QString &name, const QString &icon,
+                                          int left, const QString &tip);
+    void printText();
+    void clearText();
+    void changeFontSize(int step);
+    void togglePicture();
+    void startCalculator();
+    void saveText();
+    void savePicture();
+    void hidePicture();
+    void pictureNameEdited(const QString &text);
+    // Every change of a name box that is not the student's own edit.
+    void setName(QLineEdit *box, const QString &name);
+
     platform::Services services_;
     QPlainTextEdit *text1_ = nullptr;
+    QLineEdit *text2_ = nullptr;
+    QLineEdit *text3_ = nullptr;
     platform::Canvas *picture1_ = nullptr;
-    platform::PictureButton3D *back_ = nullptr;
+    std::int16_t conclusionsFontSize_ = 12;
+    // The picture name before the student's last edit, to tell whether it brought a dot.
+    QString pictureNameBefore_;
 };
-
-inline constexpr const char *kConclusionsInitialText = "Conclusiones del Alumno: ";
 
 } // namespace sorvelia::ui

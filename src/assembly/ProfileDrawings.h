@@ -1,0 +1,78 @@
+#pragma once
+
+#include "assembly/Drawing.h"
+#include "assembly/Placement.h"
+
+#include <optional>
+#include <vector>
+
+// The work-table drawings of the rolled profiles, one per kind: the preview frame, the parts
+// filled and then outlined in the family's colours, the patches that hide the outlines across a
+// joint, and the centroid marker.
+namespace sorvelia::assembly {
+
+// A box between two corners, in twips, with left <= right and top <= bottom.
+struct TwipBox
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The directions in which an angle's legs leave the corner, and which leg lies along X.
+struct AngleLegs
+{
+    int dx = 1;
+    int dy = 1;
+    bool longLegHorizontal = false; // unequal angles only
+};
+
+// Kinds 12, 13, 16, 17 and 18 ... 25; any other kind gives +x, +y.
+AngleLegs angleLegs(int kind);
+
+// What one drawing needs, in cm. Only the fields of the kind's family are read.
+struct ProfileFigure
+{
+    int kind = 2;
+    double x0 = 0, y0 = 0; // reference point
+    double centroidX = 0, centroidY = 0; // where the marker goes
+
+    // I-profiles and UPN
+    double height = 0, width = 0, webThk = 0, flangeThk = 0;
+    // Angles: the leg along X, the leg along Y and the thickness
+    double horizontalLeg = 0, verticalLeg = 0, legThk = 0;
+    // T: flange width B, height H, thickness; the wide-flange series has its own colour
+    double flangeWidth = 0, stemHeight = 0, tThk = 0;
+    bool wideSeries = false;
+    // Z: height H, flange width, thickness
+    double zHeight = 0, zWidth = 0, zThk = 0;
+};
+
+enum class PaintOrder {
+    FillThenOutline, // all parts filled, all outlined, the patches, the marker
+    PartByPart, // each part filled and outlined in turn, then the marker
+    MarkerBeforeOutline, // all parts filled, the marker, all outlined, the patches
+};
+
+struct ProfileDrawing
+{
+    TwipRect preview;
+    Colour fill;
+    Colour outline;
+    std::vector<TwipBox> parts;
+    std::vector<TwipBox> patches;
+    PaintOrder order = PaintOrder::FillThenOutline;
+    double markerX = 0, markerY = 0; // twips
+    std::optional<Colour> markerColour; // none: the work table's fore colour
+};
+
+inline constexpr double kCentroidMarkerRadius = 20.0;
+
+// The drawing of the figure's kind; empty (no parts) for a kind that is not a rolled profile.
+ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &frame);
+
+void paintProfile(DrawingSurface &surface, const ProfileDrawing &drawing);
+
+// The location question when the control is on, then the drawing; false when the student
+// refused the location and nothing was drawn.
+bool drawProfile(const ProfileFigure &figure, float scale, DrawContext &draw);
+
+} // namespace sorvelia::assembly

@@ -1,0 +1,405 @@
+#include "assembly/ProfilePlacements.h"
+
+#include "assembly/ResultsTable.h"
+#include "catalogue/ProfileLookup.h"
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvelia::assembly {
+
+using catalogue::CurrentProfile;
+
+RolledFamily rolledFamilyOf(int kind)
+{
+    switch (kind) {
+    case 2:
+    case 3:
+        return RolledFamily::Ipn;
+    case 4:
+    case 5:
+    case 10:
+    case 11:
+        return RolledFamily::Upn;
+    case 14:
+    case 15:
+        return RolledFamily::WideFlange;
+    case 12:
+    case 13:
+    case 16:
+    case 17:
+        return RolledFamily::EqualAngle;
+    default:
+        break;
+    }
+    if (kind >= 18 && kind <= 25)
+        return RolledFamily::UnequalAngle;
+    if (kind >= 26 && kind <= 29)
+        return RolledFamily::T;
+    if (kind >= 30 && kind <= 33)
+        return RolledFamily::Z;
+    return RolledFamily::None;
+}
+
+KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile &p,
+                            double flangeWidth)
+{
+    const double h = p.profHeight, b = p.profWidth;
+    const bool lying = isLyingKind(kind);
+    KindPlacement k;
+    k.exchanged = lying;
+    switch (rolledFamilyOf(kind)) {
+    case RolledFamily::Ipn:
+    case RolledFamily::WideFlange:
+        k.centroidX = x0 + (lying ? h : b) / 2;
+        k.centroidY = y0 + (lying ? b : h) / 2;
+        break;
+    case RolledFamily::Upn: {
+        const double e = p.profEx;
+        k.centroidX = kind == 4 ? x0 + e : kind == 5 ? x0 + (b - e) : x0 + h / 2;
+        k.centroidY = kind == 10 ? y0 + (b - e) : kind == 11 ? y0 + e : y0 + h / 2;
+        break;
+    }
+    case RolledFamily::T: {
+        const double e = p.profTey, bw = flangeWidth;
+        k.centroidX = kind == 28 ? x0 + e : kind == 27 ? x0 - e : x0 + bw / 2;
+        k.centroidY = kind == 29 ? y0 + e : kind == 26 ? y0 - e : y0 + bw / 2;
+        break;
+    }
+    case RolledFamily::Z: {
+        const double hz = p.reqZNumber, bz = p.profZWidth, s = p.profZThk;
+        switch (kind) {
+        case 32:
+            k.centroidX = x0 - (bz - s / 2), k.centroidY = y0 + hz / 2, k.productSign = -1;
+            break;
+        case 31:
+            k.centroidX = (x0 + bz) - s / 2, k.centroidY = y0 + hz / 2, k.productSign = 1;
+            break;
+        case 33:
+            k.centroidX = x0 + hz / 2, k.centroidY = (y0 + bz) - s / 2, k.productSign = 1;
+            break;
+        default:
+            k.centroidX = x0 - hz / 2, k.centroidY = (y0 + bz) - s / 2, k.productSign = -1;
+            break;
+        }
+        break;
+    }
+    case RolledFamily::EqualAngle:
+    case RolledFamily::UnequalAngle: {
+        const AngleLegs legs = angleLegs(kind);
+        // Along X lies the distance from the back of the vertical leg.
+        const double ex = legs.longLegHorizontal ? p.profEy : p.profEx;
+        const double ey = legs.longLegHorizontal ? p.profEx : p.profEy;
+        k.centroidX = x0 + legs.dx * ex;
+        k.centroidY = y0 + legs.dy * ey;
+        k.exchanged = legs.longLegHorizontal;
+        // Both legs leaving towards the same sign put the material where (x - xG)(y - yG) < 0.
+        k.productSign = legs.dx == legs.dy ? -1 : 1;
+        break;
+    }
+    case RolledFamily::None:
+        break;
+    }
+    return k;
+}
+
+std::string profileTypeText(RolledFamily family, const CurrentProfile &p, bool wideSeries)
+{
+    using core::formatStandard;
+    switch (family) {
+    case RolledFamily::Ipn:
+        return "IPN: Nº" + formatStandard(p.reqNumber);
+    case RolledFamily::Upn:
+        return "UPN: Nº" + formatStandard(p.reqNumber);
+    case RolledFamily::WideFlange:
+        return "Ala Ancha Nº" + formatStandard(p.reqNumber);
+    case RolledFamily::EqualAngle:
+        return "Ang.A.Igual.:Nº" + formatStandard(p.reqNumber);
+    case RolledFamily::UnequalAngle:
+        return "Ang.A.Desig.:Nº" + formatStandard(p.reqLongLeg) + " x"
+            + formatStandard(p.profShortLeg);
+    case RolledFamily::T:
+        return " T: Nº" + formatStandard(p.reqTNumber) + (wideSeries ? "ala ancha" : "");
+    case RolledFamily::Z:
+        return " Z: Nº" + formatStandard(p.reqZNumber);
+    case RolledFamily::None:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+bool readPoint(std::string_view x, std::string_view y, float &x0, float &y0)
+{
+    return readStoredInput(x, x0) && readStoredInput(y, y0) && x0 >= 0.0f && y0 >= 0.0f;
+}
+
+bool readPositive(std::string_view text, float &value)
+{
+    return readStoredInput(text, value) && value > 0.0f;
+}
+
+// The entry of a found profile: centroid, own moments in the kind's orientation, product of
+// inertia, totals, and the values its table row shows.
+PlacementOutcome enterProfile(Workspace &ws, const KindPlacement &k, double ownJx, double ownJy,
+                              float product, float thickness, std::string typeText)
+{
+    core::SectionList &list = ws.section;
+    core::ComponentEntry &e = list.current();
+    e.compX = static_cast<float>(k.centroidX);
+    e.compY = static_cast<float>(k.centroidY);
+    e.compIxy = product;
+    list.profJx = static_cast<float>(ownJx);
+    list.profJy = static_cast<float>(ownJy);
+    if (k.exchanged)
+        list.accumulate(list.profJy, list.profJx, false);
+    else
+        list.accumulate(list.profJx, list.profJy, false);
+    list.chosenThk = thickness;
+    list.compTypeText = std::move(typeText);
+
+    PlacementOutcome out;
+    out.result = PlacementResult::Placed;
+    out.area = e.compArea;
+    out.x = e.compX;
+    out.y = e.compY;
+    return out;
+}
+
+// A stored value that no float holds would corrupt the totals; such a row is not placed.
+bool finiteCentroid(const KindPlacement &k)
+{
+    float x = 0, y = 0;
+    return core::toStoredFloat(k.centroidX, x) && core::toStoredFloat(k.centroidY, y);
+}
+
+PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_view message = {})
+{
+    ws.section.cancelAppend();
+    PlacementOutcome out;
+    out.result = result;
+    out.message = std::string(message);
+    return out;
+}
+
+ProfileFigure figureOf(int kind, float x0, float y0, const KindPlacement &k,
+                       const CurrentProfile &p)
+{
+    ProfileFigure f;
+    f.kind = kind;
+    f.x0 = x0;
+    f.y0 = y0;
+    f.centroidX = k.centroidX;
+    f.centroidY = k.centroidY;
+    f.height = p.profHeight;
+    f.width = p.profWidth;
+    f.webThk = p.profWebThk;
+    f.flangeThk = p.profFlangeThk;
+    f.tThk = p.profTThk;
+    f.zHeight = p.reqZNumber;
+    f.zWidth = p.profZWidth;
+    f.zThk = p.profZThk;
+    return f;
+}
+
+} // namespace
+
+PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
+                              const catalogue::TableSource &tableFolder, DrawContext &draw)
+{
+    PlacementOutcome out;
+    const RolledFamily family = rolledFamilyOf(input.kind);
+    const bool oneStep = family == RolledFamily::Ipn || family == RolledFamily::Upn
+        || family == RolledFamily::WideFlange || family == RolledFamily::T
+        || family == RolledFamily::Z;
+    float number = 0, x0 = 0, y0 = 0;
+    if (!oneStep || !readPositive(input.number, number) || !readPoint(input.x, input.y, x0, y0))
+        return out;
+    if (!beginPlacement(ws, out))
+        return out;
+
+    CurrentProfile &p = ws.profile;
+    catalogue::LookupResult found;
+    const bool wide = family == RolledFamily::T && input.wideBase;
+    switch (family) {
+    case RolledFamily::Ipn:
+        p.reqNumber = number;
+        found = catalogue::findIpn(ws.tables, p, ws.section, ws.notFoundFlag);
+        break;
+    case RolledFamily::Upn:
+        p.reqNumber = number;
+        found = catalogue::findUpn(ws.tables, p, ws.section, ws.notFoundFlag);
+        break;
+    case RolledFamily::WideFlange:
+        p.reqNumber = number;
+        found = catalogue::findWideFlange(ws.tables, tableFolder, p, ws.section, ws.notFoundFlag);
+        break;
+    case RolledFamily::T:
+        p.reqTNumber = number;
+        found = catalogue::findT(ws.tables,
+                                 wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p,
+                                 ws.section, ws.notFoundFlag);
+        break;
+    default:
+        p.reqZNumber = number;
+        found = catalogue::findZ(ws.tables, p, ws.section, ws.notFoundFlag);
+        break;
+    }
+    if (!found.found()) {
+        ws.notFoundFlag = 0;
+        return cancelled(ws, PlacementResult::NotFound, found.message);
+    }
+
+    // A T is as high as its number; the wide-flange series is twice as wide.
+    const double flangeWidth = wide ? 2.0 * number : number;
+    const KindPlacement k = kindPlacement(input.kind, x0, y0, p, flangeWidth);
+    if (!finiteCentroid(k))
+        return cancelled(ws, PlacementResult::InvalidInput);
+    ProfileFigure figure = figureOf(input.kind, x0, y0, k, p);
+    figure.flangeWidth = flangeWidth;
+    figure.stemHeight = number;
+    figure.wideSeries = wide;
+    if (!drawProfile(figure, ws.scale, draw)) {
+        ws.placementRejected = 0;
+        return cancelled(ws, PlacementResult::Refused);
+    }
+
+    float product = 0.0f;
+    float thickness = 0.0f;
+    if (family == RolledFamily::Z) {
+        product = static_cast<float>(k.productSign * double(ws.section.current().compIxy));
+        thickness = p.profZThk;
+    } else if (family == RolledFamily::T) {
+        thickness = p.profTThk;
+    }
+    return enterProfile(ws, k, p.profJx, p.profJy, product, thickness,
+                        profileTypeText(family, p, wide));
+}
+
+bool AnglePlacement::stillOpen(const Workspace &ws) const
+{
+    return open_ && ws.section.componentCount == entry_;
+}
+
+void AnglePlacement::close(Workspace &ws)
+{
+    if (stillOpen(ws))
+        ws.section.cancelAppend();
+    open_ = false;
+    ws.profile.thkChoice.fill(0.0f);
+}
+
+ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput &input)
+{
+    ThicknessListing listing;
+    const RolledFamily family = rolledFamilyOf(input.kind);
+    const bool unequal = family == RolledFamily::UnequalAngle;
+    float leg = 0, shortLeg = 0, x0 = 0, y0 = 0;
+    if ((family != RolledFamily::EqualAngle && !unequal) || !readPositive(input.leg, leg)
+        || !readPoint(input.x, input.y, x0, y0)
+        || (unequal && !readPositive(input.shortLeg, shortLeg)))
+        return listing;
+    float legMm = 0;
+    if (!unequal && !core::toStoredFloat(double(leg) * 10.0, legMm))
+        return listing;
+
+    if (open_)
+        close(ws);
+    PlacementOutcome begun;
+    if (!beginPlacement(ws, begun)) {
+        listing.result = ListingResult::Message;
+        listing.message = begun.message;
+        return listing;
+    }
+
+    CurrentProfile &p = ws.profile;
+    catalogue::LookupResult found;
+    if (unequal) {
+        p.reqLongLeg = leg;
+        p.profShortLeg = shortLeg;
+        found = catalogue::listUnequalAngleThicknesses(ws.tables, p, listing.options,
+                                                       ws.notFoundFlag);
+    } else {
+        p.reqNumber = legMm;
+        found
+            = catalogue::listEqualAngleThicknesses(ws.tables, p, listing.options, ws.notFoundFlag);
+    }
+    if (!found.found()) {
+        ws.notFoundFlag = 0;
+        ws.section.cancelAppend();
+        listing.result = ListingResult::NotFound;
+        listing.message = std::string(found.message);
+        return listing;
+    }
+    open_ = true;
+    kind_ = input.kind;
+    entry_ = ws.section.componentCount;
+    x0_ = x0;
+    y0_ = y0;
+    reqNumber_ = legMm;
+    longLeg_ = leg;
+    shortLeg_ = shortLeg;
+    listing.result = ListingResult::Listed;
+    return listing;
+}
+
+PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &draw)
+{
+    PlacementOutcome out;
+    if (!stillOpen(ws)) {
+        open_ = false;
+        out.result = PlacementResult::NotFound;
+        return out;
+    }
+    CurrentProfile &p = ws.profile;
+    if (option < 1 || option > catalogue::ThicknessOptions::kCount
+        || !(p.thkChoice[static_cast<std::size_t>(option)] > 0.0f))
+        return out; // InvalidInput: the menu stays for a choice
+
+    const bool unequal = rolledFamilyOf(kind_) == RolledFamily::UnequalAngle;
+    // The request as step 1 read it; the boxes may have changed since.
+    p.reqNumber = reqNumber_;
+    p.reqLongLeg = longLeg_;
+    p.profShortLeg = shortLeg_;
+    p.chosenThk = p.thkChoice[static_cast<std::size_t>(option)];
+    const catalogue::LookupResult found = unequal
+        ? catalogue::findUnequalAngle(ws.tables, p, ws.section)
+        : catalogue::findEqualAngle(ws.tables, p, ws.section);
+    open_ = false;
+    if (!found.found())
+        return cancelled(ws, PlacementResult::NotFound);
+
+    const KindPlacement k = kindPlacement(kind_, x0_, y0_, p);
+    ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
+    const AngleLegs legs = angleLegs(kind_);
+    const double longLeg = unequal ? p.reqLongLeg : p.profHeight;
+    const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+    figure.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
+    figure.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
+    figure.legThk = p.chosenThk / 10.0;
+    if (!drawProfile(figure, ws.scale, draw)) {
+        ws.placementRejected = 0;
+        return cancelled(ws, PlacementResult::Refused);
+    }
+
+    // The long leg horizontal turns the angle: its moments change places.
+    const double ownJx = k.exchanged ? p.profJy : p.profJx;
+    const double ownJy = k.exchanged ? p.profJx : p.profJy;
+    double magnitude = 0.0;
+    if (unequal) {
+        // sqrt((Ix - Jeta)(Iy - Jeta)); rounding in the table may leave it a hair below zero.
+        const double eta = p.profJeta;
+        magnitude = std::sqrt(std::max(0.0, (ownJx - eta) * (ownJy - eta)));
+    } else {
+        magnitude = 0.5 * (double(p.profJxi) - p.profJeta);
+    }
+    KindPlacement entered = k;
+    entered.exchanged = false; // already exchanged in place
+    return enterProfile(
+        ws, entered, ownJx, ownJy, static_cast<float>(k.productSign * magnitude), p.chosenThk,
+        profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p));
+}
+
+} // namespace sorvelia::assembly

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace sorvelia::platform {
+
+class Messages;
+
+// Printer fonts are sized in twips (a point is 20 of them) and measured without hinting, so
+// that a width measured here is the width on paper, at any printer resolution.
+QFont printerFont(const QString &family, double points, bool bold = false);
+// The widest row of the text; line breaks (LF, CR LF) start new rows.
+double printedWidth(const QFont &font, const QString &text);
+// One print column for Tab(n): the font's average character width.
+double printColumnWidth(const QFont &font);
+double printLineHeight(const QFont &font);
+
+// The printed page: lines of text from the top, one after the other, a new page when one is
+// full. Positions and widths are in twips.
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+
+    virtual void setFont(const QString &family, double points, bool bold = false) = 0;
+    virtual void setTextColour(const QColor &colour) = 0;
+    // Of the text in the current font; the widest row when it holds line breaks.
+    virtual double textWidth(const QString &text) const = 0;
+
+    // Text at the current position, which then stands just after it. A line break in the text
+    // starts a new row; a form feed ends the page (a page is started only for what follows).
+    virtual void print(const QString &text) = 0;
+    virtual void newLine() = 0;
+    void printLine(const QString &text = {})
+    {
+        print(text);
+        newLine();
+    }
+    // To print column n (1 is the left margin) of the current font; from beyond it, on the next
+    // row.
+    virtual void tab(int column) = 0;
+    // At its own size from the left margin, smaller when the page is too small for it.
+    virtual void printImage(const QImage &image) = 0;
+
+    // Sends the document; false when the printer reported a failure, in which case nothing more
+    // of it is printed. The next print starts a new document.
+    virtual bool endDocument() = 0;
+};
+
+// The system's default printer; with none, a PDF file in the user's documents folder, whose
+// path is told to the user through the messages.
+class QtPrinter : public Printer
+{
+public:
+    struct Options
+    {
+        // Where the PDF files go; empty for the user's documents folder.
+        QString pdfFolder;
+        // A PDF even when there is a printer.
+        bool alwaysPdf = false;
+    };
+
+    explicit QtPrinter(Messages *messages);
+    QtPrinter(Messages *messages, Options options);
+    ~QtPrinter() override;
+
+    void setFont(const QString &family, double points, bool bold = false) override;
+    void setTextColour(const QColor &colour) override;
+    double textWidth(const QString &text) const override;
+    void print(const QString &text) override;
+    void newLine() override;
+    void tab(int column) override;
+    void printImage(const QImage &image) override;
+    bool endDocument() override;
+
+    // The PDF file of the last document, empty when it went to a printer.
+    QString lastPdfPath() const { return lastPdf_; }
+
+private:
+    bool begin();
+    bool ensurePage(double height);
+    bool nextPage();
+    void printRow(const QString &row);
+    QString newPdfPath() const;
+    void reset();
+
+    Messages *messages_;
+    Options options_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QString pdfPath_;
+    QString lastPdf_;
+    QFont font_;
+    QColor colour_ = Qt::black;
+    double x_ = 0;
+    double y_ = 0;
+    double pageWidth_ = 0;
+    double pageHeight_ = 0;
+    bool failed_ = false;
+    bool pageBreakPending_ = false;
+};
+
+inline constexpr const char *kNoPrinterMessage = "No hay impresora: el documento se guardó en ";
+
+} // namespace sorvelia::platform

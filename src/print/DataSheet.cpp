@@ -1,0 +1,110 @@
+#include "print/DataSheet.h"
+
+#include "core/Numbers.h"
+#include "platform/Palette.h"
+#include "platform/Printer.h"
+
+#include <array>
+
+namespace sorvelia::print {
+
+namespace {
+
+const QString arial = QStringLiteral("arial");
+
+// Where each number column of the table goes: the table column and its print column.
+struct Column
+{
+    int tableColumn;
+    int printColumn;
+};
+constexpr std::array<Column, 9> numberColumns
+    = {{{1, 16}, {2, 25}, {3, 35}, {4, 45}, {5, 55}, {6, 65}, {7, 76}, {8, 86}, {9, 96}}};
+constexpr std::array<Column, 3> textColumns = {{{10, 107}, {11, 120}, {12, 130}}};
+
+QString hyphens(int count)
+{
+    return QString(count, u'-');
+}
+
+QString cell(const QStringList &row, int column)
+{
+    return column < row.size() ? row[column] : QString();
+}
+
+void labelled(platform::Printer &printer, const char *label, float value)
+{
+    printer.printLine(QString::fromUtf8(label) + printedNumber(value));
+}
+
+} // namespace
+
+QString printedNumber(float value)
+{
+    return QString::fromStdString(core::formatStandard(value)) + u' ';
+}
+
+QString printedCell(const QString &cell)
+{
+    float value = 0;
+    if (!core::toStoredFloat(core::readNumber(cell.toStdString()), value))
+        value = 0;
+    return printedNumber(value);
+}
+
+bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
+{
+    printer.setFont(arial, 12, true);
+    printer.printLine(hyphens(142));
+    printer.printLine(QString::fromUtf8(kDataSheetTitle));
+    printer.printLine(hyphens(142));
+
+    printer.setFont(arial, 8, false);
+    printer.setTextColour(platform::Palette::fromBgr(0x000000FF));
+    printer.printLine(hyphens(222));
+    printer.printLine(QString::fromUtf8(kDataSheetHeading));
+    printer.printLine(hyphens(222));
+    printer.setTextColour(platform::Palette::fromBgr(0x00000000));
+
+    for (qsizetype r = 0; r < sheet.tableRows.size(); ++r) {
+        const QStringList &row = sheet.tableRows[r];
+        printer.tab(5);
+        printer.print(QString::fromStdString(core::formatStandard(int(r + 1))) + u' ');
+        for (const Column &column : numberColumns) {
+            printer.tab(column.printColumn);
+            printer.print(printedCell(cell(row, column.tableColumn)));
+        }
+        for (const Column &column : textColumns) {
+            printer.tab(column.printColumn);
+            printer.print(cell(row, column.tableColumn));
+        }
+        printer.newLine();
+        printer.printLine(hyphens(222));
+    }
+
+    printer.printLine();
+    printer.printLine();
+    printer.printLine(QStringLiteral("Coordenadas C.D.Gravedad:"));
+    labelled(printer, "Xg= ", sheet.centroidX);
+    labelled(printer, "Yg= ", sheet.centroidY);
+    printer.printLine();
+    printer.printLine(QStringLiteral("Momentos de Inercia: "));
+    labelled(printer, "Mto. Máximo: ", sheet.inertiaMax);
+    labelled(printer, "Mto. Mínimo: ", sheet.inertiaMin);
+    labelled(printer, "Angulo:      ", sheet.principalAngleDeg);
+    printer.printLine();
+    labelled(printer, "Mto. Eje Xg: ", sheet.inertiaXg);
+    labelled(printer, "Mto. Eje Yg: ", sheet.inertiaYg);
+    printer.printLine();
+    labelled(printer, "Mto. Eje X:  ", sheet.sumIxx);
+    labelled(printer, "Mto. Eje Y:  ", sheet.sumIyy);
+    printer.printLine();
+    printer.printLine();
+    printer.printLine();
+    printer.printLine(QStringLiteral("Fecha: ") + sheet.date);
+    printer.printLine(QString::fromUtf8(kDataSheetFooter));
+    printer.printLine(QString(QChar(12)));
+    return printer.endDocument();
+}
+
+} // namespace sorvelia::print

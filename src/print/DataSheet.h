@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace sorvelia::platform {
+class Printer;
+}
+
+namespace sorvelia::print {
+
+inline constexpr const char *kReadyToPrintQuestion = "L i s t o    P a r a   I m p r i m i r ? ";
+inline constexpr const char *kDataSheetTitle
+    = "Centro de Gravedad y Mtos. de Inercia de Secciones Planas";
+// Every blank of it is printed: 277 characters.
+inline constexpr const char *kDataSheetHeading
+    = " Nro. Figura      Areas        Xg          Yg             Sx            Sy              Ixg"
+      "             Iyg              Ixx             Iyy             Ixy             Espesor     "
+      "        Tipo                                                                              "
+      "      ";
+inline constexpr const char *kDataSheetFooter = "ORVENA Version -1-: * Centro de Gravedad y Mtos. "
+                                                "de Inercia de Secciones Compuestas de Perfiles *";
+
+// What the data sheet prints: the component table as it stands and the section's results.
+struct DataSheet
+{
+    // The component rows and the totals row of the table, each with the texts of its columns
+    // 0 ... 12 (missing columns are empty).
+    QList<QStringList> tableRows;
+    float centroidX = 0; // unrounded
+    float centroidY = 0;
+    float inertiaMax = 0;
+    float inertiaMin = 0;
+    float principalAngleDeg = 0;
+    float inertiaXg = 0;
+    float inertiaYg = 0;
+    float sumIxx = 0; // about the reference axes
+    float sumIyy = 0;
+    QString date; // the system's short form
+};
+
+// A number as the data sheet prints it: the standard form followed by one blank.
+QString printedNumber(float value);
+// A table cell read as a number (empty or not a number: 0) and printed so.
+QString printedCell(const QString &cell);
+
+// Prints the whole sheet and ends the document; false when the printer failed.
+bool printDataSheet(platform::Printer &printer, const DataSheet &sheet);
+
+} // namespace sorvelia::print

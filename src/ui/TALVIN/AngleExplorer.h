@@ -1,0 +1,57 @@
+#pragma once
+
+#include "assembly/AngleChart.h"
+
+#include <QObject>
+#include <QPoint>
+
+namespace sorvelia::assembly {
+struct Workspace;
+} // namespace sorvelia::assembly
+
+namespace sorvelia::ui {
+
+class AngleExplorerPanel;
+class ResultsPanel;
+class SectionMenu;
+class WorkTable;
+
+// The rotated-axes explorer, opened from the centre-of-gravity marker: the scroll bar turns the
+// axis pair Line5/Line6 about the turning point and shows both moments; "Gráfico" and "Abrir"
+// draw the chart of I(θ), whose cursor line follows the scroll bar.
+class AngleExplorer : public QObject
+{
+    Q_OBJECT
+public:
+    AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, ResultsPanel *results,
+                  SectionMenu *menu, assembly::Workspace &workspace, QObject *parent);
+
+    void open();
+    void turn(int degrees);
+    void drawChart();
+    void alternateView();
+    // "Salir": the panel and the chart go, the section menu comes back.
+    void close();
+    // A click on the chart hides it.
+    void dismissChart();
+    // The look the next press of "Abrir" gives.
+    assembly::ChartView nextAlternateView() const { return nextAlternate_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void drawAxisPair(double theta);
+    void drawChartAs(assembly::ChartView view);
+    bool hitsMarker(QPoint pixels) const;
+
+    WorkTable *workTable_;
+    AngleExplorerPanel *panel_;
+    ResultsPanel *results_;
+    SectionMenu *menu_;
+    assembly::Workspace &workspace_;
+    assembly::ChartView nextAlternate_ = assembly::ChartView::Opened;
+    bool pressedOnMarker_ = false;
+};
+
+} // namespace sorvelia::ui

@@ -1,0 +1,141 @@
+#include "ui/TALVIN/PrintActions.h"
+
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/OverlayItem.h"
+#include "platform/Palette.h"
+#include "platform/Panel3D.h"
+#include "platform/Twips.h"
+#include "print/DataSheet.h"
+#include "print/Documents.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/MainWindow.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/ToolPanel.h"
+#include "ui/TALVIN/WorkTable.h"
+#include "ui/TALVIN2/ConclusionsWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace sorvelia::ui {
+
+namespace {
+
+constexpr int tableColumns = 13;
+constexpr int workTableLeft = 2640;
+constexpr int workTableLeftWhilePrinting = 1500;
+
+QString question()
+{
+    return QString::fromUtf8(print::kReadyToPrintQuestion);
+}
+
+} // namespace
+
+PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
+    : QObject(&form), form_(form), services_(services)
+{
+    setObjectName(QStringLiteral("PrintActions"));
+    connect(form.componentTable()->printButton(), &QPushButton::clicked, this,
+            &PrintActions::printDataSheet);
+    connect(form.sectionMenu()->printButton(), &QPushButton::clicked, this,
+            &PrintActions::printWindow);
+    connect(form.sectionMenu()->copyButton(), &QPushButton::clicked, this,
+            &PrintActions::copyWorkTable);
+}
+
+print::DataSheet PrintActions::dataSheet() const
+{
+    const assembly::Workspace &work = form_.workspace();
+    const platform::Grid *grid = form_.componentTable()->grid();
+    print::DataSheet sheet;
+    // The component rows and the totals row below them, as the table shows them (an edited
+    // Ixy included).
+    for (int r = 1; r <= work.section.componentCount + 1; ++r) {
+        QStringList row;
+        for (int c = 0; c < tableColumns; ++c)
+            row.append(grid->text(r, c));
+        sheet.tableRows.append(row);
+    }
+    const core::SectionResults &results = work.results;
+    sheet.centroidX = results.centroidX;
+    sheet.centroidY = results.centroidY;
+    sheet.inertiaMax = results.principal.inertiaMax;
+    sheet.inertiaMin = results.principal.inertiaMin;
+    sheet.principalAngleDeg = results.principal.principalAngleDeg;
+    sheet.inertiaXg = results.inertiaXg;
+    sheet.inertiaYg = results.inertiaYg;
+    sheet.sumIxx = work.section.sumIxx;
+    sheet.sumIyy = work.section.sumIyy;
+    sheet.date = services_.clock->shortDateText();
+    return sheet;
+}
+
+void PrintActions::printDataSheet()
+{
+    if (!services_.printer || !services_.messages->ask(question()))
+        return;
+    print::printDataSheet(*services_.printer, dataSheet());
+}
+
+void PrintActions::printWindow()
+{
+    WorkTable *table = form_.workTable();
+    QWidget *picture = table->picture();
+    QList<QWidget *> hidden = {form_.sectionMenu()->bar(),
+                               form_.resultsPanel()->panel(),
+                               form_.toolPanel()->panel(),
+                               picture->findChild<QLabel *>(QStringLiteral("Label46")),
+                               picture->findChild<QLabel *>(QStringLiteral("Label47")),
+                               table->cursorX(),
+                               table->cursorY(),
+                               table->measureButton(),
+                               table->kindButton()};
+    hidden.removeAll(nullptr);
+    const int top = platform::twipsGeometry(table->panel()).top();
+
+    for (QWidget *w : hidden)
+        w->hide();
+    platform::moveTwips(table->panel(), workTableLeftWhilePrinting, top);
+    platform::setBackgroundColour(&form_, platform::Palette::colour(15));
+
+    if (services_.printer && services_.messages->ask(question()))
+        print::printWindowImage(*services_.printer, form_.grab().toImage());
+
+    // Whatever the answer, the window comes back as it is used.
+    form_.sectionMenu()->bar()->show();
+    platform::moveTwips(table->panel(), workTableLeft, top);
+    platform::setBackgroundColour(&form_, platform::Palette::fromBgr(0x00C0E0FF));
+    for (QWidget *w : hidden)
+        w->show();
+}
+
+QImage PrintActions::workTableView(const platform::Canvas &picture)
+{
+    QImage view = picture.image();
+    QPainter painter(&view);
+    for (const platform::OverlayItem *item : picture.overlayItems()) {
+        const QString name = item->objectName();
+        // The crosshair follows the pointer; it is no part of the drawing.
+        if (item->isVisible() && name != QLatin1String("Line3") && name != QLatin1String("Line4"))
+            item->paint(painter);
+    }
+    return view;
+}
+
+void PrintActions::copyWorkTable()
+{
+    if (form_.workspace().section.componentCount < 1) {
+        services_.messages->inform(QString::fromUtf8(kNoSectionsOnTableMessage));
+        return;
+    }
+    ConclusionsWindow *conclusions = form_.conclusions();
+    conclusions->picture()->drawImage(QPointF(0, 0), workTableView(*form_.workTable()->picture()));
+    services_.messages->inform(QString::fromUtf8(kWorkTableCopiedMessage));
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,273 @@
+#include "ui/TALVIN/ProfilePlacements.h"
+
+#include "catalogue/FileSystemTableSource.h"
+#include "platform/Button3D.h"
+#include "platform/Check3D.h"
+#include "platform/Panel3D.h"
+#include "ui/TALVIN/FigurePlacements.h"
+#include "ui/TALVIN/KindSelection.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ResultsDisplay.h"
+#include "ui/TALVIN/ToolPanel.h"
+
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+using assembly::PlacementResult;
+using assembly::RolledFamily;
+
+namespace {
+
+// The boxes and buttons one family's placement reads and writes.
+struct OneStepPanel
+{
+    QLineEdit *number = nullptr;
+    QLineEdit *x = nullptr;
+    QLineEdit *y = nullptr;
+    QPushButton *confirm = nullptr;
+    const PlacedResultBoxes *results = nullptr;
+    QLineEdit *shortLeg = nullptr; // T and Z share the angle panel and empty it too
+    bool disabledOnRefusal = true;
+};
+
+OneStepPanel panelOf(const ProfileInputPanel &p)
+{
+    return {p.number, p.x, p.y, p.confirm, &p.results, nullptr, true};
+}
+
+std::string textOf(const QLineEdit *box)
+{
+    return box->text().toStdString();
+}
+
+} // namespace
+
+ProfilePlacements::ProfilePlacements(assembly::Workspace &workspace,
+                                     const platform::Services &services, const Parts &parts,
+                                     QObject *parent)
+    : QObject(parent), ws_(workspace), services_(services), parts_(parts)
+{
+    const PlacementPanels *p = parts_.panels;
+    connect(p->ipn().confirm, &QPushButton::clicked, this, &ProfilePlacements::placeIpn);
+    connect(p->upn().confirm, &QPushButton::clicked, this, &ProfilePlacements::placeUpn);
+    connect(p->wideFlange().confirm, &QPushButton::clicked, this,
+            &ProfilePlacements::placeWideFlange);
+    connect(p->angle().tConfirm, &QPushButton::clicked, this, &ProfilePlacements::placeT);
+    connect(p->angle().zConfirm, &QPushButton::clicked, this, &ProfilePlacements::placeZ);
+    connect(p->angle().equalConfirm, &QPushButton::clicked, this,
+            &ProfilePlacements::listEqualAngle);
+    connect(p->angle().unequalConfirm, &QPushButton::clicked, this,
+            &ProfilePlacements::listUnequalAngle);
+    connect(p->thicknessMenu().confirm, &QPushButton::clicked, this,
+            &ProfilePlacements::acceptThickness);
+    connect(p->thicknessMenu().back, &QPushButton::clicked, this, &ProfilePlacements::back);
+    // An open angle placement must not hold its entry once the student has gone elsewhere.
+    connect(parts_.kinds, &KindSelection::selected, this, &ProfilePlacements::abandonAngle);
+    connect(parts_.tools->newSectionButton(), &QAbstractButton::clicked, this,
+            &ProfilePlacements::abandonAngle);
+}
+
+void ProfilePlacements::placeIpn()
+{
+    placeOneStep(RolledFamily::Ipn);
+}
+void ProfilePlacements::placeUpn()
+{
+    placeOneStep(RolledFamily::Upn);
+}
+void ProfilePlacements::placeWideFlange()
+{
+    placeOneStep(RolledFamily::WideFlange);
+}
+void ProfilePlacements::placeT()
+{
+    placeOneStep(RolledFamily::T);
+}
+void ProfilePlacements::placeZ()
+{
+    placeOneStep(RolledFamily::Z);
+}
+void ProfilePlacements::listEqualAngle()
+{
+    listThicknesses(RolledFamily::EqualAngle);
+}
+void ProfilePlacements::listUnequalAngle()
+{
+    listThicknesses(RolledFamily::UnequalAngle);
+}
+
+void ProfilePlacements::placeOneStep(RolledFamily family)
+{
+    // The button of a family counts only while one of its kinds is the chosen one.
+    if (assembly::rolledFamilyOf(ws_.componentKind) != family)
+        return;
+    const PlacementPanels *panels = parts_.panels;
+    const AngleInputPanel &angle = panels->angle();
+    OneStepPanel p;
+    switch (family) {
+    case RolledFamily::Ipn:
+        p = panelOf(panels->ipn());
+        break;
+    case RolledFamily::Upn:
+        p = panelOf(panels->upn());
+        break;
+    case RolledFamily::WideFlange:
+        p = panelOf(panels->wideFlange());
+        break;
+    default:
+        p = {angle.leg,      angle.x,
+             angle.y,        family == RolledFamily::T ? angle.tConfirm : angle.zConfirm,
+             &angle.results, angle.shortLeg,
+             false};
+        break;
+    }
+
+    const std::string number = textOf(p.number), x = textOf(p.x), y = textOf(p.y);
+    assembly::ProfileInput input;
+    input.kind = ws_.componentKind;
+    input.number = number;
+    input.x = x;
+    input.y = y;
+    input.wideBase = family == RolledFamily::T && angle.wideBase->isChecked();
+    const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
+    assembly::DrawContext draw = parts_.location->drawContext();
+    const assembly::PlacementOutcome out = assembly::placeProfile(ws_, input, folder, draw);
+
+    switch (out.result) {
+    case PlacementResult::InvalidInput:
+        p.number->setFocus(Qt::OtherFocusReason);
+        return;
+    case PlacementResult::NotFound:
+    case PlacementResult::Message:
+        if (!out.message.empty())
+            services_.messages->inform(QString::fromStdString(out.message));
+        return;
+    case PlacementResult::Placed:
+        showPlacedResults(*p.results, out);
+        parts_.results->writeComponentRow();
+        p.confirm->setEnabled(false);
+        break;
+    case PlacementResult::Refused:
+        if (p.disabledOnRefusal)
+            p.confirm->setEnabled(false);
+        break;
+    }
+    p.number->setFocus(Qt::OtherFocusReason);
+    p.number->clear();
+    p.x->clear();
+    p.y->clear();
+    if (p.shortLeg)
+        p.shortLeg->clear();
+}
+
+void ProfilePlacements::listThicknesses(RolledFamily family)
+{
+    if (assembly::rolledFamilyOf(ws_.componentKind) != family)
+        return;
+    const AngleInputPanel &a = parts_.panels->angle();
+    const std::string leg = textOf(a.leg), shortLeg = textOf(a.shortLeg), x = textOf(a.x),
+                      y = textOf(a.y);
+    assembly::AngleInput input;
+    input.kind = ws_.componentKind;
+    input.leg = leg;
+    input.shortLeg = shortLeg;
+    input.x = x;
+    input.y = y;
+    const assembly::ThicknessListing listing = angle_.listThicknesses(ws_, input);
+
+    switch (listing.result) {
+    case assembly::ListingResult::InvalidInput:
+        a.leg->setFocus(Qt::OtherFocusReason);
+        return;
+    case assembly::ListingResult::NotFound:
+        applyOptions(listing.options);
+        hideThicknessMenu();
+        services_.messages->inform(QString::fromStdString(listing.message));
+        return;
+    case assembly::ListingResult::Message:
+        hideThicknessMenu();
+        services_.messages->inform(QString::fromStdString(listing.message));
+        return;
+    case assembly::ListingResult::Listed:
+        break;
+    }
+    applyOptions(listing.options);
+    const ThicknessMenu &menu = parts_.panels->thicknessMenu();
+    menu.panel->show();
+    menu.panel->raise();
+    menu.confirm->setFocus(Qt::OtherFocusReason);
+}
+
+void ProfilePlacements::applyOptions(const catalogue::ThicknessOptions &options)
+{
+    const ThicknessMenu &menu = parts_.panels->thicknessMenu();
+    for (int i = 1; i <= catalogue::ThicknessOptions::kCount; ++i) {
+        platform::Option3D *button = menu.options[std::size_t(i - 1)];
+        const catalogue::ThicknessOption &option = options.option(i);
+        button->setText(QString::fromStdString(option.caption));
+        button->setEnabled(option.enabled);
+        if (option.selected)
+            button->setChecked(true);
+    }
+}
+
+void ProfilePlacements::acceptThickness()
+{
+    const ThicknessMenu &menu = parts_.panels->thicknessMenu();
+    // A selected option that the listing disabled offers no thickness.
+    int option = 0;
+    for (int i = 1; i <= catalogue::ThicknessOptions::kCount && option == 0; ++i) {
+        const platform::Option3D *button = menu.options[std::size_t(i - 1)];
+        if (button->isChecked() && button->isEnabled())
+            option = i;
+    }
+    const int kind = angle_.kind();
+    assembly::DrawContext draw = parts_.location->drawContext();
+    const assembly::PlacementOutcome out = angle_.place(ws_, option, draw);
+    if (out.result == PlacementResult::InvalidInput) {
+        menu.options[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    hideThicknessMenu();
+    if (out.result == PlacementResult::NotFound)
+        return;
+
+    const AngleInputPanel &a = parts_.panels->angle();
+    if (out.result == PlacementResult::Placed) {
+        showPlacedResults(a.results, out);
+        parts_.results->writeComponentRow();
+    }
+    (assembly::rolledFamilyOf(kind) == RolledFamily::UnequalAngle ? a.unequalConfirm
+                                                                  : a.equalConfirm)
+        ->setEnabled(false);
+    a.leg->setFocus(Qt::OtherFocusReason);
+    a.leg->clear();
+    a.x->clear();
+    a.y->clear();
+}
+
+void ProfilePlacements::back()
+{
+    angle_.close(ws_);
+    hideThicknessMenu();
+    const AngleInputPanel &a = parts_.panels->angle();
+    a.panel->hide();
+    for (QLineEdit *box : {a.x, a.y, a.leg, a.shortLeg})
+        box->clear();
+}
+
+void ProfilePlacements::hideThicknessMenu()
+{
+    parts_.panels->thicknessMenu().panel->hide();
+}
+
+void ProfilePlacements::abandonAngle()
+{
+    if (!angle_.isOpen())
+        return;
+    angle_.close(ws_);
+    hideThicknessMenu();
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "assembly/ProfilePlacements.h"
+#include "assembly/Workspace.h"
+#include "platform/Services.h"
+
+#include <QObject>
+
+namespace sorvelia::ui {
+
+class KindSelection;
+class LocationControl;
+class PlacementPanels;
+class ResultsDisplay;
+class ToolPanel;
+
+// The rolled-profile panels: their confirm buttons to the placements, the angles' thickness
+// menu, the results to the panel's boxes and the component table.
+class ProfilePlacements : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        PlacementPanels *panels;
+        LocationControl *location;
+        ResultsDisplay *results;
+        KindSelection *kinds;
+        ToolPanel *tools;
+    };
+    ProfilePlacements(assembly::Workspace &workspace, const platform::Services &services,
+                      const Parts &parts, QObject *parent);
+
+    void placeIpn();
+    void placeUpn();
+    void placeWideFlange();
+    void placeT();
+    void placeZ();
+    void listEqualAngle();
+    void listUnequalAngle();
+    void acceptThickness();
+    void back();
+
+private:
+    void placeOneStep(assembly::RolledFamily family);
+    void listThicknesses(assembly::RolledFamily family);
+    void applyOptions(const catalogue::ThicknessOptions &options);
+    void hideThicknessMenu();
+    // Another kind chosen or a new section while the thickness menu is open.
+    void abandonAngle();
+
+    assembly::Workspace &ws_;
+    platform::Services services_;
+    Parts parts_;
+    assembly::AnglePlacement angle_;
+};
+
+} // namespace sorvelia::ui

@@ -1,0 +1,184 @@
+#include "print/DataSheet.h"
+
+#include "platform/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvelia;
+using platform::FakePrinter;
+
+namespace {
+
+// Two components as the component table shows them, the second with an edited Ixy, and the
+// totals row with its empty cells.
+print::DataSheet twoComponents()
+{
+    print::DataSheet sheet;
+    sheet.tableRows = {
+        {QStringLiteral("Area: 1"), QStringLiteral("12.5"), QStringLiteral("2."),
+         QStringLiteral("3."), QStringLiteral("37.5"), QStringLiteral("25."),
+         QStringLiteral("10.42"), QStringLiteral("6.25"), QStringLiteral("122.92"),
+         QStringLiteral("56.25"), QStringLiteral("0."), QStringLiteral("0"),
+         QStringLiteral("Area Rectángular")},
+        {QStringLiteral("Area: 2"), QStringLiteral("7.07"), QStringLiteral("6."),
+         QStringLiteral("4."), QStringLiteral("28.27"), QStringLiteral("42.41"),
+         QStringLiteral("3.98"), QStringLiteral("3.98"), QStringLiteral("117.08"),
+         QStringLiteral("258.43"), QStringLiteral("-1.5"), QStringLiteral("0"),
+         QStringLiteral("Area Circular")},
+        {QString(), QStringLiteral("19.57"), QString(), QString(), QStringLiteral("65.77"),
+         QStringLiteral("67.41"), QString(), QString(), QStringLiteral("240."),
+         QStringLiteral("314.68")},
+    };
+    sheet.centroidX = 3.4445f;
+    sheet.centroidY = 3.3606f;
+    sheet.inertiaMax = 95.5f;
+    sheet.inertiaMin = 12.25f;
+    sheet.principalAngleDeg = -12.5f;
+    sheet.inertiaXg = 19.0f;
+    sheet.inertiaYg = 82.0f;
+    sheet.sumIxx = 240.0f;
+    sheet.sumIyy = 314.68f;
+    sheet.date = QStringLiteral("14/03/2024");
+    return sheet;
+}
+
+class DataSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(print::printDataSheet(printer, twoComponents()));
+        ASSERT_EQ(printer.documents.size(), 1);
+        rows = printer.documents[0].rows;
+    }
+
+    // The rows after the heading block: the table lines and their hyphen rules, then the rest.
+    const FakePrinter::Row &tableRow(int n) const { return rows[6 + 2 * n]; }
+
+    FakePrinter printer;
+    QList<FakePrinter::Row> rows;
+};
+
+TEST_F(DataSheetTest, TitleAndHeadingInTheirFontsAndColours)
+{
+    ASSERT_GT(rows.size(), 6);
+    EXPECT_EQ(rows[0].text(), QString(142, u'-'));
+    EXPECT_EQ(rows[1].text(), QString::fromUtf8(print::kDataSheetTitle));
+    EXPECT_EQ(rows[1].points, 12);
+    EXPECT_TRUE(rows[1].bold);
+    EXPECT_EQ(rows[2].text(), QString(142, u'-'));
+    EXPECT_EQ(rows[3].text(), QString(222, u'-'));
+    EXPECT_EQ(rows[4].text().size(), 277);
+    EXPECT_TRUE(rows[4].text().startsWith(QStringLiteral(" Nro. Figura      Areas")));
+    EXPECT_EQ(rows[4].points, 8);
+    EXPECT_FALSE(rows[4].bold);
+    EXPECT_EQ(rows[4].colour, QColor(255, 0, 0));
+    EXPECT_EQ(rows[5].text(), QString(222, u'-'));
+    EXPECT_EQ(tableRow(0).colour, QColor(0, 0, 0));
+}
+
+TEST_F(DataSheetTest, ThreeTableLinesWithTheirColumns)
+{
+    struct Expected
+    {
+        int column;
+        const char *text;
+    };
+    const Expected first[] = {{5, " 1 "},
+                              {16, " 12.5 "},
+                              {25, " 2 "},
+                              {35, " 3 "},
+                              {45, " 37.5 "},
+                              {55, " 25 "},
+                              {65, " 10.42 "},
+                              {76, " 6.25 "},
+                              {86, " 122.92 "},
+                              {96, " 56.25 "},
+                              {107, "0."},
+                              {120, "0"},
+                              {130, "Area Rectángular"}};
+    for (const Expected &e : first)
+        EXPECT_EQ(tableRow(0).at(e.column), QString::fromUtf8(e.text)) << "column " << e.column;
+    EXPECT_EQ(rows[7].text(), QString(222, u'-'));
+    EXPECT_EQ(tableRow(1).at(5), QStringLiteral(" 2 "));
+    EXPECT_EQ(tableRow(1).at(107), QStringLiteral("-1.5")) << "the edited Ixy is printed";
+    EXPECT_EQ(tableRow(1).at(130), QStringLiteral("Area Circular"));
+    EXPECT_EQ(rows[11].text(), QString(222, u'-'));
+    EXPECT_EQ(rows[12].text(), QString()) << "three table lines, then the closing blocks";
+}
+
+TEST_F(DataSheetTest, TotalsLinePrintsZeroInEmptyNumbersAndNothingInEmptyTexts)
+{
+    const FakePrinter::Row &totals = tableRow(2);
+    EXPECT_EQ(totals.at(5), QStringLiteral(" 3 "));
+    EXPECT_EQ(totals.at(16), QStringLiteral(" 19.57 "));
+    for (int column : {25, 35, 65, 76})
+        EXPECT_EQ(totals.at(column), QStringLiteral(" 0 ")) << column;
+    EXPECT_EQ(totals.at(86), QStringLiteral(" 240 "));
+    for (int column : {107, 120, 130})
+        EXPECT_EQ(totals.at(column), QString()) << column;
+}
+
+TEST_F(DataSheetTest, ClosingBlocksAndFormFeed)
+{
+    QStringList rest;
+    for (qsizetype i = 12; i < rows.size(); ++i)
+        rest.append(rows[i].text());
+    const QStringList expected = {
+        QString(),
+        QString(),
+        QStringLiteral("Coordenadas C.D.Gravedad:"),
+        QStringLiteral("Xg=  3.4445 "),
+        QStringLiteral("Yg=  3.3606 "),
+        QString(),
+        QStringLiteral("Momentos de Inercia: "),
+        QStringLiteral("Mto. Máximo:  95.5 "),
+        QStringLiteral("Mto. Mínimo:  12.25 "),
+        QStringLiteral("Angulo:      -12.5 "),
+        QString(),
+        QStringLiteral("Mto. Eje Xg:  19 "),
+        QStringLiteral("Mto. Eje Yg:  82 "),
+        QString(),
+        QStringLiteral("Mto. Eje X:   240 "),
+        QStringLiteral("Mto. Eje Y:   314.68 "),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Fecha: 14/03/2024"),
+        QString::fromUtf8(print::kDataSheetFooter),
+    };
+    EXPECT_EQ(rest, expected);
+    EXPECT_TRUE(printer.documents[0].endsWithFormFeed);
+}
+
+struct CellCase
+{
+    const char *cell;
+    const char *printed;
+};
+
+class PrintedCell : public ::testing::TestWithParam<CellCase>
+{ };
+
+TEST_P(PrintedCell, ReadAsANumberAndPrintedInStandardForm)
+{
+    EXPECT_EQ(print::printedCell(QString::fromUtf8(GetParam().cell)),
+              QString::fromUtf8(GetParam().printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PrintedCell,
+                         ::testing::Values(CellCase {"", " 0 "}, CellCase {"12.", " 12 "},
+                                           CellCase {".5", " .5 "}, CellCase {"-3.25", "-3.25 "},
+                                           CellCase {"12,5", " 12 "}, CellCase {"abc", " 0 "},
+                                           CellCase {"1e99", " 0 "},
+                                           CellCase {"12345.67", " 12345.67 "}));
+
+TEST(DataSheetFailure, PrinterFailureIsReported)
+{
+    FakePrinter printer;
+    printer.failsAtEnd = true;
+    EXPECT_FALSE(print::printDataSheet(printer, {}));
+    EXPECT_TRUE(printer.documents.isEmpty());
+}
+
+} // namespace

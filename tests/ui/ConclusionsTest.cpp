@@ -1,0 +1,382 @@
+#include "UiFixture.h"
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/Palette.h"
+#include "platform/Panel3D.h"
+#include "platform/Twips.h"
+#include "print/DataSheet.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/PrintActions.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/WorkTable.h"
+#include "ui/TALVIN2/ConclusionsWindow.h"
+#include "ui/TALVIN2/SaveNames.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QPlainTextEdit>
+
+using namespace sorvelia;
+using namespace sorvelia::ui;
+using sorvelia::ui::testing::UiFixture;
+
+namespace {
+
+const QString question = QString::fromUtf8(print::kReadyToPrintQuestion);
+
+class ConclusionsTest : public UiFixture
+{
+protected:
+    // Shown as the section menu's button shows it.
+    ConclusionsWindow &form3()
+    {
+        ConclusionsWindow *form = window().conclusions();
+        if (form->isHidden())
+            form->show();
+        return *form;
+    }
+
+    template<typename T = QWidget> T *part(const QString &name)
+    {
+        T *w = form3().findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    void press(const QString &button) { part<QAbstractButton>(button)->click(); }
+
+    // A click in the name box, the name typed, then Enter.
+    void enterName(const QString &box, const QString &name)
+    {
+        auto *edit = part<QLineEdit>(box);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // The student's drive as the fake maps it.
+    QString onDrive(const QString &name) const
+    {
+        return QDir(fakes.files.root()).filePath(QStringLiteral("A/") + name);
+    }
+
+    QByteArray contents(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList driveFiles() const
+    {
+        return QDir(QDir(fakes.files.root()).filePath(QStringLiteral("A")))
+            .entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(ConclusionsTest, StartsWithTheDesignTextAndEverythingElseHidden)
+{
+    EXPECT_EQ(part<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(),
+              QStringLiteral("Conclusiones del Alumno:"));
+    EXPECT_FALSE(form3().hasUnsavedText());
+    EXPECT_EQ(form3().conclusionsFontSize(), 12);
+    EXPECT_EQ(part<QLineEdit>(QStringLiteral("Text2"))->text(),
+              QStringLiteral("A:\\grabe su conclusión"));
+    EXPECT_EQ(part<QLineEdit>(QStringLiteral("Text3"))->text(),
+              QStringLiteral("A:\\grabe la imagen.bmp"));
+    for (const char *name : {"Text2", "Text3", "Picture1"})
+        EXPECT_TRUE(part(QString::fromLatin1(name))->isHidden()) << name;
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_NE(part<QAbstractButton>(QStringLiteral("Command3D%1").arg(n))->icon().isNull(),
+                  true);
+}
+
+TEST_F(ConclusionsTest, DefaultNameIsSavedOnTheStudentsDriveWithItsExtension)
+{
+    auto *text = part<QPlainTextEdit>(QStringLiteral("Text1"));
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral(" el eje"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("pasa"));
+    EXPECT_TRUE(form3().hasUnsavedText());
+    EXPECT_TRUE(window().hasConclusionsWindow());
+
+    press(QStringLiteral("Command3D3"));
+    auto *name = part<QLineEdit>(QStringLiteral("Text2"));
+    EXPECT_TRUE(name->isVisible());
+    QTest::keyClick(name, Qt::Key_Return);
+
+    EXPECT_EQ(contents(onDrive(QStringLiteral("grabe su conclusión.txt"))),
+              QByteArray("Conclusiones del Alumno: el eje\r\npasa\r\n"));
+    EXPECT_TRUE(name->isHidden());
+    EXPECT_FALSE(form3().hasUnsavedText()) << "the leave question knows it is saved";
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+TEST_F(ConclusionsTest, TypedNameWithItsOwnExtensionGetsASecondOne)
+{
+    press(QStringLiteral("Command3D3"));
+    enterName(QStringLiteral("Text2"), QStringLiteral("nota.txt"));
+    EXPECT_EQ(driveFiles(), QStringList {QStringLiteral("nota.txt.txt")});
+}
+
+TEST_F(ConclusionsTest, ClickInANameBoxLeavesTheDrive)
+{
+    press(QStringLiteral("Command3D3"));
+    auto *name = part<QLineEdit>(QStringLiteral("Text2"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(name->text(), QStringLiteral("A:\\"));
+    EXPECT_EQ(form3().focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(name->isHidden());
+    EXPECT_TRUE(driveFiles().isEmpty());
+}
+
+struct BadName
+{
+    const char *box;
+    const char *name;
+};
+
+class UnwritableName : public ConclusionsTest, public ::testing::WithParamInterface<BadName>
+{ };
+
+TEST_P(UnwritableName, LeavesNoFileShowsTheMessageAndKeepsTheBox)
+{
+    if (QString::fromLatin1(GetParam().box) == QLatin1String("Text2"))
+        press(QStringLiteral("Command3D3"));
+    else
+        press(QStringLiteral("Command3D8"));
+    const QString box = QString::fromLatin1(GetParam().box);
+    enterName(box, QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kCheckPathMessage)});
+    EXPECT_TRUE(part(box)->isVisible());
+    EXPECT_TRUE(driveFiles().isEmpty());
+    EXPECT_TRUE(QDir(QDir(fakes.files.root()).filePath(QStringLiteral("A")))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnwritableName,
+                         ::testing::Values(BadName {"Text2", "falta\\conclusion"},
+                                           BadName {"Text3", "falta\\figura"},
+                                           BadName {"Text2", ""}, BadName {"Text3", ""}),
+                         [](const auto &info) {
+                             return std::string(info.param.box)
+                                 + (*info.param.name ? "MissingFolder" : "NoName");
+                         });
+
+TEST_F(ConclusionsTest, DotIsRefusedInThePictureName)
+{
+    press(QStringLiteral("Command3D8"));
+    auto *name = part<QLineEdit>(QStringLiteral("Text3"));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(part(QStringLiteral("Picture1"))->isVisible());
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("fig"));
+    QTest::keyClicks(name, QStringLiteral("."));
+    EXPECT_EQ(name->text(), QStringLiteral("A:\\"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kNoExtensionMessage)});
+    // A pasted dot is refused too.
+    QApplication::clipboard()->setText(QStringLiteral("otra.bmp"));
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), QStringLiteral("A:\\"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(name->isHidden());
+    EXPECT_TRUE(part(QStringLiteral("Picture1"))->isHidden());
+}
+
+TEST_F(ConclusionsTest, CopiedWorkTableIsSavedAsABitmapOfItsSizeAndPixels)
+{
+    window();
+    acceptSize(QStringLiteral("20"), QStringLiteral("20"));
+    platform::Canvas *table = window().workTable()->picture();
+    table->fillBox(QPointF(1000, 1000), QPointF(3000, 2500), QColor(0, 0, 255));
+    window().workspace().section.componentCount = 1;
+    click(QStringLiteral("Command3D33"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kWorkTableCopiedMessage)});
+    fakes.messages.clear();
+
+    press(QStringLiteral("Command3D8"));
+    QTest::keyClick(part<QLineEdit>(QStringLiteral("Text3")), Qt::Key_Return);
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kPictureSavedMessage)});
+    EXPECT_TRUE(part(QStringLiteral("Picture1"))->isHidden());
+    EXPECT_TRUE(part(QStringLiteral("Text3"))->isHidden());
+
+    const QImage saved(onDrive(QStringLiteral("grabe la imagen.bmp")), "BMP");
+    ASSERT_FALSE(saved.isNull()) << driveFiles().join(u',').toStdString();
+    EXPECT_EQ(saved.size(), QSize(587, 480)) << "8800 x 7200 twips";
+    for (const QPoint twips :
+         {QPoint(2000, 1800), QPoint(500, 6700), QPoint(6000, 4000), QPoint(4000, 6690)}) {
+        const QPoint pixel = twips / 15;
+        EXPECT_EQ(saved.pixelColor(pixel), table->colourAt(twips)) << twips.x() << "," << twips.y();
+    }
+    EXPECT_EQ(saved.pixelColor(2000 / 15, 1800 / 15), QColor(0, 0, 255));
+}
+
+TEST_F(ConclusionsTest, PictureSavedBeforeAnyCopyIsWhite)
+{
+    press(QStringLiteral("Command3D8"));
+    enterName(QStringLiteral("Text3"), QStringLiteral("blanca"));
+    const QImage saved(onDrive(QStringLiteral("blanca.bmp")), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(587, 480));
+    EXPECT_EQ(saved.pixelColor(300, 200), QColor(Qt::white));
+}
+
+TEST_F(ConclusionsTest, CopyWithAnEmptyTableOnlySaysSo)
+{
+    window();
+    acceptSize(QStringLiteral("20"), QStringLiteral("20"));
+    click(QStringLiteral("Command3D33"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kNoSectionsOnTableMessage)});
+    EXPECT_FALSE(window().hasConclusionsWindow());
+}
+
+TEST_F(ConclusionsTest, FontSizeStartsFromTwelveAndStopsAtSixAndSeventyTwo)
+{
+    auto *text = part<QPlainTextEdit>(QStringLiteral("Text1"));
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 8.25);
+    press(QStringLiteral("Command3D5"));
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 13);
+    for (int i = 0; i < 100; ++i)
+        press(QStringLiteral("Command3D5"));
+    EXPECT_EQ(form3().conclusionsFontSize(), 72);
+    for (int i = 0; i < 100; ++i)
+        press(QStringLiteral("Command3D6"));
+    EXPECT_EQ(form3().conclusionsFontSize(), 6);
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 6);
+}
+
+TEST_F(ConclusionsTest, ClearingLeavesTheHeadingWithItsBlank)
+{
+    auto *text = part<QPlainTextEdit>(QStringLiteral("Text1"));
+    text->setPlainText(QStringLiteral("mucho texto"));
+    press(QStringLiteral("Command3D4"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Conclusiones del Alumno: "));
+}
+
+TEST_F(ConclusionsTest, CalculatorThatCannotStartIsReported)
+{
+    press(QStringLiteral("Command3D7"));
+    EXPECT_EQ(fakes.launcher.calculatorStarts, 1);
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    fakes.launcher.succeeds = false;
+    press(QStringLiteral("Command3D7"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kNoCalculatorMessage)});
+}
+
+TEST_F(ConclusionsTest, TextIsPrintedOnlyWhenTheStudentIsReady)
+{
+    press(QStringLiteral("Command3D2"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {question});
+    EXPECT_TRUE(fakes.printer.documents.isEmpty());
+    fakes.messages.answers = {true};
+    press(QStringLiteral("Command3D2"));
+    ASSERT_EQ(fakes.printer.documents.size(), 1);
+    EXPECT_EQ(fakes.printer.documents[0].rows[0].text(),
+              QStringLiteral("Conclusiones del Alumno:"));
+    EXPECT_EQ(fakes.printer.documents[0].rows[0].points, 12);
+}
+
+// The data sheet and the window print from the Main window.
+class PrintingTest : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        window();
+        acceptSize(QStringLiteral("20"), QStringLiteral("20"));
+    }
+
+    void fillTable()
+    {
+        platform::Grid *grid = window().componentTable()->grid();
+        const QStringList first = {QStringLiteral("Area: 1"),
+                                   QStringLiteral("12.5"),
+                                   QStringLiteral("2."),
+                                   QStringLiteral("3."),
+                                   QStringLiteral("37.5"),
+                                   QStringLiteral("25."),
+                                   QStringLiteral("10.42"),
+                                   QStringLiteral("6.25"),
+                                   QStringLiteral("122.92"),
+                                   QStringLiteral("56.25"),
+                                   QStringLiteral("0."),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("Area Rectángular")};
+        for (int c = 0; c < first.size(); ++c) {
+            grid->setText(1, c, first[c]);
+            grid->setText(2, c, first[c]);
+        }
+        grid->setText(2, 10, QStringLiteral("-7.5"));
+        grid->setText(3, 1, QStringLiteral("25."));
+        window().workspace().section.componentCount = 2;
+        window().workspace().section.sumIxx = 245.84f;
+        window().workspace().results.centroidX = 2.0f;
+    }
+};
+
+TEST_F(PrintingTest, DataSheetReadsTheTableAsItStands)
+{
+    fillTable();
+    fakes.messages.answers = {false};
+    click(QStringLiteral("Command3D21"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {question});
+    EXPECT_TRUE(fakes.printer.documents.isEmpty()) << "No prints nothing";
+
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D21"));
+    ASSERT_EQ(fakes.printer.documents.size(), 1);
+    const auto &rows = fakes.printer.documents[0].rows;
+    ASSERT_GT(rows.size(), 12);
+    EXPECT_EQ(rows[8].at(107), QStringLiteral("-7.5")) << "the edited Ixy";
+    EXPECT_EQ(rows[10].at(5), QStringLiteral(" 3 "));
+    EXPECT_EQ(rows[10].at(16), QStringLiteral(" 25 "));
+    EXPECT_EQ(rows[10].at(130), QString());
+    EXPECT_EQ(rows[12].text(), QString());
+    QStringList texts;
+    for (const auto &row : rows)
+        texts.append(row.text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Eje X:   245.84 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Xg=  2 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Fecha: 14/03/2024")));
+}
+
+TEST_F(PrintingTest, WindowPrintRestoresEveryControlWhateverTheAnswer)
+{
+    window().sectionMenu()->printButton()->setEnabled(true);
+    window().resultsPanel()->panel()->hide();
+    const QStringList restored = {
+        QStringLiteral("Panel3D1"), QStringLiteral("Panel3D10"),   QStringLiteral("Panel3D13"),
+        QStringLiteral("Label46"),  QStringLiteral("Label47"),     QStringLiteral("Text44"),
+        QStringLiteral("Text43"),   QStringLiteral("Command3D20"), QStringLiteral("Command3D41")};
+    bool checkedWhileAsked = false;
+    fakes.messages.whileShown = [&](const platform::FakeMessages::Shown &) {
+        checkedWhileAsked = true;
+        for (const QString &name : restored)
+            EXPECT_FALSE(find(name)->isVisible()) << name.toStdString();
+        EXPECT_EQ(platform::twipsGeometry(find(QStringLiteral("Panel3D2"))).left(), 1500);
+        EXPECT_EQ(window().palette().color(QPalette::Window), platform::Palette::colour(15));
+    };
+    for (bool answer : {false, true}) {
+        fakes.messages.answers = {answer};
+        click(QStringLiteral("Command3D35"));
+        for (const QString &name : restored)
+            EXPECT_TRUE(find(name)->isVisible()) << name.toStdString() << " after " << answer;
+        EXPECT_EQ(platform::twipsGeometry(find(QStringLiteral("Panel3D2"))).left(), 2640);
+        EXPECT_EQ(window().palette().color(QPalette::Window),
+                  platform::Palette::fromBgr(0x00C0E0FF));
+    }
+    EXPECT_TRUE(checkedWhileAsked);
+    ASSERT_EQ(fakes.printer.documents.size(), 1) << "only the Yes prints";
+    ASSERT_EQ(fakes.printer.documents[0].images.size(), 1);
+    EXPECT_EQ(fakes.printer.documents[0].images[0].deviceIndependentSize().toSize(),
+              window().size());
+}
+
+} // namespace

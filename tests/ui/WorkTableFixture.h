@@ -1,0 +1,101 @@
+#pragma once
+
+#include "UiFixture.h"
+#include "core/Numbers.h"
+#include "core/SectionCalculation.h"
+#include "platform/Canvas.h"
+#include "platform/OverlayItem.h"
+#include "platform/Twips.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QMouseEvent>
+#include <string>
+
+namespace sorvelia::ui::testing {
+
+// The Main window with a work table of 20 x 20 cm, and the means to build a section and its
+// results without the placement panels, and to move over and type on the table.
+class WorkTableFixture : public UiFixture
+{
+protected:
+    WorkTable &table() { return *window().workTable(); }
+    platform::Canvas *picture() { return table().picture(); }
+    assembly::Workspace &workspace() { return window().workspace(); }
+
+    // One component: area, centroid and own moments.
+    void addComponent(float area, float x, float y, double ownIx, double ownIy)
+    {
+        core::SectionList &list = workspace().section;
+        ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
+        core::ComponentEntry &e = list.current();
+        e.compArea = area;
+        e.compX = x;
+        e.compY = y;
+        list.accumulate(ownIx, ownIy, false);
+        list.clearCurrentValues();
+    }
+
+    // An L of a 2 x 10 web and an 8 x 2 flange: unequal moments and a product of inertia.
+    void addAngleSection()
+    {
+        addComponent(20.0f, 1.0f, 5.0f, 2.0 * 1000.0 / 12.0, 10.0 * 8.0 / 12.0);
+        addComponent(16.0f, 6.0f, 1.0f, 8.0 * 8.0 / 12.0, 2.0 * 512.0 / 12.0);
+    }
+
+    // What the calculation leaves behind: the results, J1 in Text24 and the marker at G.
+    void calculate()
+    {
+        const core::CalculationOutcome out
+            = core::calculateSection(workspace().section, workspace().scale);
+        ASSERT_EQ(out.guard, core::CalculationGuard::None);
+        workspace().results = out.results;
+        workspace().hasResults = true;
+        find<QLineEdit>(QStringLiteral("Text24"))
+            ->setText(QString::fromStdString(
+                core::formatPattern(out.results.principal.inertiaMax, core::Pattern::P5_2)));
+        platform::OverlayImage *marker = table().centroidMarker();
+        marker->moveTo(static_cast<int>(out.results.centroidScreenX) - 100,
+                       static_cast<int>(out.results.centroidScreenY) - 100);
+        marker->show();
+        table().centroidLabel()->show();
+        const core::AxisPair axes
+            = core::axisPair(out.results.principal.principalAngle, out.results.centroidScreenX,
+                             out.results.centroidScreenY, workspace().scale);
+        auto place = [](platform::OverlayLine *line, const core::Segment &s) {
+            line->setPoints(QPointF(s.x1, s.y1).toPoint(), QPointF(s.x2, s.y2).toPoint());
+            line->show();
+        };
+        place(table().line(6), axes.turnedX);
+        place(table().line(5), axes.turnedY);
+    }
+
+    void sizedTable() { acceptSize(QStringLiteral("20"), QStringLiteral("20")); }
+
+    // Twips that fall on a whole pixel, so that they come back unchanged.
+    static QPoint onPixel(int x, int y) { return {x / 15 * 15, y / 15 * 15}; }
+
+    void movePointer(QPoint twips, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        const QPointF local = QPointF(twips) / platform::twipsPerPixel;
+        QMouseEvent move(QEvent::MouseMove, local, picture()->mapToGlobal(local), Qt::NoButton,
+                         buttons, Qt::NoModifier);
+        QApplication::sendEvent(picture(), &move);
+    }
+
+    void clickTable(QPoint twips)
+    {
+        movePointer(twips);
+        QTest::mouseClick(picture(), Qt::LeftButton, {}, twips / platform::twipsPerPixel);
+    }
+
+    void typeOnTable(char key) { QTest::keyClick(picture(), key); }
+
+    QString textOf(const QString &box) { return find<QLineEdit>(box)->text(); }
+
+    static QString pattern(double value, core::Pattern p)
+    {
+        return QString::fromStdString(core::formatPattern(value, p));
+    }
+};
+
+} // namespace sorvelia::ui::testing
