@@ -1,5 +1,8 @@
 #include "platform/Canvas.h"
 
+#include <QPaintEvent>
+#include <QRegion>
+
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
@@ -266,12 +269,20 @@ template<typename Item> Item *Canvas::addItem(const QString &name)
 {
     auto *item = new Item(this);
     item->setObjectName(name);
-    connect(item, &OverlayItem::changed, this, qOverload<>(&QWidget::update));
+    // A moving crosshair line repaints its old and new strip, not the whole picture.
+    connect(item, &OverlayItem::changed, this, [this, item] {
+        const QRect now = item->isVisible() ? item->pixelBounds() : QRect();
+        QRect &last = overlayBounds_[item];
+        update(QRegion(last).united(now));
+        last = now;
+    });
     connect(item, &QObject::destroyed, this, [this, item] {
         overlay_.removeAll(item);
+        overlayBounds_.remove(item);
         update();
     });
     overlay_.append(item);
+    overlayBounds_.insert(item, item->isVisible() ? item->pixelBounds() : QRect());
     update();
     return item;
 }
@@ -303,15 +314,19 @@ QSize Canvas::sizeHint() const
     return {pixelsFromTwips(8800), pixelsFromTwips(7200)};
 }
 
-void Canvas::paintEvent(QPaintEvent *)
+void Canvas::paintEvent(QPaintEvent *event)
 {
     // Also catches a move to a screen of another pixel density.
     ensureImage();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_);
+    // Only the damaged part of the picture is copied, and only the items that touch it paint.
+    const QRect damaged = event->rect();
+    const qreal ratio = image_.devicePixelRatio();
+    const QRectF source(QPointF(damaged.topLeft()) * ratio, QSizeF(damaged.size()) * ratio);
+    painter.drawImage(QRectF(damaged), image_, source);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const OverlayItem *item : std::as_const(overlay_)) {
-        if (item->isVisible())
+        if (item->isVisible() && item->pixelBounds().intersects(damaged))
             item->paint(painter);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QHash>
 #include <QList>
 #include <QPainterPath>
 #include <QPoint>
@@ -126,6 +127,7 @@ private:
     int drawWidth_ = 1;
     QPointF textPosition_;
     QList<OverlayItem *> overlay_;
+    QHash<const OverlayItem *, QRect> overlayBounds_;
     bool leftPressed_ = false;
 };
 

@@ -74,6 +74,18 @@ void OverlayLine::setStyle(Qt::PenStyle style)
     notify();
 }
 
+QRect OverlayLine::pixelBounds() const
+{
+    const QRectF span = QRectF(pixelPoint(from_), pixelPoint(to_)).normalized();
+    const int grow = width_ + 2;
+    return span.toAlignedRect().adjusted(-grow, -grow, grow, grow);
+}
+
+QRect OverlayBox::pixelBounds() const
+{
+    return pixelRect(geometry()).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
 void OverlayLine::paint(QPainter &painter) const
 {
     painter.setPen(QPen(colour(), width_, style_));

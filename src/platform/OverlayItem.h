@@ -31,6 +31,8 @@ public:
 
     // Painted with the painter in logical pixels of the picture box.
     virtual void paint(QPainter &painter) const = 0;
+    // What paint() may touch, in logical pixels, so that a change repaints only that.
+    virtual QRect pixelBounds() const = 0;
 
 signals:
     void changed();
@@ -63,6 +65,7 @@ public:
     void setStyle(Qt::PenStyle style);
 
     void paint(QPainter &painter) const override;
+    QRect pixelBounds() const override;
 
 private:
     QPoint from_, to_;
@@ -78,6 +81,7 @@ public:
     virtual QRect geometry() const { return geometry_; }
     void setGeometry(const QRect &twips);
     void moveTo(int left, int top);
+    QRect pixelBounds() const override;
 
 protected:
     explicit OverlayBox(QObject *parent);
