@@ -1,6 +1,7 @@
 #include "Resources.h"
 #include "platform/Services.h"
 #include "ui/Program.h"
+#include "ui/SelfCheck.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
 
     sorvelia::platform::QtServices qtServices;
+    // For the package test: start, report what would be shown, end.
+    if (qEnvironmentVariableIntValue("SORVELIA_SELF_CHECK") == 1)
+        return sorvelia::ui::runSelfCheck(qtServices.services());
     sorvelia::ui::Program program(qtServices.services());
     QObject::connect(&program, &sorvelia::ui::Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -69,20 +69,14 @@ KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile
     }
     case RolledFamily::Z: {
         const double hz = p.reqZNumber, bz = p.profZWidth, s = p.profZThk;
-        switch (kind) {
-        case 32:
-            k.centroidX = x0 - (bz - s / 2), k.centroidY = y0 + hz / 2, k.productSign = -1;
-            break;
-        case 31:
-            k.centroidX = (x0 + bz) - s / 2, k.centroidY = y0 + hz / 2, k.productSign = 1;
-            break;
-        case 33:
-            k.centroidX = x0 + hz / 2, k.centroidY = (y0 + bz) - s / 2, k.productSign = 1;
-            break;
-        default:
-            k.centroidX = x0 - hz / 2, k.centroidY = (y0 + bz) - s / 2, k.productSign = -1;
-            break;
-        }
+        // Upright 31 and 32 centre on the web's middle, lying 33 and 30 likewise.
+        const bool upright = kind == 31 || kind == 32;
+        if (upright)
+            k.centroidX = kind == 31 ? (x0 + bz) - s / 2 : x0 - (bz - s / 2);
+        else
+            k.centroidX = kind == 33 ? x0 + hz / 2 : x0 - hz / 2;
+        k.centroidY = upright ? y0 + hz / 2 : (y0 + bz) - s / 2;
+        k.productSign = kind == 31 || kind == 33 ? 1 : -1;
         break;
     }
     case RolledFamily::EqualAngle:

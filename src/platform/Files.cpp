@@ -42,9 +42,24 @@ QString decodeText(const QByteArray &bytes)
     return fromWindows1252(bytes);
 }
 
+QString programFolderFor(const QString &executableFolder)
+{
+    const auto holdsProgramFiles = [](const QDir &folder) {
+        return QFileInfo::exists(folder.filePath(QStringLiteral("tablapni.txt")))
+               || QFileInfo::exists(folder.filePath(QStringLiteral("uso.txt")));
+    };
+    const QDir beside(executableFolder);
+    if (holdsProgramFiles(beside))
+        return executableFolder;
+    const QDir shared(beside.filePath(QStringLiteral("../share/sorvelia")));
+    if (holdsProgramFiles(shared))
+        return QDir::cleanPath(shared.path());
+    return executableFolder;
+}
+
 QString DiskFiles::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 QString DiskFiles::dataFolder() const

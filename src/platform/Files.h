@@ -23,13 +23,18 @@ struct ReadResult
 // program's own files were written.
 QString decodeText(const QByteArray &bytes);
 
+// Where the program's tables and uso.txt lie, given the executable's folder: that folder itself
+// when it holds them (a build tree), else ../share/sorvelia beside it when that does (an
+// installed tree), else the executable's folder, so that the set-up reports the missing files.
+QString programFolderFor(const QString &executableFolder);
+
 // The files the program reads and writes.
 class Files
 {
 public:
     virtual ~Files() = default;
 
-    // Where the executable and its tables lie.
+    // Where the program's tables and uso.txt lie.
     virtual QString programFolder() const = 0;
     // The user's data folder for this program; it may not exist yet.
     virtual QString dataFolder() const = 0;

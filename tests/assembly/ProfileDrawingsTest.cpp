@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 using namespace sorvelia;
@@ -48,6 +49,11 @@ const KindDrawing kKinds[] = {
     {30, "10", "", false, kZFill, kBlack, 3},       {31, "10", "", false, kZFill, kBlack, 3},
     {32, "10", "", false, kZFill, kBlack, 3},       {33, "10", "", false, kZFill, kBlack, 3},
 };
+
+void PrintTo(const KindDrawing &c, std::ostream *os)
+{
+    *os << "kind " << c.kind;
+}
 
 class EveryDrawing : public ProfileWorkspace, public ::testing::WithParamInterface<KindDrawing>
 {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 using namespace sorvelia;
@@ -144,6 +145,11 @@ const Orientation kOrientations[] = {
     {"Z33LyingWebRight", 33, "10", "", 0, 35, 45.175, 74.13, 218.8, 98.16, z100(1, true)},
     {"Z30LyingWebLeft", 30, "10", "", 0, 25, 45.175, 74.13, 218.8, -98.16, z100(-1, true)},
 };
+
+void PrintTo(const Orientation &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class EveryOrientation : public ProfileWorkspace, public ::testing::WithParamInterface<Orientation>
 { };

@@ -135,6 +135,47 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedWrite,
                                            FailCase {"PathRunsThroughAFile", "uso.txt/uso.txt"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct FolderCase
+{
+    const char *name;
+    QStringList present; // files made under a root that holds bin/ with the executable
+    const char *expected;
+};
+
+void PrintTo(const FolderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ProgramFolder : public ::testing::TestWithParam<FolderCase>
+{ };
+
+TEST_P(ProgramFolder, IsTheFirstFolderThatHoldsTheProgramFiles)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    dir.mkpath(QStringLiteral("bin"));
+    for (const QString &name : GetParam().present) {
+        dir.mkpath(QFileInfo(dir.filePath(name)).path());
+        put(dir.filePath(name), "80\r\n");
+    }
+    EXPECT_EQ(programFolderFor(dir.filePath(QStringLiteral("bin"))),
+              dir.filePath(QString::fromLatin1(GetParam().expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ProgramFolder,
+    ::testing::Values(
+        FolderCase {"BuildTree", {"bin/tablapni.txt", "bin/uso.txt"}, "bin"},
+        FolderCase {"InstalledTree", {"share/sorvelia/tablapni.txt", "share/sorvelia/uso.txt"},
+                    "share/sorvelia"},
+        FolderCase {"OwnFolderFirst", {"bin/uso.txt", "share/sorvelia/tablapni.txt"}, "bin"},
+        FolderCase {"OnlyTheUsageTextInstalled", {"share/sorvelia/uso.txt"}, "share/sorvelia"},
+        FolderCase {"OtherFilesDoNotCount", {"bin/tablau.txt", "share/sorvelia/tablaz.txt"},
+                    "bin"},
+        FolderCase {"Neither", {}, "bin"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(FakeFiles, DrivesAndFoldersLieInsideItsTemporaryFolder)
 {
     FakeFiles files;

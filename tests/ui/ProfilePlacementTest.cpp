@@ -1,14 +1,15 @@
 #include "UiFixture.h"
-
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
+#include "platform/OverlayItem.h"
+#include "ui/TALVIN/WorkTable.h"
 
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <cmath>
+#include <ostream>
 
 using namespace sorvelia;
 using namespace sorvelia::ui;
@@ -72,8 +73,8 @@ protected:
             return {"Text16", "Text17", "Text15", "Command3D6"};
         if (kind == 14 || kind == 15)
             return {"Text21", "Text8", "Text22", "Command3D3"};
-        const char *confirm = kind >= 30         ? "Command3D42"
-            : kind >= 26                         ? "Command3D9"
+        const char *confirm = kind >= 30                           ? "Command3D42"
+            : kind >= 26                                           ? "Command3D9"
             : kind == 12 || kind == 13 || kind == 16 || kind == 17 ? "Command3D8"
                                                                    : "Command3D25";
         return {"Text20", "Text18", "Text19", QString::fromLatin1(confirm)};
@@ -166,6 +167,11 @@ const FamilyColours kFamilies[] = {
     {"WideFlangeT", 29, "3", true, 0, "", 2, 1.27, 2, 1, QColor(245, 236, 0), Qt::black},
     {"Z", 31, "10", false, 0, "", 3, 1.32, 3, 1, QColor(243, 198, 178), Qt::black},
 };
+
+void PrintTo(const FamilyColours &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FamilyColourTest : public ProfilePlacementTest,
                          public ::testing::WithParamInterface<FamilyColours>
@@ -305,7 +311,7 @@ TEST_F(ProfilePlacementTest, RefusedLocationLeavesTableAndDrawingAsTheyWere)
     EXPECT_EQ(count(), 0);
     EXPECT_TRUE(enabled("Command3D9")) << "a T's button stays after a refusal";
     EXPECT_EQ(fakes.messages.texts().size(), 2);
-    EXPECT_FALSE(find(QStringLiteral("Shape6"))->isVisible());
+    EXPECT_FALSE(window().workTable()->shape(6)->isVisible());
 }
 
 // A crane-runway girder: an IPN 200 upright with a UPN 200 lying on its top flange, opening

@@ -53,7 +53,8 @@ AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, Re
     setObjectName(QStringLiteral("AngleExplorer"));
     // The marker is an overlay item, not a widget: its clicks are taken from the picture before
     // the picture's own click handling (the coordinate note) sees them.
-    workTable_->picture()->installEventFilter(this);
+    picture_ = workTable_->picture();
+    picture_->installEventFilter(this);
     // Its change and its scroll both arrive here.
     connect(panel_->angleScrollBar(), &QScrollBar::valueChanged, this, &AngleExplorer::turn);
     connect(panel_->chartButton(), &QPushButton::clicked, this, &AngleExplorer::drawChart);
@@ -71,7 +72,9 @@ bool AngleExplorer::hitsMarker(QPoint pixels) const
 
 bool AngleExplorer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != workTable_->picture())
+    // The picture outlives the WorkTable object while the window is torn down: compare with
+    // the remembered pointer only.
+    if (watched != picture_)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         auto *press = static_cast<QMouseEvent *>(event);

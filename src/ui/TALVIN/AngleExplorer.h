@@ -3,6 +3,7 @@
 #include "assembly/AngleChart.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 
 namespace sorvelia::assembly {
@@ -45,6 +46,7 @@ private:
     void drawChartAs(assembly::ChartView view);
     bool hitsMarker(QPoint pixels) const;
 
+    QPointer<QWidget> picture_;
     WorkTable *workTable_;
     AngleExplorerPanel *panel_;
     ResultsPanel *results_;

@@ -125,7 +125,12 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controllers watch these widgets through event filters and look at their panels
+    // while events arrive: the widgets go first, while every controller still exists.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::enter()
 {

@@ -72,26 +72,32 @@ void ProfilePlacements::placeIpn()
 {
     placeOneStep(RolledFamily::Ipn);
 }
+
 void ProfilePlacements::placeUpn()
 {
     placeOneStep(RolledFamily::Upn);
 }
+
 void ProfilePlacements::placeWideFlange()
 {
     placeOneStep(RolledFamily::WideFlange);
 }
+
 void ProfilePlacements::placeT()
 {
     placeOneStep(RolledFamily::T);
 }
+
 void ProfilePlacements::placeZ()
 {
     placeOneStep(RolledFamily::Z);
 }
+
 void ProfilePlacements::listEqualAngle()
 {
     listThicknesses(RolledFamily::EqualAngle);
 }
+
 void ProfilePlacements::listUnequalAngle()
 {
     listThicknesses(RolledFamily::UnequalAngle);
@@ -115,12 +121,12 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
     case RolledFamily::WideFlange:
         p = panelOf(panels->wideFlange());
         break;
-    default:
-        p = {angle.leg,      angle.x,
-             angle.y,        family == RolledFamily::T ? angle.tConfirm : angle.zConfirm,
-             &angle.results, angle.shortLeg,
-             false};
+    default: {
+        QPushButton *confirm = family == RolledFamily::T ? angle.tConfirm : angle.zConfirm;
+        // A refused T or Z keeps its button.
+        p = {angle.leg, angle.x, angle.y, confirm, &angle.results, angle.shortLeg, false};
         break;
+    }
     }
 
     const std::string number = textOf(p.number), x = textOf(p.x), y = textOf(p.y);
