@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
+#include "platform/Button3D.h"
 #include "platform/Palette.h"
+#include "platform/Panel3D.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -77,6 +79,24 @@ QLineEdit *makeResultBox(QWidget *parent, const QString &name, int left, int top
                   platform::Palette::fromBgr(0x0000FFFF));
     box->setReadOnly(true);
     return box;
+}
+
+platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                               int left, int top, int width, int height)
+{
+    auto *button = new platform::Button3D(caption, parent);
+    button->setObjectName(name);
+    platform::placeTwips(button, left, top, width, height);
+    return button;
+}
+
+platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
+                             int top, int width, int height)
+{
+    auto *frame = new platform::Frame3D(caption, parent);
+    frame->setObjectName(name);
+    platform::placeTwips(frame, left, top, width, height);
+    return frame;
 }
 
 QString indexedName(const QString &name, int index)

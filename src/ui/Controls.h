@@ -4,6 +4,11 @@
 #include <QFont>
 #include <QString>
 
+namespace sorvelia::platform {
+class Button3D;
+class Frame3D;
+} // namespace sorvelia::platform
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -26,6 +31,12 @@ QLineEdit *makeInputBox(QWidget *parent, const QString &name, int left, int top,
                         int height = 285);
 QLineEdit *makeResultBox(QWidget *parent, const QString &name, int left, int top, int width = 675,
                          int height = 285);
+
+// A 3-D button and a captioned frame at twip positions; they take their parent's font.
+platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                               int left, int top, int width, int height);
+platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
+                             int top, int width, int height);
 
 // A control array element's name: "Command3D1(12)".
 QString indexedName(const QString &name, int index);

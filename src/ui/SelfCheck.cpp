@@ -51,8 +51,8 @@ int runSelfCheck(const platform::Services &services)
     main.enter();
     QCoreApplication::processEvents();
 
-    QTextStream(stderr) << "Sorvelia: " << checked.files->programFolder() << ", "
-                        << messages.count << " message(s)\n";
+    QTextStream(stderr) << "Sorvelia: " << checked.files->programFolder() << ", " << messages.count
+                        << " message(s)\n";
     return messages.count == 0 ? 0 : 1;
 }
 

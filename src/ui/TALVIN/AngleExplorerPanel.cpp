@@ -22,16 +22,6 @@ namespace {
 constexpr int chartLeft = 2790;
 constexpr int chartTop = 240;
 
-platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                               int left, int top, int width, int height)
-{
-    auto *button = new platform::Button3D(caption, parent);
-    button->setObjectName(name);
-    button->setFont(sansSerif());
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 } // namespace
 
 AngleExplorerPanel::AngleExplorerPanel(QWidget *form) : QObject(form)

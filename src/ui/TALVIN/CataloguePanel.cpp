@@ -24,15 +24,6 @@ constexpr int detailTop = 180;
 constexpr int pictureLeft = 180;
 constexpr int pictureTop = 150;
 
-platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                               int left, int top, int width, int height)
-{
-    auto *button = new platform::Button3D(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 struct FamilyButton
 {
     const char *name;

@@ -18,15 +18,6 @@ namespace {
 constexpr int panelLeft = 1000;
 constexpr int panelTop = 2000;
 
-platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                               int left, int top, int width, int height)
-{
-    auto *button = new platform::Button3D(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 } // namespace
 
 ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)

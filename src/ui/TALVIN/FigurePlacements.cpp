@@ -15,7 +15,10 @@ namespace sorvelia::ui {
 
 LocationControl::LocationControl(platform::TwoStateButton3D *button, WorkTable *workTable,
                                  const platform::Services &services, QObject *parent)
-    : QObject(parent), button_(button), services_(services), surface_(workTable->picture()),
+    : QObject(parent),
+      button_(button),
+      services_(services),
+      surface_(workTable->picture()),
       preview_(workTable->shape(6), services.messages)
 {
     connect(button_, &QAbstractButton::toggled, this, [this](bool on) {
@@ -24,11 +27,14 @@ LocationControl::LocationControl(platform::TwoStateButton3D *button, WorkTable *
     });
 }
 
-bool LocationControl::isOn() const { return button_->isChecked(); }
+bool LocationControl::isOn() const
+{
+    return button_->isChecked();
+}
 
 assembly::DrawContext LocationControl::drawContext()
 {
-    return assembly::DrawContext{surface_, preview_, isOn()};
+    return assembly::DrawContext {surface_, preview_, isOn()};
 }
 
 void showPlacedResults(const PlacedResultBoxes &boxes, const assembly::PlacementOutcome &out)
@@ -44,11 +50,14 @@ FigurePlacements::FigurePlacements(assembly::Workspace &workspace,
                                    const platform::Services &services, PlacementPanels *panels,
                                    LocationControl *location, ResultsDisplay *results,
                                    QObject *parent)
-    : QObject(parent), ws_(workspace), services_(services), panels_(panels), location_(location),
+    : QObject(parent),
+      ws_(workspace),
+      services_(services),
+      panels_(panels),
+      location_(location),
       results_(results)
 {
-    connect(panels_->circle().confirm, &QPushButton::clicked, this,
-            &FigurePlacements::placeCircle);
+    connect(panels_->circle().confirm, &QPushButton::clicked, this, &FigurePlacements::placeCircle);
     connect(panels_->rectangle().confirm, &QPushButton::clicked, this,
             &FigurePlacements::placeRectangle);
 }

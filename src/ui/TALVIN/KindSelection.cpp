@@ -25,7 +25,10 @@ void clearBoxes(std::initializer_list<QLineEdit *> boxes)
         box->clear();
 }
 
-void clearResults(const PlacedResultBoxes &r) { clearBoxes({r.area, r.centroidX, r.centroidY}); }
+void clearResults(const PlacedResultBoxes &r)
+{
+    clearBoxes({r.area, r.centroidX, r.centroidY});
+}
 
 void showPanel(QWidget *panel, QLineEdit *first)
 {
@@ -37,9 +40,13 @@ void showPanel(QWidget *panel, QLineEdit *first)
 } // namespace
 
 KindSelection::KindSelection(assembly::Workspace &workspace, SectionMenu *menu,
-                             PlacementPanels *panels, WorkTable *workTable,
-                             ResultsPanel *results, QObject *parent)
-    : QObject(parent), ws_(workspace), menu_(menu), panels_(panels), workTable_(workTable),
+                             PlacementPanels *panels, WorkTable *workTable, ResultsPanel *results,
+                             QObject *parent)
+    : QObject(parent),
+      ws_(workspace),
+      menu_(menu),
+      panels_(panels),
+      workTable_(workTable),
       results_(results)
 {
     connect(menu_, &SectionMenu::sectionChosen, this, &KindSelection::select);

@@ -18,13 +18,13 @@
 #include "ui/TALVIN/CataloguePanel.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/FigurePlacements.h"
-#include "ui/TALVIN/ProfilePlacements.h"
 #include "ui/TALVIN/KindSelection.h"
-#include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/MeasuringPanel.h"
 #include "ui/TALVIN/MeasuringTools.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/PrintActions.h"
+#include "ui/TALVIN/ProfilePlacements.h"
+#include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -72,11 +72,11 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
     resultsDisplay_ = new ResultsDisplay(workspace_, services_,
-                                         {workTable_, resultsPanel_, componentTable_,
-                                          sectionMenu_, toolPanel_, placementPanels_, scalePanel_},
+                                         {workTable_, resultsPanel_, componentTable_, sectionMenu_,
+                                          toolPanel_, placementPanels_, scalePanel_},
                                          this);
-    locationControl_ = new LocationControl(sectionMenu_->locationControl(), workTable_, services_,
-                                           this);
+    locationControl_
+        = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);
     kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
                                        resultsPanel_, this);
     figurePlacements_ = new FigurePlacements(workspace_, services_, placementPanels_,

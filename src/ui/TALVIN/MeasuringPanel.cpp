@@ -23,24 +23,6 @@ constexpr int panelWidth = 7815;
 constexpr int frameWidth = 7605;
 constexpr int resultFrameLeft = 4080;
 
-platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
-                             int top, int width, int height)
-{
-    auto *frame = new platform::Frame3D(caption, parent);
-    frame->setObjectName(name);
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                               int left, int top, int width, int height)
-{
-    auto *button = new platform::Button3D(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 QLabel *makeSideLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                       int width)
 {

@@ -33,24 +33,6 @@ platform::Panel3D *makePanel(QWidget *parent, const QString &name, int left, int
     return panel;
 }
 
-platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
-                             int top, int width, int height)
-{
-    auto *frame = new platform::Frame3D(caption, parent);
-    frame->setObjectName(name);
-    placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-platform::Button3D *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                               int left, int top, int width, int height)
-{
-    auto *button = new platform::Button3D(caption, parent);
-    button->setObjectName(name);
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 // "Aceptar": Enter on it, once the last box has focused it, presses it.
 platform::Button3D *makeConfirm(QWidget *parent, const QString &name, int left, int top)
 {

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <cmath>
 
 namespace sorvelia::ui {
@@ -36,7 +35,10 @@ namespace {
 constexpr int kGridRows = 30;
 constexpr int kGridCols = 20;
 
-QString text(const std::string &s) { return QString::fromStdString(s); }
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
 // The plain numeric text form without its leading blank, as captions show numbers.
 QString plain(float value)
@@ -45,7 +47,10 @@ QString plain(float value)
     return s.startsWith(QLatin1Char(' ')) ? s.mid(1) : s;
 }
 
-QString pattern(float value) { return text(formatPattern(value, Pattern::P5_2)); }
+QString pattern(float value)
+{
+    return text(formatPattern(value, Pattern::P5_2));
+}
 
 QPoint twipPoint(double x, double y)
 {
@@ -57,7 +62,10 @@ QPoint twipPoint(double x, double y)
 
 ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
                                const Parts &parts, QObject *parent)
-    : QObject(parent), ws_(workspace), services_(services), parts_(parts),
+    : QObject(parent),
+      ws_(workspace),
+      services_(services),
+      parts_(parts),
       surface_(parts.workTable->picture())
 {
     connect(parts_.tools->calculateButton(), &QPushButton::clicked, this,
@@ -73,7 +81,10 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
 }
 
-void ResultsDisplay::drawReferenceAxes() { assembly::drawReferenceAxes(surface_); }
+void ResultsDisplay::drawReferenceAxes()
+{
+    assembly::drawReferenceAxes(surface_);
+}
 
 void ResultsDisplay::prepareComponentTable()
 {
@@ -121,8 +132,8 @@ void ResultsDisplay::calculate()
     ws_.hasResults = true;
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
-    const QPoint at = twipPoint(ws_.results.centroidScreenX - 100.0,
-                                ws_.results.centroidScreenY - 100.0);
+    const QPoint at
+        = twipPoint(ws_.results.centroidScreenX - 100.0, ws_.results.centroidScreenY - 100.0);
     marker->moveTo(at.x(), at.y());
     marker->show();
     showResults();
@@ -151,8 +162,8 @@ void ResultsDisplay::showResults()
     platform::OverlayLabel *label = table->centroidLabel();
     const QPoint labelAt = twipPoint(xs + 100, ys + 100);
     label->moveTo(labelAt.x(), labelAt.y());
-    label->setText(QStringLiteral("G(%1,%2)")
-                       .arg(plain(r.displayCentroidX), plain(r.displayCentroidY)));
+    label->setText(
+        QStringLiteral("G(%1,%2)").arg(plain(r.displayCentroidX), plain(r.displayCentroidY)));
     label->show();
 
     ResultsPanel *p = parts_.results;
@@ -220,7 +231,7 @@ void ResultsDisplay::newSection()
     parts_.scale->panel()->show();
 
     // The angle placement's remembered values go with the section.
-    const std::array<float, 11> noThicknesses{};
+    const std::array<float, 11> noThicknesses {};
     ws_.section.reset();
     ws_.results.productXgYg = 0.0f;
     ws_.notFoundFlag = 0;
