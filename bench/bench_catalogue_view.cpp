@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -45,10 +46,14 @@ struct Catalogue
     sorvelia::ui::CatalogueController *controller = nullptr;
 };
 
+// Made on first use and gone before the application object: widgets must not outlive it.
+std::unique_ptr<Catalogue> theCatalogue;
+
 Catalogue &catalogue()
 {
-    static Catalogue instance;
-    return instance;
+    if (!theCatalogue)
+        theCatalogue = std::make_unique<Catalogue>();
+    return *theCatalogue;
 }
 
 // The same table again: every cell is cleared and written anew.
@@ -89,5 +94,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theCatalogue.reset();
     return 0;
 }

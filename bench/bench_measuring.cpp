@@ -73,10 +73,14 @@ struct Session
     std::unique_ptr<ui::MainWindow> window;
 };
 
+// Made on first use and gone before the application object: widgets must not outlive it.
+std::unique_ptr<Session> theSession;
+
 Session &session()
 {
-    static Session instance;
-    return instance;
+    if (!theSession)
+        theSession = std::make_unique<Session>();
+    return *theSession;
 }
 
 // The handlers alone: tracking, crosshair and the coordinate boxes.
@@ -153,5 +157,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theSession.reset();
     return 0;
 }

@@ -1,5 +1,4 @@
 #include "FuzzCheck.h"
-
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"
 #include "catalogue/TableSource.h"

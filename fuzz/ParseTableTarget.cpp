@@ -1,5 +1,4 @@
 #include "FuzzCheck.h"
-
 #include "catalogue/ProfileTable.h"
 #include "catalogue/TableTextScanner.h"
 

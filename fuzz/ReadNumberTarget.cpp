@@ -1,5 +1,4 @@
 #include "FuzzCheck.h"
-
 #include "core/Numbers.h"
 
 #include <cmath>
@@ -12,9 +11,9 @@ namespace sorvelia::fuzz {
 
 namespace {
 
-constexpr core::Pattern kPatterns[] = {core::Pattern::P4_2, core::Pattern::P5_2,
-                                       core::Pattern::P4_3, core::Pattern::P4_1,
-                                       core::Pattern::P3_1, core::Pattern::P3_2};
+constexpr core::Pattern kPatterns[]
+    = {core::Pattern::P4_2, core::Pattern::P5_2, core::Pattern::P4_3,
+       core::Pattern::P4_1, core::Pattern::P3_1, core::Pattern::P3_2};
 
 bool readsAsNumber(const std::string &text)
 {
@@ -59,8 +58,9 @@ void checkValue(double value)
     checkPatternRoundTrip(value);
     float stored = 0.0f;
     const bool fits = core::toStoredFloat(value, stored);
-    FUZZ_CHECK(fits == (std::fabs(value) <= std::numeric_limits<float>::max()
-                        && std::isfinite(static_cast<float>(value))));
+    FUZZ_CHECK(fits
+               == (std::fabs(value) <= std::numeric_limits<float>::max()
+                   && std::isfinite(static_cast<float>(value))));
     if (!fits) {
         FUZZ_CHECK(!core::isPositiveStoredValue(value));
         return;

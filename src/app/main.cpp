@@ -1,10 +1,12 @@
 #include "Resources.h"
 #include "platform/Services.h"
 #include "ui/Program.h"
+#include "ui/TALVIN1/AboutWindow.h"
 #include "ui/SelfCheck.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +16,8 @@ int main(int argc, char *argv[])
     sorvelia::initResources();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
+    // Lets the desktop match the windows to sorvelia.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sorvelia"));
 
     sorvelia::platform::QtServices qtServices;
     // For the package test: start, report what would be shown, end.
@@ -23,5 +27,11 @@ int main(int argc, char *argv[])
     QObject::connect(&program, &sorvelia::ui::Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();
+    // For the start-up measurement (bench/startup.sh): end once the About window is painted.
+    if (qEnvironmentVariableIsSet("SORVELIA_EXIT_AFTER_START"))
+        QTimer::singleShot(0, &app, [&program] {
+            program.aboutWindow()->repaint();
+            QApplication::quit();
+        });
     return app.exec();
 }

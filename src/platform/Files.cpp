@@ -46,7 +46,7 @@ QString programFolderFor(const QString &executableFolder)
 {
     const auto holdsProgramFiles = [](const QDir &folder) {
         return QFileInfo::exists(folder.filePath(QStringLiteral("tablapni.txt")))
-               || QFileInfo::exists(folder.filePath(QStringLiteral("uso.txt")));
+            || QFileInfo::exists(folder.filePath(QStringLiteral("uso.txt")));
     };
     const QDir beside(executableFolder);
     if (holdsProgramFiles(beside))

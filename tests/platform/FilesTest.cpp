@@ -167,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, ProgramFolder,
     ::testing::Values(
         FolderCase {"BuildTree", {"bin/tablapni.txt", "bin/uso.txt"}, "bin"},
-        FolderCase {"InstalledTree", {"share/sorvelia/tablapni.txt", "share/sorvelia/uso.txt"},
+        FolderCase {"InstalledTree",
+                    {"share/sorvelia/tablapni.txt", "share/sorvelia/uso.txt"},
                     "share/sorvelia"},
         FolderCase {"OwnFolderFirst", {"bin/uso.txt", "share/sorvelia/tablapni.txt"}, "bin"},
         FolderCase {"OnlyTheUsageTextInstalled", {"share/sorvelia/uso.txt"}, "share/sorvelia"},
-        FolderCase {"OtherFilesDoNotCount", {"bin/tablau.txt", "share/sorvelia/tablaz.txt"},
-                    "bin"},
+        FolderCase {"OtherFilesDoNotCount", {"bin/tablau.txt", "share/sorvelia/tablaz.txt"}, "bin"},
         FolderCase {"Neither", {}, "bin"}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextStream>
 
@@ -24,6 +25,46 @@ bool save(QWidget &w, const QDir &out, const QString &name)
     const bool ok = w.grab().save(path, "PNG");
     QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
     return ok;
+}
+
+void click(QWidget &w, const char *name)
+{
+    if (auto *button = w.findChild<QAbstractButton *>(QString::fromLatin1(name)))
+        button->click();
+}
+
+// Fills a placement panel's boxes and ends with Enter in the last one, as a student does, so
+// that the panel's confirm button is enabled.
+void fill(QWidget &w, const QList<std::pair<const char *, const char *>> &boxes)
+{
+    QLineEdit *last = nullptr;
+    for (const auto &[name, text] : boxes) {
+        last = w.findChild<QLineEdit *>(QString::fromLatin1(name));
+        if (!last)
+            return;
+        last->setFocus();
+        last->setText(QString::fromUtf8(text));
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(last, &enter);
+}
+
+// The first section of the README: an IPN 200 upright, a UPN 200 lying on its top flange
+// opening downwards, and the results of the calculation.
+bool saveFirstSection(const platform::Services &services, const QDir &out)
+{
+    ui::MainWindow main(services);
+    main.enter();
+    fill(main, {{"Text1", "30"}, {"Text2", "30"}});
+    click(main, "Command3D2");
+    click(main, "Command3D1(2)");
+    fill(main, {{"Text13", "200"}, {"Text14", "10"}, {"Text12", "5"}});
+    click(main, "Command3D5");
+    click(main, "Command3D1(10)");
+    fill(main, {{"Text16", "200"}, {"Text17", "4.5"}, {"Text15", "18.35"}});
+    click(main, "Command3D6");
+    click(main, "Command3D14");
+    return save(main, out, QStringLiteral("main-section.png"));
 }
 
 } // namespace
@@ -61,6 +102,7 @@ int main(int argc, char *argv[])
     ok &= save(main, out, QStringLiteral("main-menu-page2.png"));
     main.sectionMenu()->setPosition(ui::SectionMenu::kPage3);
     ok &= save(main, out, QStringLiteral("main-menu-page3.png"));
+    ok &= saveFirstSection(fakes.services(), out);
     for (const QString &text : fakes.messages.texts())
         QTextStream(stdout) << "message: " << text << '\n';
     return ok ? 0 : 1;

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs every benchmark program and the start-up measurement, then prints each figure of the
+# program beside its goal.
+#   bench/report.sh [bin folder]     (default build/dev/bin)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/dev/bin}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+for b in "$bin"/bench_*; do
+    "$b" --benchmark_out="$out/$(basename "$b").csv" --benchmark_out_format=csv
+done
+bash bench/startup.sh "$bin" | tee "$out/startup.txt"
+
+# The milliseconds of one benchmark (or of one of its counters, in seconds) from its CSV.
+figure() {
+    local program=$1 name=$2 column=${3:-real_time}
+    awk -F, -v name="\"$name\"" -v column="$column" '
+        /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[$i] = i }; next }
+        $1 == name {
+            if (column == "real_time") {
+                unit = $col["time_unit"]; v = $col["real_time"]
+                f = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1
+                printf "%.4g", v * f
+            } else {
+                printf "%.4g", $col[column] * 1e3
+            }
+        }' "$out/$program.csv"
+}
+
+row() {
+    local what=$1 value=$2 goal=$3 limit=$4 unit=$5
+    local verdict
+    verdict=$(awk -v v="$value" -v l="$limit" 'BEGIN { print (v != "" && v + 0 <= l + 0) ? "ok" : "MISSED" }')
+    printf '| %-52s | %12s | %-14s | %-6s |\n' "$what" "$value $unit" "$goal" "$verdict"
+}
+
+ratio=$(awk '$1 == "startup_ratio" { print $2 }' "$out/startup.txt")
+about=$(awk '$1 == "startup_about_window_ms" { print $2 }' "$out/startup.txt")
+empty=$(awk '$1 == "startup_empty_window_ms" { print $2 }' "$out/startup.txt")
+
+echo
+echo "Figures against their goals ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
+printf '| %-52s | %12s | %-14s | %-6s |\n' figure measured goal ""
+printf '|%s|%s|%s|%s|\n' "------------------------------------------------------" "--------------" "----------------" "--------"
+row "start-up to the About window / empty Qt window" "$ratio" "<= 1.5x" 1.5 "x"
+printf '| %-52s | %12s | %-14s | %-6s |\n' "  medians: About window / empty window" "$about / $empty ms" "" ""
+row "Main window set-up" "$(figure bench_shell mainWindowSetUp)" "< 10 ms" 10 ms
+row "loading the seven tables" "$(figure bench_catalogue loadTheDeliveredTables)" "< 1 ms" 1 ms
+row "calculation with 28 components" "$(figure bench_core calculateWithPrincipalStep/28)" "< 1 ms" 1 ms
+row "calculation with 100 components" "$(figure bench_core calculateWithPrincipalStep/100)" "< 1 ms" 1 ms
+row "one pointer move over the work table" "$(figure bench_measuring pointerMoves per_move)" "< 0.2 ms" 0.2 ms
+row "  the same, with the window repainted after it" "$(figure bench_measuring pointerMovesWithRepaint per_move)" "< 0.2 ms" 0.2 ms
+row "the chart of I(theta)" "$(figure bench_measuring chartDrawing)" "< 20 ms" 20 ms
+row "largest catalogue view (94 x 19) after another" "$(figure bench_catalogue_view showTheEqualAngleTableAfterTheUnequal)" "< 20 ms" 20 ms
+row "one IPN placement with its drawing and repaint" "$(figure bench_shell profilePlacementWithDrawing)" "< 16 ms" 16 ms
