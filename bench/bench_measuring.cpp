@@ -114,6 +114,22 @@ void pointerMovesWithRepaint(benchmark::State &state)
 }
 BENCHMARK(pointerMovesWithRepaint)->Unit(benchmark::kMillisecond);
 
+// As on screen while the student just points: crosshair and coordinate boxes, no ruler.
+void pointerMovesWithRepaintCrosshairOnly(benchmark::State &state)
+{
+    Session &s = session();
+    s.move(0);
+    for (auto _ : state) {
+        for (int i = 0; i < movesPerRun; ++i) {
+            s.move(i);
+            QCoreApplication::processEvents();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * movesPerRun);
+    perMove(state);
+}
+BENCHMARK(pointerMovesWithRepaintCrosshairOnly)->Unit(benchmark::kMillisecond);
+
 // The same with the crosshair switched off (G): what the two full-size lines cost to repaint.
 void pointerMovesWithRepaintNoCrosshair(benchmark::State &state)
 {

@@ -319,14 +319,18 @@ void Canvas::paintEvent(QPaintEvent *event)
     // Also catches a move to a screen of another pixel density.
     ensureImage();
     QPainter painter(this);
-    // Only the damaged part of the picture is copied, and only the items that touch it paint.
-    const QRect damaged = event->rect();
+    // Only the damaged parts of the picture are copied (a crosshair damages two thin strips, whose
+    // bounding box would be the whole picture), and only the items that touch them paint.
+    const QRegion damaged = event->region();
     const qreal ratio = image_.devicePixelRatio();
-    const QRectF source(QPointF(damaged.topLeft()) * ratio, QSizeF(damaged.size()) * ratio);
-    painter.drawImage(QRectF(damaged), image_, source);
+    for (const QRect &part : damaged) {
+        const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+        painter.drawImage(QRectF(part), image_, source);
+    }
+    painter.setClipRegion(damaged);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const OverlayItem *item : std::as_const(overlay_)) {
-        if (item->isVisible() && item->pixelBounds().intersects(damaged))
+        if (item->isVisible() && damaged.intersects(item->pixelBounds()))
             item->paint(painter);
     }
 }
