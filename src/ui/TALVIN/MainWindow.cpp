@@ -108,7 +108,6 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
                        static_cast<QWidget *>(measuringPanel_->resultFrame())}) {
         w->installEventFilter(this);
     }
-    measuringPanel_->panel()->installEventFilter(this);
     // After the form's own filters: the measuring tools watch the panel's drag before the form
     // takes it.
     measuringTools_ = new MeasuringTools(this, workTable_, measuringPanel_, placementPanels_,
