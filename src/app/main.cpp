@@ -1,8 +1,8 @@
 #include "Resources.h"
 #include "platform/Services.h"
 #include "ui/Program.h"
-#include "ui/TALVIN1/AboutWindow.h"
 #include "ui/SelfCheck.h"
+#include "ui/TALVIN1/AboutWindow.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,14 +1,13 @@
 #include "platform/Canvas.h"
 
-#include <QPaintEvent>
-#include <QRegion>
-
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "platform/OverlayItem.h"
 
 #include <QColor>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPoint>

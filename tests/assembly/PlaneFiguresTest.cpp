@@ -1,10 +1,10 @@
-#include "RecordingSurface.h"
 #include "assembly/PlaneFigures.h"
+
+#include "RecordingSurface.h"
 #include "assembly/WorkTableAxes.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace sorvelia;
 using namespace sorvelia::assembly;
@@ -20,13 +20,13 @@ class PlaneFigures : public ::testing::Test
 protected:
     PlacementOutcome circle(const char *r, const char *x, const char *y, bool hole = false)
     {
-        DrawContext draw{surface, preview, locationOn};
+        DrawContext draw {surface, preview, locationOn};
         return placeCircle(ws, {r, x, y, hole}, draw);
     }
-    PlacementOutcome rectangle(int kind, const char *l, const char *s, const char *x,
-                               const char *y, bool hole = false, bool concentric = false)
+    PlacementOutcome rectangle(int kind, const char *l, const char *s, const char *x, const char *y,
+                               bool hole = false, bool concentric = false)
     {
-        DrawContext draw{surface, preview, locationOn};
+        DrawContext draw {surface, preview, locationOn};
         RectangleInput in;
         in.kind = kind;
         in.longSide = l;
@@ -74,11 +74,13 @@ struct RectangleCase
     float cx, cy, ownIx, ownIy;
 };
 
-void PrintTo(const RectangleCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RectangleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Rectangles : public PlaneFigures, public ::testing::WithParamInterface<RectangleCase>
-{
-};
+{ };
 
 TEST_P(Rectangles, CentroidAndOwnMomentsByOrientation)
 {
@@ -95,9 +97,9 @@ TEST_P(Rectangles, CentroidAndOwnMomentsByOrientation)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rectangles,
-    ::testing::Values(RectangleCase{"Upright", 6, false, "0", "0", 1, 3, 36, 4},
-                      RectangleCase{"Lying", 7, false, "0", "0", 3, 1, 4, 36},
-                      RectangleCase{"ConcentricUpright", 6, true, "5", "10", 5, 10, 36, 4}),
+    ::testing::Values(RectangleCase {"Upright", 6, false, "0", "0", 1, 3, 36, 4},
+                      RectangleCase {"Lying", 7, false, "0", "0", 3, 1, 4, 36},
+                      RectangleCase {"ConcentricUpright", 6, true, "5", "10", 5, 10, 36, 4}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PlaneFigures, ConcentricPreviewFramesTheDrawnRectangle)
@@ -153,7 +155,7 @@ TEST_F(PlaneFigures, HolesSubtractAndAreHatchedAfterTheFirstComponent)
     // A circle hole as the first component is drawn solid and subtracted.
     Workspace other;
     other.scale = 10;
-    DrawContext draw{surface, preview, false};
+    DrawContext draw {surface, preview, false};
     surface.calls.clear();
     ASSERT_EQ(placeCircle(other, {"2", "5", "5", true}, draw).result, PlacementResult::Placed);
     EXPECT_LT(other.section.totalArea, 0.0f);

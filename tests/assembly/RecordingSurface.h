@@ -32,7 +32,10 @@ public:
     {
         add("outlineBox", x1, y1, x2, y2, c);
     }
-    void circle(double cx, double cy, double r, Colour c) override { add("circle", cx, cy, r, 0, c); }
+    void circle(double cx, double cy, double r, Colour c) override
+    {
+        add("circle", cx, cy, r, 0, c);
+    }
     void point(double x, double y, Colour c) override { add("point", x, y, 0, 0, c); }
     void printText(std::string_view t) override
     {

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "assembly/PlaneFigures.h"
 #include "core/SectionCalculation.h"
 #include "platform/Canvas.h"
@@ -8,7 +7,6 @@
 #include "ui/TALVIN/ResultsDisplay.h"
 
 #include <QLabel>
-
 #include <cmath>
 
 using namespace sorvelia;
@@ -41,9 +39,8 @@ protected:
     }
 
     // A rectangle; the kind is chosen again only when asked, so the fill style may stay.
-    void rectangle(int kind, const QString &l, const QString &s, const QString &x,
-                   const QString &y, bool hole = false, bool concentric = false,
-                   bool select = true)
+    void rectangle(int kind, const QString &l, const QString &s, const QString &x, const QString &y,
+                   bool hole = false, bool concentric = false, bool select = true)
     {
         if (select)
             click(QStringLiteral("Command3D1(%1)").arg(kind));
@@ -78,13 +75,12 @@ TEST_F(FigurePlacementTest, CircleFillsItsBoxesTheTableAndTheDrawing)
     EXPECT_EQ(box("Text54"), QStringLiteral("5."));
     EXPECT_EQ(box("Text53"), QStringLiteral("5."));
     // Row 1: A = 4 pi, own moments 4 pi, Ixx = 4 pi + 4 pi * 25 = 104 pi.
-    const QStringList row = {QStringLiteral("Area: 1"), QStringLiteral("12.57"),
-                             QStringLiteral("5."),      QStringLiteral("5."),
-                             QStringLiteral("62.83"),   QStringLiteral("62.83"),
-                             QStringLiteral("12.57"),   QStringLiteral("12.57"),
-                             QStringLiteral("326.73"),  QStringLiteral("326.73"),
-                             QStringLiteral("0."),      QStringLiteral("0"),
-                             QStringLiteral("Area Circular")};
+    const QStringList row
+        = {QStringLiteral("Area: 1"),      QStringLiteral("12.57"), QStringLiteral("5."),
+           QStringLiteral("5."),           QStringLiteral("62.83"), QStringLiteral("62.83"),
+           QStringLiteral("12.57"),        QStringLiteral("12.57"), QStringLiteral("326.73"),
+           QStringLiteral("326.73"),       QStringLiteral("0."),    QStringLiteral("0"),
+           QStringLiteral("Area Circular")};
     for (int c = 0; c < row.size(); ++c)
         EXPECT_EQ(cell(1, c), row[c]) << "column " << c;
     EXPECT_EQ(cell(2, 1), QStringLiteral("12.57")) << "totals row";
@@ -110,12 +106,14 @@ struct InvalidCase
     const char *a, *b, *x, *y;
 };
 
-void PrintTo(const InvalidCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const InvalidCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class InvalidFigureTest : public FigurePlacementTest,
                           public ::testing::WithParamInterface<InvalidCase>
-{
-};
+{ };
 
 TEST_P(InvalidFigureTest, RefusedInputPlacesNothingAndFocusesTheFirstBox)
 {
@@ -133,14 +131,14 @@ TEST_P(InvalidFigureTest, RefusedInputPlacesNothingAndFocusesTheFirstBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidFigureTest,
-    ::testing::Values(InvalidCase{"CircleZeroRadius", true, "0", "", "5", "5"},
-                      InvalidCase{"CircleNegativeX", true, "2", "", "-1", "5"},
-                      InvalidCase{"CircleNegativeY", true, "2", "", "5", "-1"},
-                      InvalidCase{"CircleOverflowingRadius", true, "1e39", "", "5", "5"},
-                      InvalidCase{"CircleLetters", true, "abc", "", "5", "5"},
-                      InvalidCase{"ShortSideLonger", false, "5", "8", "0", "0"},
-                      InvalidCase{"RectangleNegativeX", false, "6", "2", "-1", "0"},
-                      InvalidCase{"RectangleZeroSide", false, "6", "0", "0", "0"}),
+    ::testing::Values(InvalidCase {"CircleZeroRadius", true, "0", "", "5", "5"},
+                      InvalidCase {"CircleNegativeX", true, "2", "", "-1", "5"},
+                      InvalidCase {"CircleNegativeY", true, "2", "", "5", "-1"},
+                      InvalidCase {"CircleOverflowingRadius", true, "1e39", "", "5", "5"},
+                      InvalidCase {"CircleLetters", true, "abc", "", "5", "5"},
+                      InvalidCase {"ShortSideLonger", false, "5", "8", "0", "0"},
+                      InvalidCase {"RectangleNegativeX", false, "6", "2", "-1", "0"},
+                      InvalidCase {"RectangleZeroSide", false, "6", "0", "0", "0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FigurePlacementTest, ZeroCoordinatesAndSquaresAreAccepted)
@@ -156,7 +154,7 @@ TEST_F(FigurePlacementTest, ConcentricRectangleIsDrawnWhereItsPreviewWasShown)
 {
     click(QStringLiteral("control3d"));
     EXPECT_EQ(fakes.messages.texts(),
-              QStringList{QString::fromUtf8(assembly::kLocationControlOnMessage)});
+              QStringList {QString::fromUtf8(assembly::kLocationControlOnMessage)});
     QRect preview;
     fakes.messages.whileShown = [&](const platform::FakeMessages::Shown &) {
         auto *shape = window().findChild<platform::OverlayShape *>(QStringLiteral("Shape6"));
@@ -175,7 +173,8 @@ TEST_F(FigurePlacementTest, ConcentricRectangleIsDrawnWhereItsPreviewWasShown)
     EXPECT_NEAR(preview.top(), 6700 - 13 * scale, 1);
     EXPECT_NEAR(preview.width(), 2 * scale, 1);
     EXPECT_EQ(at(5, 12), QColor(255, 222, 111)) << "drawn inside the previewed frame";
-    EXPECT_FALSE(window().findChild<platform::OverlayShape *>(QStringLiteral("Shape6"))->isVisible());
+    EXPECT_FALSE(
+        window().findChild<platform::OverlayShape *>(QStringLiteral("Shape6"))->isVisible());
 }
 
 TEST_F(FigurePlacementTest, RefusedLocationLeavesTableAndCountAsBefore)
@@ -186,7 +185,7 @@ TEST_F(FigurePlacementTest, RefusedLocationLeavesTableAndCountAsBefore)
     circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"));
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(fakes.messages.texts(),
-              QStringList{QString::fromUtf8(assembly::kCircleLocationQuestion)});
+              QStringList {QString::fromUtf8(assembly::kCircleLocationQuestion)});
     EXPECT_EQ(at(5, 6), QColor(Qt::white));
     EXPECT_TRUE(cell(1, 1).isEmpty());
 }
@@ -196,7 +195,7 @@ TEST_F(FigurePlacementTest, HolesHatchedAndTheFillStyleStays)
     rectangle(6, QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0"),
               QStringLiteral("0"), /*hole=*/true);
     EXPECT_EQ(count(), 0) << "a hole cannot be the first component";
-    EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromUtf8(assembly::kHoleFirstMessage)});
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(assembly::kHoleFirstMessage)});
 
     rectangle(7, QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0"),
               QStringLiteral("0"));
@@ -264,7 +263,8 @@ TEST_F(FigurePlacementTest, SessionInvertedTCalculateAndNewSection)
     auto *label = window().findChild<platform::OverlayLabel *>(QStringLiteral("Label25"));
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("G(5,8.33)"));
-    EXPECT_TRUE(window().findChild<platform::OverlayImage *>(QStringLiteral("Image5"))->isVisible());
+    EXPECT_TRUE(
+        window().findChild<platform::OverlayImage *>(QStringLiteral("Image5"))->isVisible());
     EXPECT_TRUE(find(QStringLiteral("Command3D35"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("Panel3D6"))->isVisible());
 
@@ -272,7 +272,7 @@ TEST_F(FigurePlacementTest, SessionInvertedTCalculateAndNewSection)
     fakes.messages.clear();
     fakes.messages.answers = {false};
     click(QStringLiteral("Command3D15"));
-    EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromUtf8(kKeepScaleQuestion)});
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kKeepScaleQuestion)});
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(window().workspace().scale, 0.0f);
     EXPECT_TRUE(find(QStringLiteral("Panel3D3"))->isVisible());
@@ -294,15 +294,15 @@ TEST_F(FigurePlacementTest, SessionInvertedTCalculateAndNewSection)
 TEST_F(FigurePlacementTest, CalculateGuards)
 {
     click(QStringLiteral("Command3D14"));
-    EXPECT_EQ(fakes.messages.texts(),
-              QStringList{QString::fromUtf8(core::kNoSectionsMessage)});
-    EXPECT_FALSE(window().findChild<platform::OverlayImage *>(QStringLiteral("Image5"))->isVisible());
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kNoSectionsMessage)});
+    EXPECT_FALSE(
+        window().findChild<platform::OverlayImage *>(QStringLiteral("Image5"))->isVisible());
     // A circle hole as the first component is accepted and leaves the area negative.
     circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"), /*hole=*/true);
     fakes.messages.clear();
     click(QStringLiteral("Command3D14"));
     EXPECT_EQ(fakes.messages.texts(),
-              QStringList{QString::fromUtf8(core::kAreaNotPositiveMessage)});
+              QStringList {QString::fromUtf8(core::kAreaNotPositiveMessage)});
     EXPECT_FALSE(find(QStringLiteral("Panel3D10"))->isVisible());
 }
 
@@ -332,7 +332,7 @@ TEST_F(FigurePlacementTest, TheTableHoldsTwentyEightComponents)
     fakes.messages.clear();
     circle(QStringLiteral(".1"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(count(), 28);
-    EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromUtf8(core::kTableFullMessage)});
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kTableFullMessage)});
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "assembly/AngleChart.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 
 namespace sorvelia::assembly {
 struct Workspace;

@@ -45,8 +45,8 @@ class FigurePlacements : public QObject
     Q_OBJECT
 public:
     FigurePlacements(assembly::Workspace &workspace, const platform::Services &services,
-                     PlacementPanels *panels, LocationControl *location,
-                     ResultsDisplay *results, QObject *parent);
+                     PlacementPanels *panels, LocationControl *location, ResultsDisplay *results,
+                     QObject *parent);
 
     void placeCircle();
     void placeRectangle();

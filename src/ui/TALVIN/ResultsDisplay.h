@@ -16,8 +16,8 @@ class SectionMenu;
 class ToolPanel;
 class WorkTable;
 
-inline constexpr const char *kKeepScaleQuestion =
-    " D e s e a    C o n s e r v a r   L a    E s c a l a ?  ";
+inline constexpr const char *kKeepScaleQuestion
+    = " D e s e a    C o n s e r v a r   L a    E s c a l a ?  ";
 
 // The results side of the Main window: the component table, the reference axes and their
 // graduation, the calculation with its marks and results panel, and the new-section command.
