@@ -1,6 +1,6 @@
 // A family button fills the catalogue grid while the student waits: the largest table (equal-leg
 // angles, 94 rows of 19 values) must be on screen well within a frame or two.
-#include "Resources.h"
+#include "WidgetBench.h"
 #include "assembly/Workspace.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "platform/FakeServices.h"
@@ -23,9 +23,7 @@ struct Catalogue
 {
     Catalogue()
     {
-        const QDir data(QStringLiteral(SORVELIA_DATA_DIR));
-        for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(data.filePath(name), QDir(fakes.files.programFolder()).filePath(name));
+        fakes.files.installProgramFiles(QStringLiteral(SORVELIA_DATA_DIR));
         const sorvelia::catalogue::FileSystemTableSource source(
             fakes.files.programFolder().toStdString());
         sorvelia::catalogue::loadProfileTables(workspace.tables, source);
@@ -87,13 +85,5 @@ BENCHMARK(showTheEqualAngleTableAfterTheUnequal)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    sorvelia::initResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theCatalogue.reset();
-    return 0;
+    return sorvelia::bench::runWidgetBenchmarks(argc, argv, [] { theCatalogue.reset(); });
 }

@@ -1,6 +1,6 @@
 // The pointer over the work table is tracked at every move (coordinates, crosshair, ruler), and
 // the chart of I(θ) is drawn at a button press: both must keep up with the student's hand.
-#include "Resources.h"
+#include "WidgetBench.h"
 #include "core/SectionCalculation.h"
 #include "platform/Canvas.h"
 #include "platform/FakeServices.h"
@@ -36,9 +36,7 @@ struct Session
 {
     Session()
     {
-        const QDir data(QStringLiteral(SORVELIA_DATA_DIR));
-        for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(data.filePath(name), QDir(fakes.files.programFolder()).filePath(name));
+        fakes.files.installProgramFiles(QStringLiteral(SORVELIA_DATA_DIR));
         window = std::make_unique<ui::MainWindow>(fakes.services());
         window->enter();
         assembly::Workspace &w = window->workspace();
@@ -166,13 +164,5 @@ BENCHMARK(chartDrawing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    sorvelia::initResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theSession.reset();
-    return 0;
+    return sorvelia::bench::runWidgetBenchmarks(argc, argv, [] { theSession.reset(); });
 }

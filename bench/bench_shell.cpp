@@ -1,7 +1,7 @@
 // The Main window as the student meets it: its set-up at every entry, and one whole placement of
 // a rolled profile (kind, boxes, Enter, confirm: lookup, results row and drawing) with the
 // repaint that shows it.
-#include "Resources.h"
+#include "WidgetBench.h"
 #include "platform/FakeServices.h"
 #include "ui/TALVIN/MainWindow.h"
 #include "ui/TALVIN/ResultsDisplay.h"
@@ -23,9 +23,7 @@ struct Session
 {
     Session()
     {
-        const QDir data(QStringLiteral(SORVELIA_DATA_DIR));
-        for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(data.filePath(name), QDir(fakes.files.programFolder()).filePath(name));
+        fakes.files.installProgramFiles(QStringLiteral(SORVELIA_DATA_DIR));
         window = std::make_unique<ui::MainWindow>(fakes.services());
         window->enter();
         QCoreApplication::processEvents();
@@ -96,13 +94,5 @@ BENCHMARK(profilePlacementWithDrawing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    sorvelia::initResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theSession.reset();
-    return 0;
+    return sorvelia::bench::runWidgetBenchmarks(argc, argv, [] { theSession.reset(); });
 }

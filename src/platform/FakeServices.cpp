@@ -1,6 +1,7 @@
 #include "platform/FakeServices.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 
 namespace sorvelia::platform {
@@ -39,6 +40,17 @@ FakeFiles::FakeFiles()
 QString FakeFiles::programFolder() const
 {
     return QDir(root_.path()).filePath(QStringLiteral("program"));
+}
+
+void FakeFiles::installProgramFiles(const QString &from, const QStringList &leaveOut) const
+{
+    const QDir source(from);
+    const QDir target(programFolder());
+    for (const QString &name : source.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile::remove(target.filePath(name));
+        if (!leaveOut.contains(name))
+            QFile::copy(source.filePath(name), target.filePath(name));
+    }
 }
 
 QString FakeFiles::dataFolder() const

@@ -55,6 +55,10 @@ public:
 
     QString root() const { return root_.path(); }
 
+    // Puts the program's own files (the tables and uso.txt, every *.txt of `from`) into the
+    // program folder, replacing what is there; the names in `leaveOut` end up missing.
+    void installProgramFiles(const QString &from, const QStringList &leaveOut = {}) const;
+
 protected:
     QString driveFolder(QChar drive) const override;
 

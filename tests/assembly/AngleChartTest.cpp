@@ -1,5 +1,7 @@
 #include "assembly/AngleChart.h"
 
+#include "RecordingSurface.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -8,34 +10,10 @@ using namespace sorvelia::assembly;
 
 namespace {
 
-// Records what the chart draws.
-class Recorder : public DrawingSurface
+// The chart's lines and labels, as the recorder saw them.
+struct Recorder : sorvelia::assembly::testing::RecordingSurface
 {
-public:
-    struct Line
-    {
-        double x1, y1, x2, y2;
-        Colour colour;
-    };
-    std::vector<Line> lines;
-    std::vector<std::pair<Colour, std::string>> labels;
-    int clears = 0;
-
-    void line(double x1, double y1, double x2, double y2, Colour colour) override
-    {
-        lines.push_back({x1, y1, x2, y2, colour});
-    }
-    void fillBox(double, double, double, double, Colour) override { }
-    void outlineBox(double, double, double, double, Colour) override { }
-    void circle(double, double, double, Colour) override { }
-    void point(double, double, Colour colour) override { labels.push_back({colour, {}}); }
-    void printText(std::string_view text) override { labels.back().second = std::string(text); }
-    void setFillStyle(FillStyle) override { }
-    FillStyle fillStyle() const override { return FillStyle::Transparent; }
-    void setFillColour(Colour) override { }
-    void setForeColour(Colour) override { }
-    Colour foreColour() const override { return {}; }
-    void clear() override { ++clears; }
+    std::vector<Call> lines() const { return of("line"); }
 };
 
 const Colour nearBlack = Colour::rgb(1, 0, 0);
@@ -47,20 +25,20 @@ TEST(AngleChart, StandardViewHasThirteenTicksAndTwoDownwardCurves)
     const core::ChartSamples samples = core::chartSamples(300, 100, 0);
     drawAngleChart(r, ChartView::Standard, samples, core::chartVerticalScale(300));
     EXPECT_EQ(r.clears, 1);
-    ASSERT_EQ(r.lines.size(), 13u + 2u * 361u);
-    EXPECT_EQ(r.lines[0].y1, 3600);
-    EXPECT_EQ(r.lines[0].y2, 3400);
-    ASSERT_EQ(r.labels.size(), 13u);
-    EXPECT_EQ(r.labels[1], std::make_pair(Colour::fromPalette(14), std::string(" 30")));
-    EXPECT_EQ(r.labels[12].second, " 360");
+    ASSERT_EQ(r.lines().size(), 13u + 2u * 361u);
+    EXPECT_EQ(r.lines()[0].b, 3600);
+    EXPECT_EQ(r.lines()[0].d, 3400);
+    ASSERT_EQ(r.labels().size(), 13u);
+    EXPECT_EQ(r.labels()[1], std::make_pair(Colour::fromPalette(14), std::string(" 30")));
+    EXPECT_EQ(r.labels()[12].second, " 360");
     // J(0) = Jx = J1: 3000 twips down; J(90°) = Jy in red at 0°.
-    const Recorder::Line &first = r.lines[13];
+    const auto first = r.lines()[13];
     EXPECT_EQ(first.colour, nearBlack);
-    EXPECT_NEAR(first.y2, 6500, 1e-9);
-    const Recorder::Line &redFirst = r.lines[13 + 361];
+    EXPECT_NEAR(first.d, 6500, 1e-9);
+    const auto redFirst = r.lines()[13 + 361];
     EXPECT_EQ(redFirst.colour, red);
-    EXPECT_NEAR(redFirst.y2, 3500 + 1000, 1e-9);
-    EXPECT_NEAR(r.lines.back().x1, 8300, 1e-9);
+    EXPECT_NEAR(redFirst.d, 3500 + 1000, 1e-9);
+    EXPECT_NEAR(r.lines().back().a, 8300, 1e-9);
 }
 
 TEST(AngleChart, OpenedViewDrawsTheSecondMomentUpwardsWithTicksBelow)
@@ -68,10 +46,10 @@ TEST(AngleChart, OpenedViewDrawsTheSecondMomentUpwardsWithTicksBelow)
     Recorder r;
     drawAngleChart(r, ChartView::Opened, core::chartSamples(300, 100, 0),
                    core::chartVerticalScale(300));
-    EXPECT_EQ(r.lines[0].y1, 6700);
-    EXPECT_EQ(r.lines[0].y2, 6900);
-    EXPECT_NEAR(r.lines[13 + 361].y2, 3500 - 1000, 1e-9);
-    EXPECT_EQ(r.labels[0].first, Colour::fromPalette(14));
+    EXPECT_EQ(r.lines()[0].b, 6700);
+    EXPECT_EQ(r.lines()[0].d, 6900);
+    EXPECT_NEAR(r.lines()[13 + 361].d, 3500 - 1000, 1e-9);
+    EXPECT_EQ(r.labels()[0].first, Colour::fromPalette(14));
 }
 
 TEST(AngleChart, BrownLabelsAndNoCurvesWithoutJ1)
@@ -79,8 +57,8 @@ TEST(AngleChart, BrownLabelsAndNoCurvesWithoutJ1)
     Recorder r;
     drawAngleChart(r, ChartView::StandardBrownLabels, core::chartSamples(300, 100, 0),
                    core::chartVerticalScale(0));
-    EXPECT_EQ(r.lines.size(), 13u);
-    EXPECT_EQ(r.labels[0].first, Colour::fromPalette(6));
+    EXPECT_EQ(r.lines().size(), 13u);
+    EXPECT_EQ(r.labels()[0].first, Colour::fromPalette(6));
 }
 
 TEST(Explorer, AngleTextAndCursor)

@@ -3,6 +3,7 @@
 #include "assembly/Drawing.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sorvelia::assembly::testing {
@@ -47,7 +48,11 @@ public:
     void setFillColour(Colour c) override { fill_ = c; }
     void setForeColour(Colour c) override { fore_ = c; }
     Colour foreColour() const override { return fore_; }
-    void clear() override { calls.clear(); }
+    void clear() override
+    {
+        calls.clear();
+        ++clears;
+    }
 
     std::vector<Call> of(const std::string &what) const
     {
@@ -58,7 +63,22 @@ public:
         return out;
     }
 
+    // Each printed text with the colour of the point that placed it.
+    std::vector<std::pair<Colour, std::string>> labels() const
+    {
+        std::vector<std::pair<Colour, std::string>> out;
+        Colour at;
+        for (const Call &c : calls) {
+            if (c.what == "point")
+                at = c.colour;
+            else if (c.what == "text")
+                out.emplace_back(at, c.text);
+        }
+        return out;
+    }
+
     std::vector<Call> calls;
+    int clears = 0;
     Colour fill_ = Colour::fromPalette(0);
 
 private:

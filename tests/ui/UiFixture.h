@@ -23,13 +23,7 @@ protected:
 
     void copyTables(const QStringList &leaveOut = {})
     {
-        const QDir data(QStringLiteral(SORVELIA_DATA_DIR));
-        for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            const QString target = QDir(fakes.files.programFolder()).filePath(name);
-            QFile::remove(target);
-            if (!leaveOut.contains(name))
-                QFile::copy(data.filePath(name), target);
-        }
+        fakes.files.installProgramFiles(QStringLiteral(SORVELIA_DATA_DIR), leaveOut);
     }
 
     MainWindow &window()

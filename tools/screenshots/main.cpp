@@ -80,9 +80,7 @@ int main(int argc, char *argv[])
 
     platform::FakeServices fakes;
     // The program's own tables, so that the set-up finds them.
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString &name : programDir.entryList({QStringLiteral("*.txt")}, QDir::Files))
-        QFile::copy(programDir.filePath(name), QDir(fakes.files.programFolder()).filePath(name));
+    fakes.files.installProgramFiles(QCoreApplication::applicationDirPath());
 
     bool ok = true;
     ui::AboutWindow about(fakes.services());
