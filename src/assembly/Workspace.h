@@ -27,4 +27,10 @@ struct Workspace
     float workTableWidth = 0.0f;
 };
 
+// The state part of the new-section command: the list, its totals, the product of inertia, the
+// principal case and the angle placement's remembered values back to zero, the scale dropped.
+// The other results keep their values, no longer shown. Returns the scale it dropped, for the
+// student who keeps it.
+float startNewSection(Workspace &ws);
+
 } // namespace sorvelia::assembly

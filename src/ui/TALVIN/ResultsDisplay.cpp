@@ -199,8 +199,6 @@ void ResultsDisplay::newSection()
     table->centroidMarker()->hide();
     table->line(6)->setColour(Palette::colour(9));
     table->line(5)->setColour(Palette::colour(9));
-    ws_.results.principal.principalCase = core::PrincipalCase::NotCalculated;
-    ws_.hasResults = false;
 
     QWidget *form = table->panel()->window();
     for (const char *name : {"Command3D3", "Command3D5", "Command3D25", "Command3D19",
