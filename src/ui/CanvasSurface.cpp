@@ -19,6 +19,11 @@ QColor toQColor(Colour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+int twipsForGeometry(double twips)
+{
+    return int(std::lround(std::fmax(-1e8, std::fmin(1e8, twips))));
+}
+
 void CanvasSurface::line(double x1, double y1, double x2, double y2, Colour colour)
 {
     canvas_->line(QPointF(x1, y1), QPointF(x2, y2), toQColor(colour));
@@ -82,10 +87,8 @@ void CanvasSurface::clear()
 
 bool ShapePreview::confirm(const assembly::TwipRect &bounds, std::string_view question)
 {
-    // Clamp to what a widget rectangle can hold; a huge component still gets its question.
-    auto clamp = [](double v) { return int(std::lround(std::fmax(-1e8, std::fmin(1e8, v)))); };
-    frame_->setGeometry(
-        QRect(clamp(bounds.left), clamp(bounds.top), clamp(bounds.width), clamp(bounds.height)));
+    frame_->setGeometry(QRect(twipsForGeometry(bounds.left), twipsForGeometry(bounds.top),
+                              twipsForGeometry(bounds.width), twipsForGeometry(bounds.height)));
     frame_->show();
     const bool yes = messages_->ask(QString::fromUtf8(question.data(), qsizetype(question.size())));
     frame_->hide();

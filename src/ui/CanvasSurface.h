@@ -14,6 +14,10 @@ namespace sorvelia::ui {
 
 QColor toQColor(assembly::Colour colour);
 
+// A twip position for a widget or overlay item, held to what an int geometry can take: a
+// component at an absurd scale still gets a place, far off the table.
+int twipsForGeometry(double twips);
+
 // The drawing routines' surface on a real picture box.
 class CanvasSurface : public assembly::DrawingSurface
 {

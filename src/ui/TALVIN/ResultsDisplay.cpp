@@ -54,8 +54,7 @@ QString pattern(float value)
 
 QPoint twipPoint(double x, double y)
 {
-    auto clamp = [](double v) { return int(std::lround(std::fmax(-1e8, std::fmin(1e8, v)))); };
-    return QPoint(clamp(x), clamp(y));
+    return QPoint(twipsForGeometry(x), twipsForGeometry(y));
 }
 
 } // namespace
