@@ -1,5 +1,6 @@
 #include "Resources.h"
 #include "platform/Services.h"
+#include "platform/Translations.h"
 #include "ui/Program.h"
 #include "ui/SelfCheck.h"
 #include "ui/TALVIN1/AboutWindow.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Sorvelia"));
     QApplication::setOrganizationName(QStringLiteral("Sorvelia"));
     sorvelia::initResources();
+    sorvelia::platform::installQtSpanish(app);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
     // Lets the desktop match the windows to sorvelia.desktop and its icon.

@@ -90,7 +90,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(scalePanel_, &ScalePanel::heightTyped, this,
             [this] { workTable_->rulerCheck()->setChecked(false); });
     connect(sectionMenu_, &SectionMenu::sectionHovered, this, &MainWindow::hoverSectionButton);
-    connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::quitRequested);
+    connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::leave);
     connect(sectionMenu_->conclusionsButton(), &QPushButton::clicked, this,
             &MainWindow::showConclusions);
     connect(toolPanel_->tableButton(), &QPushButton::clicked, this,
@@ -250,11 +250,23 @@ void MainWindow::leaveFromBackground()
     // One stray click must not lose a section or unsaved conclusions.
     if (hasWorkToLose() && !services_.messages->ask(QString::fromUtf8(kLeaveQuestion)))
         return;
+    leave();
+}
+
+void MainWindow::leave()
+{
+    // Ending the program closes every window again; once the student has decided, those closes
+    // must go through without asking a second time.
+    leaving_ = true;
     emit quitRequested();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (leaving_) {
+        event->accept();
+        return;
+    }
     event->ignore();
     leaveFromBackground();
 }

@@ -93,6 +93,8 @@ private:
     void showComponentTable();
     void showConclusions();
     void leaveFromBackground();
+    // The student has decided to go: the program ends and no window asks again.
+    void leave();
     bool hasWorkToLose() const;
     void hoverBareBackground();
     void hoverSectionButton();
@@ -127,6 +129,7 @@ private:
     QWidget *dragged_ = nullptr;
     int formColourIndex_ = 0;
     int setUpRuns_ = 0;
+    bool leaving_ = false;
 };
 
 } // namespace sorvelia::ui

@@ -1,0 +1,71 @@
+#include "ProcessFixture.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace sorvelia::testing {
+
+namespace {
+
+// Generous for a sanitizer build on a loaded machine; a program that cannot be left never ends.
+constexpr int kEndMs = 20000;
+constexpr int kStillRunningMs = 3000;
+
+QStringList linesAfter(const QString &log, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : log.split(u'\n'))
+        if (line.startsWith(prefix))
+            found << line.mid(prefix.size());
+    return found;
+}
+
+} // namespace
+
+ProgramRun::ProgramRun(const QString &script, bool expectEnd, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("sorveliadriver"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SORVELIA_DRIVER_PLUGIN_DIR));
+    env.insert(QStringLiteral("SORVELIA_DRIVER_SCRIPT"), script);
+    env.insert(QStringLiteral("SORVELIA_DRIVER_LOG"), home_.filePath(QStringLiteral("driver.log")));
+    // Whatever the program saves stays in this run's own home.
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(SORVELIA_EXECUTABLE), arguments);
+    process_.waitForStarted();
+    finished_ = process_.waitForFinished(expectEnd ? kEndMs : kStillRunningMs);
+    if (finished_)
+        exitCode_ = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+QString ProgramRun::log() const
+{
+    QFile file(home_.filePath(QStringLiteral("driver.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList ProgramRun::messages() const
+{
+    return linesAfter(log(), QStringLiteral("message: "));
+}
+
+QStringList ProgramRun::buttons() const
+{
+    return linesAfter(log(), QStringLiteral("buttons: "));
+}
+
+} // namespace sorvelia::testing

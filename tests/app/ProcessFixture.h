@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace sorvelia::testing {
+
+// One run of the real executable with the test driver loaded into it: the script's actions
+// are played on its windows and every message box is answered and written down.
+class ProgramRun
+{
+public:
+    // Waits for the program to end; with expectEnd false, waits only long enough to be sure it
+    // has not (and then ends it).
+    explicit ProgramRun(const QString &script, bool expectEnd = true,
+                        const QStringList &arguments = {});
+    ~ProgramRun();
+
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+    // The button captions of each message box, in order ("Sí|No").
+    QStringList buttons() const;
+    QString log() const;
+    QString home() const { return home_.path(); }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    bool finished_ = false;
+    int exitCode_ = -1;
+};
+
+} // namespace sorvelia::testing

@@ -1,0 +1,141 @@
+// Loaded into the real program by the process tests (QT_QPA_GENERIC_PLUGINS=sorveliadriver):
+// it plays a script of user actions on the windows, answers the message boxes and writes down
+// what they said, so a test can watch the real executable end.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+class Driver : public QObject
+{
+public:
+    Driver()
+        : steps_(qEnvironmentVariable("SORVELIA_DRIVER_SCRIPT").split(u';', Qt::SkipEmptyParts)),
+          log_(qEnvironmentVariable("SORVELIA_DRIVER_LOG"))
+    {
+        log_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text
+                  | QIODevice::Unbuffered);
+        // Two timers: an action that opens a message box runs its nested event loop inside the
+        // action timer, and a timer is never fired again from within its own handler.
+        auto *answers = new QTimer(this);
+        connect(answers, &QTimer::timeout, this, &Driver::answer);
+        answers->start(25);
+        auto *actions = new QTimer(this);
+        connect(actions, &QTimer::timeout, this, &Driver::act);
+        actions->start(25);
+    }
+
+private:
+    void write(const QString &line) { log_.write((line + u'\n').toUtf8()); }
+
+    static QWidget *widget(const QString &name)
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    // A point of the window where no control lies: the bare background.
+    static bool bareBackground(QWidget *window, QPoint &at)
+    {
+        for (int y = window->height() - 2; y > 0; y -= 3)
+            for (int x = 2; x < window->width(); x += 3)
+                if (!window->childAt(QPoint(x, y))) {
+                    at = QPoint(x, y);
+                    return true;
+                }
+        return false;
+    }
+
+    void answer()
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            write(QStringLiteral("message: ") + box->text());
+            QStringList buttons;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            write(QStringLiteral("buttons: ") + buttons.join(u'|'));
+            QAbstractButton *button = box->button(answerYes_ ? QMessageBox::Yes : QMessageBox::No);
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            if (button)
+                button->click();
+            else
+                box->reject();
+        }
+    }
+
+    void act()
+    {
+        if (QApplication::activeModalWidget())
+            return;
+        if (next_ >= steps_.size())
+            return;
+        const QStringList step = steps_.at(next_).split(u':');
+        const QString verb = step.value(0);
+        if (verb == QLatin1String("answer")) {
+            answerYes_ = step.value(1) == QLatin1String("yes");
+        } else if (verb == QLatin1String("wait")) {
+            if (++waited_ * 25 < step.value(1).toInt())
+                return;
+            waited_ = 0;
+        } else {
+            QWidget *target = widget(step.value(1));
+            if (!target)
+                return; // not shown yet: try again on the next tick
+            if (verb == QLatin1String("click")) {
+                if (auto *button = qobject_cast<QAbstractButton *>(target))
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    QTest::mouseClick(target, Qt::LeftButton);
+            } else if (verb == QLatin1String("bare")) {
+                QPoint at;
+                if (!bareBackground(target, at))
+                    return;
+                QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            } else if (verb == QLatin1String("type")) {
+                target->setFocus();
+                if (auto *edit = qobject_cast<QLineEdit *>(target))
+                    edit->clear(); // as a student selects what is there and types over it
+                QTest::keyClicks(target, step.value(2));
+            } else if (verb == QLatin1String("key")) {
+                const QString k = step.value(2);
+                const Qt::Key key = k == QLatin1String("Return") ? Qt::Key_Return
+                    : k == QLatin1String("Space")                ? Qt::Key_Space
+                                                                 : Qt::Key_Escape;
+                QTest::keyClick(target, key);
+            } else if (verb == QLatin1String("close")) {
+                // As the window frame's close button does: a close request to the window.
+                target->windowHandle()->close();
+            }
+        }
+        write(QStringLiteral("done: ") + steps_.at(next_));
+        ++next_;
+    }
+
+    QStringList steps_;
+    QFile log_;
+    qsizetype next_ = 0;
+    int waited_ = 0;
+    bool answerYes_ = true;
+};
+
+} // namespace
+
+class DriverPlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+public:
+    QObject *create(const QString &, const QString &) override { return new Driver; }
+};
+
+#include "DriverPlugin.moc"
