@@ -87,6 +87,14 @@ int readNumberInput(const std::uint8_t *data, std::size_t size)
     FUZZ_CHECK(again == value || (std::isnan(again) && std::isnan(value)));
     checkValue(value);
 
+    // A typed text: the same blanks rule, and without a comma the same number.
+    const double typed = core::readTypedNumber(text);
+    FUZZ_CHECK(!std::isnan(typed));
+    FUZZ_CHECK(core::readTypedNumber(squeezed) == typed);
+    if (text.find(',') == std::string_view::npos)
+        FUZZ_CHECK(typed == value);
+    checkValue(typed);
+
     // The raw bytes as a double reach values no text of a few characters would.
     if (size >= sizeof(double)) {
         double raw = 0.0;

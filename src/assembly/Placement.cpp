@@ -16,7 +16,7 @@ bool beginPlacement(Workspace &ws, PlacementOutcome &outcome)
 
 bool readStoredInput(std::string_view text, float &value)
 {
-    return core::toStoredFloat(core::readNumber(text), value);
+    return core::toStoredFloat(core::readTypedNumber(text), value);
 }
 
 void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,

@@ -7,8 +7,8 @@ namespace sorvelia::assembly {
 WorkTableSizeOutcome acceptWorkTableSize(const WorkTableSizeInput &input)
 {
     WorkTableSizeOutcome out;
-    const double h = core::readNumber(input.heightText);
-    const double w = core::readNumber(input.widthText);
+    const double h = core::readTypedNumber(input.heightText);
+    const double w = core::readTypedNumber(input.widthText);
     // Only finite sizes are stored; "1e39" is simply more than 100.
     float hf = 0.0f;
     float wf = 0.0f;

@@ -43,9 +43,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-} // namespace
-
-double readNumber(std::string_view text)
+// Both readers; with commaDecimal a comma that a digit follows stands for the point.
+double readLeadingNumber(std::string_view text, bool commaDecimal)
 {
     Cursor cur(text);
     std::string number;
@@ -63,6 +62,15 @@ double readNumber(std::string_view text)
             sawDigit = true;
         } else if (c == '.' && !sawPoint) {
             number += c;
+            sawPoint = true;
+        } else if (c == ',' && commaDecimal && !sawPoint) {
+            const std::size_t mark = cur.position();
+            cur.advance();
+            const bool digitFollows = isDigit(cur.peek());
+            cur.rewind(mark);
+            if (!digitFollows)
+                break;
+            number += '.';
             sawPoint = true;
         } else {
             break;
@@ -102,6 +110,18 @@ double readNumber(std::string_view text)
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
+}
+
+} // namespace
+
+double readNumber(std::string_view text)
+{
+    return readLeadingNumber(text, false);
+}
+
+double readTypedNumber(std::string_view text)
+{
+    return readLeadingNumber(text, true);
 }
 
 bool toStoredFloat(double value, float &stored)

@@ -14,6 +14,13 @@ namespace sorvelia::core {
 // leading number reads 0. An exponent beyond the range of double reads as an infinity (or 0).
 double readNumber(std::string_view text);
 
+// Reads what a student typed into an input box: as readNumber, but a comma with a digit after it
+// (blanks aside) is the decimal point too, since students write decimals with a comma: "7,5"
+// reads 7.5, "-0,25" -0.25, ",5" 0.5, "1,5e2" 150. A comma that no digit follows ends the number
+// ("7," reads 7), and so does a second separator of either kind ("1,2,3" and "1.2,5" read 1.2).
+// There are no thousands separators. Table files and the program's own texts keep readNumber.
+double readTypedNumber(std::string_view text);
+
 // Rounds to float the way a value is stored; returns false when the stored value would not be
 // finite (a typed "1e39", say), which callers treat as invalid input.
 bool toStoredFloat(double value, float &stored);

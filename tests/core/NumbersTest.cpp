@@ -51,6 +51,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase {"LongDigitString", "000000000000000000000000000000000042", 42.0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// What a student types: a comma that a digit follows is the decimal point too.
+class ReadTypedNumber : public ::testing::TestWithParam<ReadCase>
+{ };
+
+TEST_P(ReadTypedNumber, TakesACommaForThePoint)
+{
+    EXPECT_DOUBLE_EQ(readTypedNumber(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadTypedNumber,
+    ::testing::Values(
+        ReadCase {"Comma", "7,5", 7.5}, ReadCase {"NegativeComma", "-0,25", -0.25},
+        ReadCase {"CommaAndExponent", "1,5e2", 150.0}, ReadCase {"LeadingComma", ",5", 0.5},
+        ReadCase {"SignThenComma", "-,25", -0.25}, ReadCase {"Point", "7.5", 7.5},
+        ReadCase {"TrailingCommaEnds", "7,", 7.0}, ReadCase {"CommaThenLetterEnds", "7,x5", 7.0},
+        ReadCase {"CommaThenExponentEnds", "7,e2", 7.0}, ReadCase {"SecondCommaEnds", "1,2,3", 1.2},
+        ReadCase {"CommaAfterPointEnds", "1.2,5", 1.2},
+        ReadCase {"PointAfterCommaEnds", "1,2.5", 1.2}, ReadCase {"BlanksAround", " 7 , 5 ", 7.5},
+        ReadCase {"TabAfterComma", "7,\t5", 7.5},
+        ReadCase {"CarriageReturnAfterCommaEnds", "7,\r5", 7.0}, ReadCase {"CommaAlone", ",", 0.0},
+        ReadCase {"SignAndCommaAlone", "-,", 0.0}, ReadCase {"Letters", "abc", 0.0},
+        ReadCase {"Empty", "", 0.0},
+        ReadCase {"HugeExponent", "1,5e999", std::numeric_limits<double>::infinity()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadTypedNumber, AgreesWithReadNumberWithoutAComma)
+{
+    for (const char *text : {"", "200", "12.5", " -.25", "1.5E3", "2e", "65x8", "1e999", "7\r8"})
+        EXPECT_EQ(readTypedNumber(text), readNumber(text)) << text;
+}
+
 TEST(ReadNumberRange, OverflowAndUnderflow)
 {
     EXPECT_TRUE(std::isinf(readNumber("1e999")));
@@ -189,6 +221,9 @@ TEST(NumbersLocale, IndependentOfACommaDecimalLocale)
     // Without such a locale installed the point is moot; the C locale case still runs.
     EXPECT_DOUBLE_EQ(readNumber("12.5"), 12.5);
     EXPECT_DOUBLE_EQ(readNumber("12,5"), 12.0);
+    EXPECT_DOUBLE_EQ(readTypedNumber("12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(readTypedNumber("-0,25"), -0.25);
+    EXPECT_DOUBLE_EQ(readTypedNumber("1,5e2"), 150.0);
     EXPECT_EQ(formatPattern(1234.5, Pattern::P4_2), "1234.5");
     EXPECT_EQ(formatStandard(0.25f), " .25");
     std::setlocale(LC_ALL, "C");

@@ -316,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase {"ThirdOnFirst", "3", "4", "0", "0", "5.", "0."},
                       AngleCase {"CollinearSameSide", "10", "0", "5", "0", "10.", "0."},
                       AngleCase {"CollinearOpposite", "10", "0", "-5", "0", "10.", "180."},
-                      AngleCase {"NotANumber", "x", "0", "10", "10", "0.", "0."}),
+                      AngleCase {"NotANumber", "x", "0", "10", "10", "0.", "0."},
+                      AngleCase {"DecimalCommas", "7,5", "0", "0", "2,5", "7.5", "90."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MeasuringToolsTest, LengthOnlyUntilAThirdPointIsGiven)

@@ -41,7 +41,7 @@ QString text(const std::string &s)
 double numberIn(const QLineEdit *box)
 {
     const QByteArray utf8 = box->text().toUtf8();
-    return core::readNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return core::readTypedNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 QPoint rounded(QPointF at)

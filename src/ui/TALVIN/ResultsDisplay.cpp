@@ -279,7 +279,7 @@ void ResultsDisplay::storeEditedProduct()
     float value = 0.0f;
     const QByteArray typed = box->text().toUtf8();
     // A value no float holds is not stored; the box stays for another try.
-    if (!core::toStoredFloat(core::readNumber(typed.toStdString()), value))
+    if (!core::toStoredFloat(core::readTypedNumber(typed.toStdString()), value))
         return;
     if (editedRow_ >= 1 && editedRow_ <= ws_.section.componentCount) {
         ws_.section.entries[std::size_t(editedRow_)].editedIxy = value;
