@@ -88,6 +88,8 @@ WorkTable::WorkTable(QWidget *form) : QObject(form)
         shapes_[n] = picture_->addShape(QStringLiteral("Shape%1").arg(n));
         shapes_[n]->hide();
     }
+    // The location control's preview frame.
+    shapes_[6]->setColour(Palette::colour(1));
     image5_ = picture_->addImage(QStringLiteral("Image5"));
     image5_->setGeometry(QRect(0, 0, 195, 195));
     image5_->setPicture(QIcon(QStringLiteral(":/icons/centroid.svg")));
