@@ -5,6 +5,7 @@
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -97,6 +98,12 @@ platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString
     frame->setObjectName(name);
     platform::placeTwips(frame, left, top, width, height);
     return frame;
+}
+
+void describeButton(QAbstractButton *button, const QString &description)
+{
+    button->setToolTip(description);
+    button->setAccessibleName(description);
 }
 
 QString indexedName(const QString &name, int index)

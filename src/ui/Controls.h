@@ -9,6 +9,7 @@ class Button3D;
 class Frame3D;
 } // namespace sorvelia::platform
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -37,6 +38,9 @@ platform::Button3D *makeButton(QWidget *parent, const QString &name, const QStri
                                int left, int top, int width, int height);
 platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
                              int top, int width, int height);
+
+// The words of a button that shows only a picture: its tooltip and the name a screen reader says.
+void describeButton(QAbstractButton *button, const QString &description);
 
 // A control array element's name: "Command3D1(12)".
 QString indexedName(const QString &name, int index);

@@ -1,6 +1,8 @@
 #include "ui/TALVIN1/AboutWindow.h"
 
+#include "UiFixture.h"
 #include "platform/FakeServices.h"
+#include "ui/Program.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace sorvelia;
 using namespace sorvelia::ui;
@@ -96,6 +99,110 @@ TEST_F(AboutWindowTest, ClicksOnTheTitleOrTheBackgroundLeadIn)
     EXPECT_EQ(requests, 3);
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label4")), Qt::LeftButton);
     EXPECT_EQ(requests, 3) << "the other labels are not ways in";
+}
+
+struct LeadInKey
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const LeadInKey &k, std::ostream *os)
+{
+    *os << k.name;
+}
+
+class KeysOnTheAboutWindow : public AboutWindowTest, public ::testing::WithParamInterface<LeadInKey>
+{ };
+
+TEST_P(KeysOnTheAboutWindow, LeadInAsAClickOnItDoes)
+{
+    int requests = 0;
+    QObject::connect(&window, &AboutWindow::enterRequested, [&] { ++requests; });
+    window.show();
+    ASSERT_EQ(window.focusWidget(), &window) << "the window, not a button, has the focus at start";
+    QTest::keyClick(window.focusWidget(), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(requests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOnTheAboutWindow,
+                         ::testing::Values(LeadInKey {"Return", Qt::Key_Return, Qt::NoModifier},
+                                           LeadInKey {"KeypadEnter", Qt::Key_Enter,
+                                                      Qt::KeypadModifier},
+                                           LeadInKey {"Space", Qt::Key_Space, Qt::NoModifier},
+                                           LeadInKey {"Esc", Qt::Key_Escape, Qt::NoModifier}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AboutWindowTest, OtherKeysOnTheWindowDoNothing)
+{
+    int requests = 0;
+    QObject::connect(&window, &AboutWindow::enterRequested, [&] { ++requests; });
+    window.show();
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_F1, Qt::Key_Backspace})
+        QTest::keyClick(&window, key);
+    EXPECT_EQ(requests, 0);
+    EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(AboutWindowTest, KeysInTheUsageTextEditTheText)
+{
+    int requests = 0;
+    QObject::connect(&window, &AboutWindow::enterRequested, [&] { ++requests; });
+    window.show();
+    writeUsage("");
+    click("Command3D4");
+    click("Command3D2");
+    ASSERT_TRUE(text()->isVisible());
+    text()->setFocus();
+    ASSERT_EQ(window.focusWidget(), text());
+    QTest::keyClicks(text(), QStringLiteral("eje x"));
+    QTest::keyClick(text(), Qt::Key_Return);
+    QTest::keyClick(text(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(text(), Qt::Key_Space);
+    EXPECT_EQ(text()->toPlainText(), QStringLiteral("eje x\n\n "));
+    EXPECT_EQ(requests, 0);
+    QTest::keyClick(text(), Qt::Key_Escape);
+    EXPECT_FALSE(text()->isVisible()) << "Esc still hides the text";
+    EXPECT_EQ(requests, 0) << "and goes no further";
+}
+
+TEST_F(AboutWindowTest, AFocusedButtonKeepsItsKeys)
+{
+    int requests = 0;
+    QObject::connect(&window, &AboutWindow::enterRequested, [&] { ++requests; });
+    window.show();
+    QWidget *about = window.findChild<QWidget *>(QStringLiteral("Command3D4"));
+    about->setFocus();
+    ASSERT_EQ(window.focusWidget(), about);
+    QTest::keyClick(about, Qt::Key_Return);
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_EQ(requests, 0) << "a click on the button would not lead in either";
+    QTest::keyClick(about, Qt::Key_Space);
+    EXPECT_TRUE(panel()->isVisible()) << "Space presses the focused button";
+    EXPECT_EQ(requests, 0);
+}
+
+class AboutWindowKeysInTheProgram : public sorvelia::ui::testing::UiFixture
+{ };
+
+TEST_F(AboutWindowKeysInTheProgram, EnterOpensTheMainWindowAndTheAboutWindowGoes)
+{
+    Program program(fakes.services());
+    program.start();
+    QPointer<AboutWindow> about = program.aboutWindow();
+    ASSERT_TRUE(about);
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    // Where the keyboard goes once the window is active.
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, about.data());
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_NE(program.mainWindow(), nullptr);
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    EXPECT_EQ(program.mainWindow()->setUpRuns(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(about);
 }
 
 } // namespace

@@ -347,10 +347,11 @@ TEST_F(PrintingTest, DataSheetReadsTheTableAsItStands)
     EXPECT_TRUE(texts.contains(QStringLiteral("Fecha: 14/03/2024")));
 }
 
-TEST_F(PrintingTest, WindowPrintRestoresEveryControlWhateverTheAnswer)
+TEST_F(PrintingTest, WindowPrintRestoresEveryShownControlWhateverTheAnswer)
 {
     window().sectionMenu()->printButton()->setEnabled(true);
-    window().resultsPanel()->panel()->hide();
+    window().resultsPanel()->panel()->show();
+    window().workTable()->kindButton()->show();
     const QStringList restored = {
         QStringLiteral("Panel3D1"), QStringLiteral("Panel3D10"),   QStringLiteral("Panel3D13"),
         QStringLiteral("Label46"),  QStringLiteral("Label47"),     QStringLiteral("Text44"),

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/OverlayItem.h"
+#include "platform/Palette.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 
 #include <QLabel>
@@ -188,6 +189,33 @@ TEST_F(FigurePlacementTest, RefusedLocationLeavesTableAndCountAsBefore)
               QStringList {QString::fromUtf8(assembly::kCircleLocationQuestion)});
     EXPECT_EQ(at(5, 6), QColor(Qt::white));
     EXPECT_TRUE(cell(1, 1).isEmpty());
+}
+
+TEST_F(FigurePlacementTest, LocationPreviewIsABlueOutline)
+{
+    click(QStringLiteral("control3d"));
+    auto *picture = find<platform::Canvas>(QStringLiteral("Picture1"));
+    auto *frame = window().findChild<platform::OverlayShape *>(QStringLiteral("Shape6"));
+    ASSERT_NE(frame, nullptr);
+    QColor border, edge, inside;
+    fakes.messages.whileShown = [&](const platform::FakeMessages::Shown &) {
+        border = frame->colour();
+        // The work table as the student sees it while the question is open.
+        const QImage seen = picture->grab().toImage();
+        const double pixelsPerTwip = seen.devicePixelRatio() / 15.0;
+        const QRect box = frame->geometry();
+        auto at = [&](int x, int y) {
+            return seen.pixelColor(int(x * pixelsPerTwip), int(y * pixelsPerTwip));
+        };
+        edge = at(box.left(), box.center().y());
+        inside = at(box.center().x(), box.center().y());
+    };
+    fakes.messages.answers = {false};
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("5"),
+              QStringLiteral("5"));
+    EXPECT_EQ(border, platform::Palette::colour(1));
+    EXPECT_EQ(edge, platform::Palette::colour(1));
+    EXPECT_EQ(inside, QColor(Qt::white)) << "an outline only";
 }
 
 TEST_F(FigurePlacementTest, HolesHatchedAndTheFillStyleStays)

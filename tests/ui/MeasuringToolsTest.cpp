@@ -256,6 +256,49 @@ TEST_F(MeasuringToolsTest, RCopiesThePrincipalAxesToThePointerAndFreezesThem)
     EXPECT_EQ(backgroundOf(distance), Palette::colour(14));
 }
 
+TEST_F(MeasuringToolsTest, AfterANewSectionKeepingTheScaleMAndRFindNoOldResults)
+{
+    sizedTable();
+    // An L of two rectangles, placed and calculated as the student does: tilted principal axes.
+    auto rectangle = [&](int kind, const char *l, const char *s, const char *x, const char *y) {
+        click(QStringLiteral("Command3D1(%1)").arg(kind));
+        type(QStringLiteral("Text11"), QString::fromLatin1(l));
+        type(QStringLiteral("Text39"), QString::fromLatin1(s));
+        type(QStringLiteral("Text9"), QString::fromLatin1(x));
+        type(QStringLiteral("Text10"), QString::fromLatin1(y));
+        QTest::keyClick(find(QStringLiteral("Text10")), Qt::Key_Return);
+        click(QStringLiteral("Command3D4"));
+    };
+    rectangle(6, "10", "2", "0", "0");
+    rectangle(7, "8", "2", "2", "0");
+    ASSERT_EQ(workspace().section.componentCount, 2);
+    click(QStringLiteral("Command3D14"));
+    ASSERT_TRUE(table().centroidMarker()->isVisible());
+    const core::PrincipalCase principal = workspace().results.principal.principalCase;
+    ASSERT_TRUE(principal == core::PrincipalCase::AlphaIsFirst
+                || principal == core::PrincipalCase::AlphaIsSecond)
+        << "R would copy these axes to the pointer";
+
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D15"));
+    ASSERT_TRUE(find(QStringLiteral("Panel3D1"))->isVisible()) << "the scale is kept";
+    ASSERT_GT(workspace().scale, 0.0f);
+
+    const QPoint at = onPixel(4000, 3000);
+    movePointer(at);
+    typeOnTable('m');
+    typeOnTable('m');
+    EXPECT_FALSE(table().centroidMarker()->isVisible()) << "no old marker on the empty table";
+    EXPECT_FALSE(table().centroidLabel()->isVisible());
+    typeOnTable('r');
+    EXPECT_EQ(table().line(3)->from(), QPoint(at.x(), 0)) << "the crosshair, not old axes";
+    EXPECT_EQ(table().line(3)->to(), QPoint(at.x(), 7500));
+    EXPECT_EQ(table().line(4)->from(), QPoint(0, at.y()));
+    EXPECT_EQ(table().line(4)->to(), QPoint(10000, at.y()));
+    EXPECT_FALSE(table().line(5)->isVisible());
+    EXPECT_FALSE(table().line(6)->isVisible());
+}
+
 TEST_F(MeasuringToolsTest, SpaceHandsThePointerToTheOpenPanelOnlyOnceThereIsAComponent)
 {
     sizedTable();

@@ -1,5 +1,6 @@
 #include "ui/TALVIN/KindSelection.h"
 
+#include "catalogue/CatalogueView.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/Check3D.h"
@@ -7,6 +8,7 @@
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
+#include "ui/Controls.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -81,6 +83,11 @@ void KindSelection::select(int kind)
         menu_->chosenFrame()->show();
         menu_->chosenFrame()->raise();
         workTable_->kindButton()->setPicture(button->picture());
+        // A profile's picture opens its table; a figure has none.
+        describeButton(workTable_->kindButton(),
+                       catalogue::familyForKind(kind)
+                           ? button->toolTip() + QStringLiteral(": ver en las tablas de perfiles")
+                           : button->toolTip());
     }
     menu_->hoverFrame()->hide();
     for (QWidget *panel : panels_->inputPanels())

@@ -77,7 +77,7 @@ MeasuringPanel::MeasuringPanel(QWidget *form) : QObject(form)
     command3D26_ = new platform::PictureButton3D(QIcon(QStringLiteral(":/icons/calculator.svg")),
                                                  frame3D20_);
     command3D26_->setObjectName(QStringLiteral("Command3D26"));
-    command3D26_->setToolTip(QStringLiteral("Calcular"));
+    describeButton(command3D26_, QStringLiteral("Calcular"));
     // The last point box hands it the focus; Enter then calculates.
     command3D26_->setAutoDefault(true);
     placeTwips(command3D26_, 1785, 255, 615, 615);
@@ -89,7 +89,7 @@ MeasuringPanel::MeasuringPanel(QWidget *form) : QObject(form)
                               6660, 600, 855, 315);
     check3D2_ = new platform::Check3D(frame3D16_);
     check3D2_->setObjectName(QStringLiteral("Check3D2"));
-    check3D2_->setToolTip(QStringLiteral("Vista compacta"));
+    describeButton(check3D2_, QStringLiteral("Vista compacta"));
     placeTwips(check3D2_, 6660, 975, 300, 255);
     command3D29_ = makeButton(frame3D16_, QStringLiteral("Command3D29"), QStringLiteral("[ ? ]"),
                               7020, 945, 495, 315);

@@ -26,7 +26,6 @@ namespace sorvelia::ui {
 namespace {
 
 constexpr int tableColumns = 13;
-constexpr int workTableLeft = 2640;
 constexpr int workTableLeftWhilePrinting = 1500;
 
 QString question()
@@ -96,21 +95,26 @@ void PrintActions::printWindow()
                                table->measureButton(),
                                table->kindButton()};
     hidden.removeAll(nullptr);
-    const int top = platform::twipsGeometry(table->panel()).top();
+    const QPoint place = platform::twipsGeometry(table->panel()).topLeft();
+    const QColor background = form_.palette().color(form_.backgroundRole());
 
-    for (QWidget *w : hidden)
+    // Only what was shown comes back: a results panel hidden by choosing a kind stays hidden.
+    QList<QWidget *> shown;
+    for (QWidget *w : hidden) {
+        if (!w->isHidden())
+            shown.append(w);
         w->hide();
-    platform::moveTwips(table->panel(), workTableLeftWhilePrinting, top);
+    }
+    platform::moveTwips(table->panel(), workTableLeftWhilePrinting, place.y());
     platform::setBackgroundColour(&form_, platform::Palette::colour(15));
 
     if (services_.printer && services_.messages->ask(question()))
         print::printWindowImage(*services_.printer, form_.grab().toImage());
 
-    // Whatever the answer, the window comes back as it is used.
-    form_.sectionMenu()->bar()->show();
-    platform::moveTwips(table->panel(), workTableLeft, top);
-    platform::setBackgroundColour(&form_, platform::Palette::fromBgr(0x00C0E0FF));
-    for (QWidget *w : hidden)
+    // Whatever the answer, the window comes back as it was, in the colour the student chose.
+    platform::moveTwips(table->panel(), place.x(), place.y());
+    platform::setBackgroundColour(&form_, background);
+    for (QWidget *w : shown)
         w->show();
 }
 

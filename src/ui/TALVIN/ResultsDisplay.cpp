@@ -227,21 +227,9 @@ void ResultsDisplay::newSection()
         panel->hide();
     parts_.scale->panel()->show();
 
-    // The angle placement's remembered values go with the section.
-    const std::array<float, 11> noThicknesses {};
-    ws_.section.reset();
-    ws_.results.productXgYg = 0.0f;
-    ws_.notFoundFlag = 0;
-    ws_.profile.chosenThk = 0.0f;
-    ws_.profile.profLegThk = 0.0f;
-    ws_.profile.reqLongLeg = 0.0f;
-    ws_.profile.profShortLeg = 0.0f;
-    ws_.profile.profJxi = 0.0f;
-    ws_.profile.profJeta = 0.0f;
-    ws_.profile.thkChoice = noThicknesses;
-
-    const float keptScale = ws_.scale;
-    ws_.scale = 0.0f;
+    // The one reset of the section's state: with the results gone, the M and R keys on the
+    // work table find no marker and no principal axes to bring back.
+    const float keptScale = assembly::startNewSection(ws_);
     parts_.scale->heightBox()->setFocus(Qt::OtherFocusReason);
     drawReferenceAxes();
     // Every component row goes, not only the first nineteen.

@@ -41,6 +41,9 @@ QString kindToolTip(int kind)
     case 6:
     case 7:
         return QStringLiteral("Rectángulo");
+    case 8:
+    case 9:
+        return QStringLiteral("Triángulo rectángulo");
     case 14:
     case 15:
         return QStringLiteral("Perfil Ala Ancha");
@@ -113,7 +116,7 @@ SectionMenu::SectionMenu(QWidget *form)
         auto *button = new platform::PictureButton3D(icon, frame3D1_);
         button->setObjectName(name);
         button->setIconSize(QSize(32, 32));
-        button->setToolTip(tip);
+        describeButton(button, tip);
         placeTwips(button, left, top, 615, 615);
         return button;
     };
@@ -142,6 +145,8 @@ SectionMenu::SectionMenu(QWidget *form)
 
     command3D24_ = picture(QStringLiteral("Command3D24"), rightArrow_, 10860);
     command3D37_ = picture(QStringLiteral("Command3D37"), rightArrow_, 21720);
+    showArrow(command3D24_, false);
+    showArrow(command3D37_, false);
     connect(command3D24_, &QPushButton::clicked, this, &SectionMenu::pressArrow24);
     connect(command3D37_, &QPushButton::clicked, this, &SectionMenu::pressArrow37);
     command3D35_
@@ -157,7 +162,7 @@ SectionMenu::SectionMenu(QWidget *form)
     control3d_->setPictures(QIcon(QStringLiteral(":/icons/hand.svg")),
                             QIcon(QStringLiteral(":/icons/detective.svg")));
     control3d_->setIconSize(QSize(32, 32));
-    control3d_->setToolTip(QStringLiteral("Control de ubicación"));
+    describeButton(control3d_, QStringLiteral("Control de ubicación"));
     placeTwips(control3d_, 24000, 240, 615, 615);
 
     command3D7_ = picture(QStringLiteral("Command3D7"), QIcon(QStringLiteral(":/icons/book.svg")),
@@ -195,8 +200,8 @@ void SectionMenu::setPosition(int left)
 
 void SectionMenu::resetToFirstPage()
 {
-    command3D37_->setPicture(rightArrow_);
-    command3D24_->setPicture(rightArrow_);
+    showArrow(command3D37_, false);
+    showArrow(command3D24_, false);
     setPosition(kPage1);
 }
 
@@ -204,15 +209,23 @@ void SectionMenu::pressArrow24()
 {
     const Move move = arrow24(position());
     setPosition(move.position);
-    command3D24_->setPicture(move.leftArrow ? leftArrow_ : rightArrow_);
+    showArrow(command3D24_, move.leftArrow);
 }
 
 void SectionMenu::pressArrow37()
 {
     if (const auto move = arrow37(position())) {
         setPosition(move->position);
-        command3D37_->setPicture(move->leftArrow ? leftArrow_ : rightArrow_);
+        showArrow(command3D37_, move->leftArrow);
     }
+}
+
+void SectionMenu::showArrow(platform::PictureButton3D *arrow, bool left)
+{
+    arrow->setPicture(left ? leftArrow_ : rightArrow_);
+    describeButton(arrow,
+                   left ? QStringLiteral("Página anterior del menú")
+                        : QStringLiteral("Página siguiente del menú"));
 }
 
 void SectionMenu::setDoorHighlighted(bool red)

@@ -81,6 +81,8 @@ protected:
 private:
     void pressArrow24();
     void pressArrow37();
+    // An arrow's picture and the words that go with it.
+    void showArrow(platform::PictureButton3D *arrow, bool left);
 
     platform::Panel3D *panel3D1_ = nullptr;
     platform::Frame3D *frame3D1_ = nullptr;

@@ -18,7 +18,7 @@ ToolPanel::ToolPanel(QWidget *form) : QObject(form)
         auto *b = new platform::PictureButton3D(QIcon(icon), panel_);
         b->setObjectName(name);
         b->setIconSize(QSize(32, 32));
-        b->setToolTip(tip);
+        describeButton(b, tip);
         platform::placeTwips(b, left, 120, 615, 675);
         return b;
     };

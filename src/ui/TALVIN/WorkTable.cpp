@@ -57,11 +57,12 @@ WorkTable::WorkTable(QWidget *form) : QObject(form)
     command3D20_
         = new platform::PictureButton3D(QIcon(QStringLiteral(":/icons/measure.svg")), picture_);
     command3D20_->setObjectName(QStringLiteral("Command3D20"));
-    command3D20_->setToolTip(QStringLiteral("Distancias y Angulos"));
+    describeButton(command3D20_, QStringLiteral("Distancias y Angulos"));
     placeTwips(command3D20_, 8040, 1200, 615, 615);
 
     command3D41_ = new platform::PictureButton3D(picture_);
     command3D41_->setObjectName(QStringLiteral("Command3D41"));
+    describeButton(command3D41_, QStringLiteral("Sección elegida"));
     placeTwips(command3D41_, 8040, 1860, 615, 675);
     command3D41_->hide();
 
@@ -88,6 +89,8 @@ WorkTable::WorkTable(QWidget *form) : QObject(form)
         shapes_[n] = picture_->addShape(QStringLiteral("Shape%1").arg(n));
         shapes_[n]->hide();
     }
+    // The location control's preview frame.
+    shapes_[6]->setColour(Palette::colour(1));
     image5_ = picture_->addImage(QStringLiteral("Image5"));
     image5_->setGeometry(QRect(0, 0, 195, 195));
     image5_->setPicture(QIcon(QStringLiteral(":/icons/centroid.svg")));

@@ -117,6 +117,11 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
 
     for (QWidget *w : {static_cast<QWidget *>(label1_), static_cast<QWidget *>(label2_), image1_})
         w->installEventFilter(this);
+
+    // The window, not "Acerca de...", has the focus at start, so that the keys that lead in reach
+    // it; Tab still reaches the buttons.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
 }
 
 QString AboutWindow::writeBackPath() const
@@ -136,6 +141,27 @@ void AboutWindow::mousePressEvent(QMouseEvent *event)
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Keys a focused button or the usage text did not take arrive here too: they are not the
+    // window's.
+    const bool onTheWindow = !focusWidget() || focusWidget() == this;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        if (onTheWindow) {
+            emit enterRequested();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,8 @@ namespace sorvelia::ui {
 
 // The title window shown at start (Form2): the program's name and purpose, the usage guide, and
 // a click anywhere on its background, its picture or its two title lines leads into the program.
+// From the keyboard Enter, Space or Esc lead in while the window itself has the focus, as it has
+// at start; a focused button or the usage text keeps its own keys.
 class AboutWindow : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

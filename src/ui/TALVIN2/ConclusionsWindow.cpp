@@ -122,7 +122,7 @@ platform::PictureButton3D *ConclusionsWindow::makeButton(QWidget *bar, const QSt
         = new platform::PictureButton3D(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)), bar);
     button->setObjectName(name);
     button->setIconSize(QSize(32, 32));
-    button->setToolTip(tip);
+    describeButton(button, tip);
     placeTwips(button, left, 120, 615, 615);
     return button;
 }
