@@ -113,13 +113,14 @@ SavePath DiskFiles::savePath(const QString &typed) const
 bool DiskFiles::save(const SavePath &target, const std::function<bool(const QString &)> &write)
 {
     // The folders to make, from the innermost up to the drive's folder; above it nothing is made.
+    const QString &drive = target.driveFolder;
+    const auto withinDrive = [&drive](const QString &folder) {
+        return !drive.isEmpty() && (folder == drive || folder.startsWith(drive + u'/'));
+    };
     QStringList missing;
-    if (!target.driveFolder.isEmpty()) {
-        for (QString folder = QFileInfo(target.path).path();
-             folder.startsWith(target.driveFolder) && !QFileInfo(folder).isDir();
-             folder = QFileInfo(folder).path())
-            missing.append(folder);
-    }
+    for (QString folder = QFileInfo(target.path).path();
+         withinDrive(folder) && !QFileInfo(folder).isDir(); folder = QFileInfo(folder).path())
+        missing.append(folder);
     QStringList made;
     const auto takeBack = [&made] {
         for (auto it = made.crbegin(); it != made.crend(); ++it)

@@ -259,6 +259,7 @@ TEST_P(SavePathHint, FollowsTheNameAsItIsTyped)
     auto *box = part<QLineEdit>(QString::fromLatin1(GetParam().box));
     auto *hint = part<QLabel>(isText ? QStringLiteral("conclusionPathHint")
                                      : QStringLiteral("picturePathHint"));
+    ASSERT_NE(hint, nullptr);
     if (GetParam().typed) {
         QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
@@ -297,6 +298,7 @@ TEST_F(ConclusionsTest, HintComesAndGoesWithItsBoxAndChangesWithEveryKey)
 {
     auto *textHint = part<QLabel>(QStringLiteral("conclusionPathHint"));
     auto *pictureHint = part<QLabel>(QStringLiteral("picturePathHint"));
+    ASSERT_TRUE(textHint && pictureHint);
     EXPECT_TRUE(textHint->isHidden());
     EXPECT_TRUE(pictureHint->isHidden());
 
@@ -341,6 +343,23 @@ TEST_F(ConclusionsTest, HintComesAndGoesWithItsBoxAndChangesWithEveryKey)
     EXPECT_TRUE(textHint->isVisible());
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(textHint->isHidden());
+}
+
+TEST_F(ConclusionsTest, HintOfAPathTooLongForItsRowKeepsTheFileName)
+{
+    press(QStringLiteral("Command3D3"));
+    auto *box = part<QLineEdit>(QStringLiteral("Text2"));
+    auto *hint = part<QLabel>(QStringLiteral("conclusionPathHint"));
+    ASSERT_TRUE(box && hint);
+    const QString folders = QStringLiteral("carpeta con un nombre largo\\").repeated(8);
+    box->setText(QStringLiteral("A:\\") + folders + QStringLiteral("tp1"));
+    const QString whole = QStringLiteral("Se guardará en ")
+        + onDrive(QString(folders).replace(u'\\', u'/') + QStringLiteral("tp1.txt"));
+    EXPECT_EQ(hint->toolTip(), whole);
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Se guardará en ")));
+    EXPECT_TRUE(hint->text().endsWith(QStringLiteral("/tp1.txt")));
+    EXPECT_TRUE(hint->text().contains(QChar(0x2026)));
+    EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
 }
 
 TEST_F(ConclusionsTest, DotIsRefusedInThePictureName)

@@ -24,9 +24,9 @@ using platform::placeTwips;
 namespace {
 
 // The rows below the button bar where the save hints stand, one under the other.
-constexpr int kHintLeft = 240;
-constexpr int kHintTop = 8640;
-constexpr int kHintWidth = 11595;
+constexpr int kHintLeft = 300;
+constexpr int kHintTop = 8655;
+constexpr int kHintWidth = 11475;
 constexpr int kHintHeight = 240;
 
 QLineEdit *makeNameBox(QWidget *bar, const QString &name, int left, const QColor &background,
@@ -65,7 +65,7 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     platform::setBackgroundColour(this, Palette::fromBgr(0x00800000));
     // The design's window is smaller than its content; this one shows all of it, and the two
     // rows of save hints below.
-    placeTwips(this, 1095, 1485, 11895 + 180, kHintTop + 2 * kHintHeight + 60);
+    placeTwips(this, 1095, 1485, 11895 + 180, kHintTop + 2 * kHintHeight + 105);
 
     auto *textPanel = new platform::Panel3D(this);
     textPanel->setObjectName(QStringLiteral("Panel3D1"));
@@ -228,8 +228,13 @@ void ConclusionsWindow::showNameBox(QLineEdit *box, bool visible)
 void ConclusionsWindow::updateHint(const QLineEdit *box)
 {
     const std::optional<QString> name = savedName(box);
-    hintOf(box)->setText(
-        savePathHint(name ? std::optional(services_.files->savePath(*name).path) : std::nullopt));
+    const QString hint
+        = savePathHint(name ? std::optional(services_.files->savePath(*name).path) : std::nullopt);
+    // A path too long for its row keeps its start and its file name; the whole is the tooltip.
+    QLabel *label = hintOf(box);
+    label->setText(label->fontMetrics().elidedText(hint, Qt::ElideMiddle,
+                                                   platform::pixelsFromTwips(kHintWidth)));
+    label->setToolTip(hint);
 }
 
 void ConclusionsWindow::startCalculator()
