@@ -58,11 +58,6 @@ QString FakeFiles::dataFolder() const
     return QDir(root_.path()).filePath(QStringLiteral("data"));
 }
 
-QString FakeFiles::nativePath(const QString &path) const
-{
-    return mapDrivePath(path);
-}
-
 QString FakeFiles::driveFolder(QChar drive) const
 {
     return QDir(root_.path()).filePath(QString(drive));

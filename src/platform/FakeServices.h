@@ -41,8 +41,8 @@ private:
 };
 
 // Real reading and writing, inside a temporary folder that holds the program folder, the data
-// folder and one folder per drive ("A:\x" is <temp>/A/x; only A exists at first). All of it is
-// removed afterwards.
+// folder and one folder per drive ("A:\x" is <temp>/A/x; only A exists at first, the others are
+// made by a save as a fresh account's documents folder is). All of it is removed afterwards.
 class FakeFiles : public DiskFiles
 {
 public:
@@ -50,8 +50,6 @@ public:
 
     QString programFolder() const override;
     QString dataFolder() const override;
-    // Drive paths are mapped here on every system, so tests run the same on Windows.
-    QString nativePath(const QString &path) const override;
 
     QString root() const { return root_.path(); }
 
@@ -60,6 +58,8 @@ public:
     void installProgramFiles(const QString &from, const QStringList &leaveOut = {}) const;
 
 protected:
+    // Drive paths are mapped here on every system, so tests run the same on Windows.
+    bool mapsDrives() const override { return true; }
     QString driveFolder(QChar drive) const override;
 
 private:

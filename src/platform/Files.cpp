@@ -67,30 +67,76 @@ QString DiskFiles::dataFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-QString DiskFiles::driveFolder(QChar) const
+std::optional<QChar> driveOf(const QString &typed)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (typed.size() >= 2 && typed[0].isLetter() && typed[1] == u':')
+        return typed[0].toUpper();
+    return std::nullopt;
 }
 
-QString DiskFiles::nativePath(const QString &path) const
+SavePath savePathFor(const QString &typed, const QString &driveFolder, const QString &currentFolder)
 {
-#ifdef Q_OS_WIN
-    return path;
-#else
-    return mapDrivePath(path);
-#endif
-}
-
-QString DiskFiles::mapDrivePath(const QString &path) const
-{
-    const bool onDrive = path.size() >= 2 && path[0].isLetter() && path[1] == u':';
-    if (!onDrive)
-        return path;
-    QString rest = path.mid(2);
+    if (!driveOf(typed) || driveFolder.isEmpty())
+        return {QDir::cleanPath(QDir(currentFolder).absoluteFilePath(typed)), {}};
+    QString rest = typed.mid(2);
     rest.replace(u'\\', u'/');
     while (rest.startsWith(u'/'))
         rest.remove(0, 1);
-    return QDir(driveFolder(path[0].toUpper())).filePath(rest);
+    const QString folder = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(driveFolder));
+    const QString path = QDir::cleanPath(folder + u'/' + rest);
+    // A name that climbs out of the drive's folder ("A:\..\x") makes no folders.
+    const bool inside = path.startsWith(folder + u'/') && path.size() > folder.size() + 1;
+    return {path, inside ? folder : QString()};
+}
+
+bool DiskFiles::mapsDrives() const
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
+QString DiskFiles::driveFolder(QChar) const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+SavePath DiskFiles::savePath(const QString &typed) const
+{
+    const std::optional<QChar> drive = mapsDrives() ? driveOf(typed) : std::nullopt;
+    return savePathFor(typed, drive ? driveFolder(*drive) : QString(), QDir::currentPath());
+}
+
+bool DiskFiles::save(const SavePath &target, const std::function<bool(const QString &)> &write)
+{
+    // The folders to make, from the innermost up to the drive's folder; above it nothing is made.
+    const QString &drive = target.driveFolder;
+    const auto withinDrive = [&drive](const QString &folder) {
+        return !drive.isEmpty() && (folder == drive || folder.startsWith(drive + u'/'));
+    };
+    QStringList missing;
+    for (QString folder = QFileInfo(target.path).path();
+         withinDrive(folder) && !QFileInfo(folder).isDir(); folder = QFileInfo(folder).path())
+        missing.append(folder);
+    QStringList made;
+    const auto takeBack = [&made] {
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            QDir().rmdir(*it);
+    };
+    for (auto it = missing.crbegin(); it != missing.crend(); ++it) {
+        if (!QDir().mkdir(*it)) {
+            takeBack();
+            return false;
+        }
+        made.append(*it);
+    }
+    if (write(target.path))
+        return true;
+    takeBack();
+    return false;
 }
 
 ReadResult DiskFiles::read(const QString &path, qsizetype maxChars) const

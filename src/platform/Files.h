@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace sorvelia::platform {
 
@@ -28,6 +30,28 @@ QString decodeText(const QByteArray &bytes);
 // installed tree), else the executable's folder, so that the set-up reports the missing files.
 QString programFolderFor(const QString &executableFolder);
 
+// Where a file the student names is saved.
+struct SavePath
+{
+    // The file's absolute path on this system.
+    QString path;
+    // The folder that stands for the typed drive, when the path was moved into it and stays
+    // inside it: the folders from there down to the file are made when missing. Empty when the
+    // path is used as typed.
+    QString driveFolder;
+
+    bool operator==(const SavePath &) const = default;
+};
+
+// The drive a path written as on Windows starts with ("A:\..." gives A), if any.
+std::optional<QChar> driveOf(const QString &typed);
+
+// The real path of a name the student typed. A drive's path moves into driveFolder
+// ("A:\estabilidad\tp1" is <driveFolder>/estabilidad/tp1); without a drive, or with an empty
+// driveFolder, the path is used as typed, a relative one from currentFolder.
+SavePath savePathFor(const QString &typed, const QString &driveFolder,
+                     const QString &currentFolder);
+
 // The files the program reads and writes.
 class Files
 {
@@ -38,10 +62,14 @@ public:
     virtual QString programFolder() const = 0;
     // The user's data folder for this program; it may not exist yet.
     virtual QString dataFolder() const = 0;
-    // A path written as on Windows ("A:\grabe su conclusión") as this system knows it: on
-    // Windows unchanged, elsewhere a drive's path moves into the user's documents folder.
-    // Other paths are returned unchanged.
-    virtual QString nativePath(const QString &path) const = 0;
+    // Where a name the student typed ("A:\grabe su conclusión.txt") is saved: on Windows as
+    // written, elsewhere a drive's path moves into the user's documents folder.
+    virtual SavePath savePath(const QString &typed) const = 0;
+    // Has `write` write the whole file at target.path, telling whether it could. Inside a drive's
+    // folder, the folders missing on the way (the drive's folder included) are made first, and
+    // taken away again when the file could not be written.
+    virtual bool save(const SavePath &target, const std::function<bool(const QString &)> &write)
+        = 0;
 
     // The whole text, or its first maxChars characters.
     virtual ReadResult read(const QString &path, qsizetype maxChars = -1) const = 0;
@@ -55,15 +83,16 @@ class DiskFiles : public Files
 public:
     QString programFolder() const override;
     QString dataFolder() const override;
-    QString nativePath(const QString &path) const override;
+    SavePath savePath(const QString &typed) const override;
+    bool save(const SavePath &target, const std::function<bool(const QString &)> &write) override;
     ReadResult read(const QString &path, qsizetype maxChars = -1) const override;
     bool writeLine(const QString &path, const QString &text) override;
 
 protected:
+    // Whether drive paths move into driveFolder(): everywhere but on Windows, where drives exist.
+    virtual bool mapsDrives() const;
     // The folder that takes the place of a drive's root.
     virtual QString driveFolder(QChar drive) const;
-    // The drive's path inside driveFolder(); other paths unchanged.
-    QString mapDrivePath(const QString &path) const;
 };
 
 } // namespace sorvelia::platform

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sorvelia::platform;
@@ -179,21 +180,196 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FakeFiles, DrivesAndFoldersLieInsideItsTemporaryFolder)
 {
     FakeFiles files;
-    const QString path = files.nativePath(QStringLiteral("A:\\grabe su conclusión.txt"));
+    const QString path = files.savePath(QStringLiteral("A:\\grabe su conclusión.txt")).path;
     EXPECT_EQ(path, QDir(files.root()).filePath(QStringLiteral("A/grabe su conclusión.txt")));
     EXPECT_TRUE(files.writeLine(path, QStringLiteral("Conclusiones del Alumno:")));
     EXPECT_TRUE(files.read(path).ok());
-    EXPECT_FALSE(files.writeLine(files.nativePath(QStringLiteral("B:\\x.txt")), {}));
+    EXPECT_FALSE(files.writeLine(files.savePath(QStringLiteral("B:\\x.txt")).path, {}));
     EXPECT_TRUE(files.programFolder().startsWith(files.root()));
     EXPECT_TRUE(files.dataFolder().startsWith(files.root()));
-    EXPECT_EQ(files.nativePath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+    EXPECT_EQ(files.savePath(QStringLiteral("/tmp/x.txt")).path, QStringLiteral("/tmp/x.txt"));
 }
+
+struct MapCase
+{
+    const char *name;
+    const char *typed;
+    const char *path;
+    const char *driveFolder; // where folders may be made; empty when none
+};
+
+void PrintTo(const MapCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SavePathFor : public ::testing::TestWithParam<MapCase>
+{ };
+
+TEST_P(SavePathFor, MovesADrivesPathIntoItsFolderAndTakesOtherPathsAsTyped)
+{
+    const SavePath mapped
+        = savePathFor(QString::fromUtf8(GetParam().typed), QStringLiteral("/home/ana/Documentos"),
+                      QStringLiteral("/home/ana/trabajo"));
+    EXPECT_EQ(mapped.path, QString::fromUtf8(GetParam().path));
+    EXPECT_EQ(mapped.driveFolder, QString::fromUtf8(GetParam().driveFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavePathFor,
+    ::testing::Values(
+        MapCase {"DriveRoot", "A:\\grabe su conclusión.txt",
+                 "/home/ana/Documentos/grabe su conclusión.txt", "/home/ana/Documentos"},
+        MapCase {"Folders", "A:\\estabilidad\\tp1.txt", "/home/ana/Documentos/estabilidad/tp1.txt",
+                 "/home/ana/Documentos"},
+        MapCase {"SmallDriveMixedSlashes", "c:/uno\\\\dos/tp.bmp",
+                 "/home/ana/Documentos/uno/dos/tp.bmp", "/home/ana/Documentos"},
+        MapCase {"NoBackslash", "A:tp1.txt", "/home/ana/Documentos/tp1.txt",
+                 "/home/ana/Documentos"},
+        MapCase {"FolderUpInside", "A:\\uno\\..\\tp1.txt", "/home/ana/Documentos/tp1.txt",
+                 "/home/ana/Documentos"},
+        MapCase {"ClimbsOut", "A:\\..\\fuera\\tp1.txt", "/home/ana/fuera/tp1.txt", ""},
+        MapCase {"OnlyTheDriveFolder", "A:\\", "/home/ana/Documentos", ""},
+        MapCase {"Absolute", "/tmp/tp1.txt", "/tmp/tp1.txt", ""},
+        MapCase {"Relative", "notas/tp1.txt", "/home/ana/trabajo/notas/tp1.txt", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SavePathFor, KeepsADrivesPathAsTypedWhereDrivesExist)
+{
+    const QString current = QDir::currentPath();
+    EXPECT_EQ(savePathFor(QStringLiteral("/tmp/tp1.txt"), {}, current),
+              (SavePath {QStringLiteral("/tmp/tp1.txt"), {}}));
+    EXPECT_TRUE(savePathFor(QStringLiteral("A:\\tp1.txt"), {}, current).driveFolder.isEmpty());
+}
+
+// Saves through the fake, whose drive A:\ stands for a documents folder.
+struct SaveFixture : ::testing::Test
+{
+    QString drive() const { return QDir(files.root()).filePath(QStringLiteral("A")); }
+    bool saveLine(const QString &typed)
+    {
+        const SavePath target = files.savePath(typed);
+        return files.save(target, [&](const QString &path) {
+            return files.writeLine(path, QStringLiteral("tp"));
+        });
+    }
+
+    FakeFiles files;
+};
+
+TEST_F(SaveFixture, MakesTheDocumentsFolderAndTheFoldersOfTheName)
+{
+    ASSERT_TRUE(QDir(drive()).removeRecursively());
+    ASSERT_TRUE(saveLine(QStringLiteral("A:\\estabilidad\\2024\\tp1.txt")));
+    EXPECT_EQ(contents(QDir(drive()).filePath(QStringLiteral("estabilidad/2024/tp1.txt"))),
+              QByteArray("tp\r\n"));
+    // Again, into the folders that are there now.
+    EXPECT_TRUE(saveLine(QStringLiteral("A:\\estabilidad\\tp2.txt")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive()).filePath(QStringLiteral("estabilidad/tp2.txt"))));
+}
+
+struct SaveFailCase
+{
+    const char *name;
+    const char *typed; // "@" stands for the fake's root
+    std::function<void(const QString &drive)> prepare;
+    bool writerRefuses = false;
+};
+
+void PrintTo(const SaveFailCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FailedSave : public SaveFixture, public ::testing::WithParamInterface<SaveFailCase>
+{ };
+
+TEST_P(FailedSave, LeavesNoFileAndNoFolderBehind)
+{
+    if (GetParam().prepare)
+        GetParam().prepare(drive());
+    const QStringList before = snapshot(files.root());
+    const SavePath target
+        = files.savePath(QString::fromUtf8(GetParam().typed).replace(u'@', files.root()));
+    const bool refuses = GetParam().writerRefuses;
+    EXPECT_FALSE(files.save(target, [&](const QString &path) {
+        return !refuses && files.writeLine(path, QStringLiteral("tp"));
+    }));
+    EXPECT_EQ(snapshot(files.root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FailedSave,
+    ::testing::Values(SaveFailCase {"FileWhereTheDocumentsFolderGoes", "A:\\estabilidad\\tp1.txt",
+                                    [](const QString &drive) {
+                                        QDir(drive).removeRecursively();
+                                        put(drive, "no es carpeta");
+                                    }},
+                      SaveFailCase {"FileOnTheWay", "A:\\hoja\\nueva\\tp1.txt",
+                                    [](const QString &drive) {
+                                        put(QDir(drive).filePath(QStringLiteral("hoja")),
+                                            "una hoja");
+                                    }},
+                      SaveFailCase {"WriterFailsInNewFolders", "A:\\uno\\dos\\tp1.txt", {}, true},
+                      SaveFailCase {"WriterFailsInANewDocumentsFolder", "A:\\uno\\tp1.txt",
+                                    [](const QString &drive) { QDir(drive).removeRecursively(); },
+                                    true},
+                      SaveFailCase {"ClimbsOutOfTheDrive", "A:\\..\\fuera\\tp1.txt", {}},
+                      SaveFailCase {"WithoutADriveMakesNoFolder", "@/sin unidad/tp1.txt", {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+#ifndef Q_OS_WIN
+// An environment variable set for a while, then as it was.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value) : name_(name), before_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (before_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, before_);
+    }
+
+private:
+    const char *name_;
+    QByteArray before_;
+};
+
+// A new account: HOME has no documents folder yet and no folder names of its own.
+TEST(DiskFiles, SaveOnAFreshAccountMakesTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    QString documents;
+    SavePath target;
+    bool saved = false;
+    {
+        const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+        const ScopedVariable config("XDG_CONFIG_HOME",
+                                    QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        DiskFiles files;
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        target = files.savePath(QStringLiteral("A:\\estabilidad\\tp1.txt"));
+        saved = files.save(target, [&](const QString &path) {
+            return files.writeLine(path, QStringLiteral("tp"));
+        });
+    }
+    EXPECT_EQ(documents, home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(target.path, documents + QStringLiteral("/estabilidad/tp1.txt"));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(contents(target.path), QByteArray("tp\r\n"));
+}
+#endif
 
 #ifndef Q_OS_WIN
 TEST(DiskFiles, DrivePathsMoveIntoTheDocumentsFolder)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(DiskFiles().nativePath(QStringLiteral("A:\\trabajos\\grabe la imagen.bmp")),
+    EXPECT_EQ(DiskFiles().savePath(QStringLiteral("A:\\trabajos\\grabe la imagen.bmp")).path,
               documents + QStringLiteral("/trabajos/grabe la imagen.bmp"));
 }
 #endif

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace sorvelia;
@@ -138,8 +139,11 @@ TEST_F(ConclusionsTest, ClickInANameBoxLeavesTheDrive)
 struct BadName
 {
     const char *box;
-    const char *name;
+    std::string name;
 };
+
+// Longer than a file name may be: a folder before it can be made, the file cannot.
+const std::string tooLong(300, 'x');
 
 class UnwritableName : public ConclusionsTest, public ::testing::WithParamInterface<BadName>
 { };
@@ -151,7 +155,7 @@ TEST_P(UnwritableName, LeavesNoFileShowsTheMessageAndKeepsTheBox)
     else
         press(QStringLiteral("Command3D8"));
     const QString box = QString::fromLatin1(GetParam().box);
-    enterName(box, QString::fromUtf8(GetParam().name));
+    enterName(box, QString::fromStdString(GetParam().name));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kCheckPathMessage)});
     EXPECT_TRUE(part(box)->isVisible());
     EXPECT_TRUE(driveFiles().isEmpty());
@@ -161,13 +165,202 @@ TEST_P(UnwritableName, LeavesNoFileShowsTheMessageAndKeepsTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnwritableName,
-                         ::testing::Values(BadName {"Text2", "falta\\conclusion"},
-                                           BadName {"Text3", "falta\\figura"},
+                         ::testing::Values(BadName {"Text2", "falta\\" + tooLong},
+                                           BadName {"Text3", "falta\\" + tooLong},
                                            BadName {"Text2", ""}, BadName {"Text3", ""}),
                          [](const auto &info) {
                              return std::string(info.param.box)
-                                 + (*info.param.name ? "MissingFolder" : "NoName");
+                                 + (info.param.name.empty() ? "NoName" : "NameTooLongInANewFolder");
                          });
+
+// ---- A fresh account: the folder that stands for A:\ does not exist yet ----
+
+struct FreshSave
+{
+    const char *box;
+    const char *typed; // the box's whole text; nullptr keeps its first text
+    const char *saved; // where the file lands, under the fake's root
+    const char *caseName;
+};
+
+void PrintTo(const FreshSave &c, std::ostream *out)
+{
+    *out << c.caseName;
+}
+
+class FreshAccount : public ConclusionsTest, public ::testing::WithParamInterface<FreshSave>
+{
+protected:
+    void SetUp() override
+    {
+        ConclusionsTest::SetUp();
+        ASSERT_TRUE(QDir(onDrive({})).removeRecursively());
+    }
+};
+
+TEST_P(FreshAccount, SaveMakesTheFoldersOfTheName)
+{
+    const bool isText = QLatin1String(GetParam().box) == QLatin1String("Text2");
+    press(isText ? QStringLiteral("Command3D3") : QStringLiteral("Command3D8"));
+    auto *box = part<QLineEdit>(QString::fromLatin1(GetParam().box));
+    if (GetParam().typed) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(GetParam().typed));
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+
+    const QString saved = QDir(fakes.files.root()).filePath(QString::fromUtf8(GetParam().saved));
+    if (isText) {
+        EXPECT_EQ(contents(saved), QByteArray("Conclusiones del Alumno:\r\n"));
+        EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    } else {
+        EXPECT_EQ(QImage(saved, "BMP").size(), QSize(587, 480));
+        EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kPictureSavedMessage)});
+    }
+    EXPECT_TRUE(box->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FreshAccount,
+    ::testing::Values(
+        FreshSave {"Text2", "A:\\estabilidad\\tp1", "A/estabilidad/tp1.txt", "TextInNewFolder"},
+        FreshSave {"Text3", "A:\\estabilidad\\tp1", "A/estabilidad/tp1.bmp", "PictureInNewFolder"},
+        FreshSave {"Text2", nullptr, "A/grabe su conclusión.txt", "TextUnderItsFirstName"},
+        FreshSave {"Text3", nullptr, "A/grabe la imagen.bmp", "PictureUnderItsFirstName"},
+        FreshSave {"Text2", "a:/uno/dos\\tres//nota", "A/uno/dos/tres/nota.txt",
+                   "TextWithEitherSlashAndASmallDrive"},
+        FreshSave {"Text3", "A:fig", "A/fig.bmp", "PictureWithoutABackslash"}),
+    [](const auto &info) { return std::string(info.param.caseName); });
+
+// ---- Where the name will be saved, beside its box ----
+
+struct HintCase
+{
+    const char *box;
+    const char *typed; // the box's whole text, nullptr keeps its first text; "@" stands for the
+                       // fake's root here and in hinted
+    const char *hinted;
+    const char *caseName;
+};
+
+void PrintTo(const HintCase &c, std::ostream *out)
+{
+    *out << c.caseName;
+}
+
+class SavePathHint : public ConclusionsTest, public ::testing::WithParamInterface<HintCase>
+{ };
+
+TEST_P(SavePathHint, FollowsTheNameAsItIsTyped)
+{
+    const bool isText = QLatin1String(GetParam().box) == QLatin1String("Text2");
+    press(isText ? QStringLiteral("Command3D3") : QStringLiteral("Command3D8"));
+    auto *box = part<QLineEdit>(QString::fromLatin1(GetParam().box));
+    auto *hint = part<QLabel>(isText ? QStringLiteral("conclusionPathHint")
+                                     : QStringLiteral("picturePathHint"));
+    ASSERT_NE(hint, nullptr);
+    if (GetParam().typed) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box,
+                         QString::fromUtf8(GetParam().typed).replace(u'@', fakes.files.root()));
+    }
+    QString hinted = QString::fromUtf8(GetParam().hinted);
+    hinted.replace(u'@', fakes.files.root());
+    EXPECT_EQ(hint->text(), hinted);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavePathHint,
+    ::testing::Values(
+        HintCase {"Text2", nullptr, "Se guardará en @/A/grabe su conclusión.txt", "TextFirstName"},
+        HintCase {"Text3", nullptr, "Se guardará en @/A/grabe la imagen.bmp",
+                  "PictureFirstNameKeepsItsOneExtension"},
+        HintCase {"Text2", "A:\\estabilidad\\tp1", "Se guardará en @/A/estabilidad/tp1.txt",
+                  "TextInAFolder"},
+        HintCase {"Text3", "A:\\estabilidad\\tp1", "Se guardará en @/A/estabilidad/tp1.bmp",
+                  "PictureInAFolder"},
+        HintCase {"Text2", "A:\\nota.txt", "Se guardará en @/A/nota.txt.txt",
+                  "TextWithItsOwnExtension"},
+        HintCase {"Text2", "A:\\uno\\..\\dos", "Se guardará en @/A/dos.txt", "TextFolderUp"},
+        HintCase {"Text2", "C:\\tp", "Se guardará en @/C/tp.txt", "TextOnAnotherDrive"},
+        HintCase {"Text2", "@/sin unidad/tp1", "Se guardará en @/sin unidad/tp1.txt",
+                  "TextWithoutADriveAsTyped"},
+        HintCase {"Text2", "A:\\", "Escriba el nombre del archivo", "TextOnlyTheDrive"},
+        HintCase {"Text3", "A:\\figuras\\", "Escriba el nombre del archivo", "PictureOnlyAFolder"},
+        HintCase {"Text2", "", "Escriba el nombre del archivo", "TextEmpty"}),
+    [](const auto &info) { return std::string(info.param.caseName); });
+
+TEST_F(ConclusionsTest, HintComesAndGoesWithItsBoxAndChangesWithEveryKey)
+{
+    auto *textHint = part<QLabel>(QStringLiteral("conclusionPathHint"));
+    auto *pictureHint = part<QLabel>(QStringLiteral("picturePathHint"));
+    ASSERT_TRUE(textHint && pictureHint);
+    EXPECT_TRUE(textHint->isHidden());
+    EXPECT_TRUE(pictureHint->isHidden());
+
+    press(QStringLiteral("Command3D3"));
+    auto *box = part<QLineEdit>(QStringLiteral("Text2"));
+    EXPECT_TRUE(textHint->isVisible());
+    EXPECT_TRUE(pictureHint->isHidden());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(textHint->text(), QStringLiteral("Escriba el nombre del archivo"));
+    QTest::keyClick(box, Qt::Key_T);
+    EXPECT_EQ(textHint->text(),
+              QStringLiteral("Se guardará en ") + onDrive(QStringLiteral("t.txt")));
+    QTest::keyClick(box, Qt::Key_P);
+    EXPECT_EQ(textHint->text(),
+              QStringLiteral("Se guardará en ") + onDrive(QStringLiteral("tp.txt")));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(textHint->text(),
+              QStringLiteral("Se guardará en ") + onDrive(QStringLiteral("t.txt")));
+
+    // Both boxes at once: the hints stand one under the other, below the button bar and clear of
+    // the boxes.
+    press(QStringLiteral("Command3D8"));
+    EXPECT_TRUE(pictureHint->isVisible());
+    const QRect bar = part(QStringLiteral("Panel3D2"))->geometry();
+    EXPECT_GE(textHint->geometry().top(), bar.bottom());
+    EXPECT_GE(pictureHint->geometry().top(), textHint->geometry().bottom());
+    EXPECT_TRUE(form3().rect().contains(pictureHint->geometry()));
+
+    // A dot refused in the picture name takes its hint back to the drive.
+    auto *picture = part<QLineEdit>(QStringLiteral("Text3"));
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTest::keyClicks(picture, QStringLiteral("fig."));
+    EXPECT_EQ(pictureHint->text(), QStringLiteral("Escriba el nombre del archivo"));
+
+    QTest::keyClick(picture, Qt::Key_Escape);
+    EXPECT_TRUE(pictureHint->isHidden());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(textHint->isHidden()) << "saved, the box and its hint go";
+    EXPECT_EQ(contents(onDrive(QStringLiteral("t.txt"))),
+              QByteArray("Conclusiones del Alumno:\r\n"));
+    press(QStringLiteral("Command3D3"));
+    EXPECT_TRUE(textHint->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(textHint->isHidden());
+}
+
+TEST_F(ConclusionsTest, HintOfAPathTooLongForItsRowKeepsTheFileName)
+{
+    press(QStringLiteral("Command3D3"));
+    auto *box = part<QLineEdit>(QStringLiteral("Text2"));
+    auto *hint = part<QLabel>(QStringLiteral("conclusionPathHint"));
+    ASSERT_TRUE(box && hint);
+    const QString folders = QStringLiteral("carpeta con un nombre largo\\").repeated(8);
+    box->setText(QStringLiteral("A:\\") + folders + QStringLiteral("tp1"));
+    const QString whole = QStringLiteral("Se guardará en ")
+        + onDrive(QString(folders).replace(u'\\', u'/') + QStringLiteral("tp1.txt"));
+    EXPECT_EQ(hint->toolTip(), whole);
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Se guardará en ")));
+    EXPECT_TRUE(hint->text().endsWith(QStringLiteral("/tp1.txt")));
+    EXPECT_TRUE(hint->text().contains(QChar(0x2026)));
+    EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
+}
 
 TEST_F(ConclusionsTest, DotIsRefusedInThePictureName)
 {

@@ -289,7 +289,8 @@ TEST(UsageWriteBack, BlockedDataFolderChangesNothingAndStopsNothing)
 
 // ---- The Conclusions window's save paths ----
 
-enum class BadPath { MissingFolder, ReadOnlyFolder, NamesADirectory, TooLong };
+// Missing folders on a drive are made; these are the paths that still cannot be written.
+enum class BadPath { FileOnTheWay, TooLongInNewFolders, ReadOnlyFolder, NamesADirectory, TooLong };
 
 struct SaveCase
 {
@@ -300,8 +301,10 @@ struct SaveCase
 const char *pathName(BadPath path)
 {
     switch (path) {
-    case BadPath::MissingFolder:
-        return "MissingFolder";
+    case BadPath::FileOnTheWay:
+        return "FileOnTheWay";
+    case BadPath::TooLongInNewFolders:
+        return "TooLongInNewFolders";
     case BadPath::ReadOnlyFolder:
         return "ReadOnlyFolder";
     case BadPath::NamesADirectory:
@@ -348,8 +351,18 @@ TEST_P(BadSavePath, ShowsTheMessageKeepsTheBoxAndLeavesEveryFileAsItWas)
 {
     QString name;
     switch (GetParam().path) {
-    case BadPath::MissingFolder:
-        name = QStringLiteral("no existe\\tampoco\\nota");
+    case BadPath::FileOnTheWay: {
+        // A file stands where a folder of the name would be made.
+        QFile blocker(QDir(drive()).filePath(QStringLiteral("hoja")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("una hoja");
+        blocker.close();
+        name = QStringLiteral("hoja\\nueva\\nota");
+        break;
+    }
+    case BadPath::TooLongInNewFolders:
+        // The folders can be made, the file cannot: the folders go again.
+        name = QStringLiteral("no existe\\tampoco\\") + QString(300, QLatin1Char('x'));
         break;
     case BadPath::ReadOnlyFolder: {
         const QString folder = QDir(drive()).filePath(QStringLiteral("solo"));
@@ -395,8 +408,10 @@ TEST_P(BadSavePath, ShowsTheMessageKeepsTheBoxAndLeavesEveryFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BadSavePath,
-                         ::testing::Values(SaveCase {"Text2", BadPath::MissingFolder},
-                                           SaveCase {"Text3", BadPath::MissingFolder},
+                         ::testing::Values(SaveCase {"Text2", BadPath::FileOnTheWay},
+                                           SaveCase {"Text3", BadPath::FileOnTheWay},
+                                           SaveCase {"Text2", BadPath::TooLongInNewFolders},
+                                           SaveCase {"Text3", BadPath::TooLongInNewFolders},
                                            SaveCase {"Text2", BadPath::ReadOnlyFolder},
                                            SaveCase {"Text3", BadPath::ReadOnlyFolder},
                                            SaveCase {"Text2", BadPath::NamesADirectory},

@@ -5,6 +5,7 @@
 #include "ui/TALVIN/MainWindow.h"
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN1/AboutWindow.h"
+#include "ui/TALVIN2/ConclusionsWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,6 +68,19 @@ bool saveFirstSection(const platform::Services &services, const QDir &out)
     return save(main, out, QStringLiteral("main-section.png"));
 }
 
+// The Conclusions window with both name boxes out and the hints of where they save.
+bool saveConclusionNames(ui::MainWindow &main, const QDir &out)
+{
+    ui::ConclusionsWindow *form = main.conclusions();
+    form->show();
+    click(*form, "Command3D3");
+    form->textNameBox()->setText(QStringLiteral("A:\\estabilidad\\tp1"));
+    click(*form, "Command3D8");
+    const bool ok = save(*form, out, QStringLiteral("conclusions-names.png"));
+    form->hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,6 +115,7 @@ int main(int argc, char *argv[])
     main.sectionMenu()->setPosition(ui::SectionMenu::kPage3);
     ok &= save(main, out, QStringLiteral("main-menu-page3.png"));
     ok &= saveFirstSection(fakes.services(), out);
+    ok &= saveConclusionNames(main, out);
     for (const QString &text : fakes.messages.texts())
         QTextStream(stdout) << "message: " << text << '\n';
     return ok ? 0 : 1;

@@ -11,6 +11,7 @@
 #include "ui/TALVIN2/SaveNames.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -21,6 +22,12 @@ using platform::Palette;
 using platform::placeTwips;
 
 namespace {
+
+// The rows below the button bar where the save hints stand, one under the other.
+constexpr int kHintLeft = 300;
+constexpr int kHintTop = 8655;
+constexpr int kHintWidth = 11475;
+constexpr int kHintHeight = 240;
 
 QLineEdit *makeNameBox(QWidget *bar, const QString &name, int left, const QColor &background,
                        const QString &text)
@@ -35,6 +42,18 @@ QLineEdit *makeNameBox(QWidget *bar, const QString &name, int left, const QColor
     return box;
 }
 
+// Small text in the colour of its name box, so that each hint reads as that box's.
+QLabel *makeHint(QWidget *window, const QString &name, const QColor &colour)
+{
+    auto *hint = new QLabel(window);
+    hint->setObjectName(name);
+    hint->setFont(sansSerif(8.25));
+    hint->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+    hint->setTextFormat(Qt::PlainText);
+    hint->hide();
+    return hint;
+}
+
 } // namespace
 
 ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget *parent)
@@ -44,8 +63,9 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     setWindowTitle(QStringLiteral("Formulario de Conclusiones:"));
     setAutoFillBackground(true);
     platform::setBackgroundColour(this, Palette::fromBgr(0x00800000));
-    // The design's window is smaller than its content; this one shows all of it.
-    placeTwips(this, 1095, 1485, 11895 + 180, 8615 + 120);
+    // The design's window is smaller than its content; this one shows all of it, and the two
+    // rows of save hints below.
+    placeTwips(this, 1095, 1485, 11895 + 180, kHintTop + 2 * kHintHeight + 105);
 
     auto *textPanel = new platform::Panel3D(this);
     textPanel->setObjectName(QStringLiteral("Panel3D1"));
@@ -85,6 +105,10 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     pictureNameBefore_ = text3_->text();
     for (QLineEdit *box : {text2_, text3_})
         box->installEventFilter(this);
+    textHint_ = makeHint(this, QStringLiteral("conclusionPathHint"), Palette::fromBgr(0x0000FFFF));
+    pictureHint_ = makeHint(this, QStringLiteral("picturePathHint"), Palette::fromBgr(0x00C0FFC0));
+    updateHint(text2_);
+    updateHint(text3_);
 
     picture1_ = new platform::Canvas(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -103,7 +127,7 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     });
     connect(print, &QPushButton::clicked, this, &ConclusionsWindow::printText);
     connect(save, &QPushButton::clicked, this, [this] {
-        text2_->show();
+        showNameBox(text2_, true);
         text2_->setFocus(Qt::OtherFocusReason);
     });
     connect(clear, &QPushButton::clicked, this, &ConclusionsWindow::clearText);
@@ -112,6 +136,8 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     connect(eye, &QPushButton::clicked, this, &ConclusionsWindow::togglePicture);
     connect(calculator, &QPushButton::clicked, this, &ConclusionsWindow::startCalculator);
     connect(text3_, &QLineEdit::textEdited, this, &ConclusionsWindow::pictureNameEdited);
+    for (QLineEdit *box : {text2_, text3_})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { updateHint(box); });
 }
 
 platform::PictureButton3D *ConclusionsWindow::makeButton(QWidget *bar, const QString &name,
@@ -162,7 +188,7 @@ void ConclusionsWindow::togglePicture()
     if (picture1_->isHidden()) {
         picture1_->show();
         picture1_->raise();
-        text3_->show();
+        showNameBox(text3_, true);
         text3_->setFocus(Qt::OtherFocusReason);
     } else {
         hidePicture();
@@ -171,8 +197,44 @@ void ConclusionsWindow::togglePicture()
 
 void ConclusionsWindow::hidePicture()
 {
-    text3_->hide();
+    showNameBox(text3_, false);
     picture1_->hide();
+}
+
+std::optional<QString> ConclusionsWindow::savedName(const QLineEdit *box) const
+{
+    return box == text2_ ? textFileName(box->text()) : pictureFileName(box->text());
+}
+
+QLabel *ConclusionsWindow::hintOf(const QLineEdit *box) const
+{
+    return box == text2_ ? textHint_ : pictureHint_;
+}
+
+void ConclusionsWindow::showNameBox(QLineEdit *box, bool visible)
+{
+    box->setVisible(visible);
+    hintOf(box)->setVisible(visible);
+    // The hints shown fill the rows from the top.
+    int top = kHintTop;
+    for (QLabel *hint : {textHint_, pictureHint_}) {
+        if (hint->isHidden())
+            continue;
+        placeTwips(hint, kHintLeft, top, kHintWidth, kHintHeight);
+        top += kHintHeight;
+    }
+}
+
+void ConclusionsWindow::updateHint(const QLineEdit *box)
+{
+    const std::optional<QString> name = savedName(box);
+    const QString hint
+        = savePathHint(name ? std::optional(services_.files->savePath(*name).path) : std::nullopt);
+    // A path too long for its row keeps its start and its file name; the whole is the tooltip.
+    QLabel *label = hintOf(box);
+    label->setText(label->fontMetrics().elidedText(hint, Qt::ElideMiddle,
+                                                   platform::pixelsFromTwips(kHintWidth)));
+    label->setToolTip(hint);
 }
 
 void ConclusionsWindow::startCalculator()
@@ -183,22 +245,28 @@ void ConclusionsWindow::startCalculator()
 
 void ConclusionsWindow::saveText()
 {
-    const std::optional<QString> name = textFileName(text2_->text());
+    const std::optional<QString> name = savedName(text2_);
     QString text = text1_->toPlainText();
     // The text is kept with the line ends of a text file.
     text.replace(u'\n', QStringLiteral("\r\n"));
-    if (!name || !services_.files->writeLine(services_.files->nativePath(*name), text)) {
+    platform::Files &files = *services_.files;
+    if (!name || !files.save(files.savePath(*name), [&](const QString &path) {
+            return files.writeLine(path, text);
+        })) {
         services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
         return;
     }
-    text2_->hide();
+    showNameBox(text2_, false);
     text1_->document()->setModified(false);
 }
 
 void ConclusionsWindow::savePicture()
 {
-    const std::optional<QString> name = pictureFileName(text3_->text());
-    if (!name || !picture1_->saveBmp(services_.files->nativePath(*name))) {
+    const std::optional<QString> name = savedName(text3_);
+    platform::Files &files = *services_.files;
+    if (!name || !files.save(files.savePath(*name), [this](const QString &path) {
+            return picture1_->saveBmp(path);
+        })) {
         services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
         return;
     }
@@ -239,7 +307,7 @@ bool ConclusionsWindow::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape) {
         if (box == text2_)
-            text2_->hide();
+            showNameBox(text2_, false);
         else
             hidePicture();
         return true;

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -33,6 +35,9 @@ public:
     platform::Canvas *picture() const { return picture1_; }
     QLineEdit *textNameBox() const { return text2_; }
     QLineEdit *pictureNameBox() const { return text3_; }
+    // Where each name box's file will be written, shown beside the box while it is.
+    QLabel *textPathHint() const { return textHint_; }
+    QLabel *picturePathHint() const { return pictureHint_; }
     // Whether the conclusions changed since they were last saved (or since the start).
     bool hasUnsavedText() const;
     int conclusionsFontSize() const { return conclusionsFontSize_; }
@@ -55,6 +60,12 @@ private:
     void saveText();
     void savePicture();
     void hidePicture();
+    // The name a box's file is saved under, its extension added; nothing when it has no name.
+    std::optional<QString> savedName(const QLineEdit *box) const;
+    QLabel *hintOf(const QLineEdit *box) const;
+    // A name box comes and goes with its hint.
+    void showNameBox(QLineEdit *box, bool visible);
+    void updateHint(const QLineEdit *box);
     void pictureNameEdited(const QString &text);
     // Every change of a name box that is not the student's own edit.
     void setName(QLineEdit *box, const QString &name);
@@ -63,6 +74,8 @@ private:
     QPlainTextEdit *text1_ = nullptr;
     QLineEdit *text2_ = nullptr;
     QLineEdit *text3_ = nullptr;
+    QLabel *textHint_ = nullptr;
+    QLabel *pictureHint_ = nullptr;
     platform::Canvas *picture1_ = nullptr;
     std::int16_t conclusionsFontSize_ = 12;
     // The picture name before the student's last edit, to tell whether it brought a dot.

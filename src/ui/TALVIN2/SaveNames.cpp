@@ -1,5 +1,6 @@
 #include "ui/TALVIN2/SaveNames.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace sorvelia::ui {
@@ -34,6 +35,13 @@ std::optional<QString> pictureFileName(const QString &typed)
 bool editAddsDot(const QString &before, const QString &after)
 {
     return after.count(u'.') > before.count(u'.');
+}
+
+QString savePathHint(const std::optional<QString> &realPath)
+{
+    if (!realPath)
+        return QString::fromUtf8(kNoFileNameHint);
+    return QString::fromUtf8(kSavePathHintStart) + QDir::toNativeSeparators(*realPath);
 }
 
 } // namespace sorvelia::ui

@@ -17,6 +17,10 @@ inline constexpr const char *kNoExtensionMessage
 inline constexpr const char *kPictureSavedMessage
     = "La Figura Ha Sido Guardada Sastifactoriamente!";
 
+// Beside a name box: where the file will be written, or that a file name is missing.
+inline constexpr const char *kSavePathHintStart = "Se guardará en ";
+inline constexpr const char *kNoFileNameHint = "Escriba el nombre del archivo";
+
 // The typed name with ".txt" after it, whatever it already ends in; nothing when no file name
 // is left to save under ("A:\", a folder, an empty box).
 std::optional<QString> textFileName(const QString &typed);
@@ -26,5 +30,8 @@ std::optional<QString> pictureFileName(const QString &typed);
 // Whether an edit of the picture name brought a dot into it: the student is to type the name
 // only.
 bool editAddsDot(const QString &before, const QString &after);
+// The hint for a file saved at realPath, in the system's own spelling; with no path, the hint that
+// the name is missing.
+QString savePathHint(const std::optional<QString> &realPath);
 
 } // namespace sorvelia::ui
