@@ -64,8 +64,12 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 [ -z "$(desktop-file-validate "$desktop")" ] || fail "desktop-file-validate has remarks"
 grep -qx 'Exec=sorvelia' "$desktop" || fail "Exec line"
 grep -qx "Icon=$id" "$desktop" || fail "Icon line"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >&2 \
-    || fail "appstreamcli validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
+    >"$scratch/appstream.log" 2>&1 \
+    || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+# And the metainfo with the desktop entry it launches, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root" >"$scratch/appstream.log" 2>&1 \
+    || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate-tree"; }
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo has no release $version"
 changelog=$(zcat "$root/usr/share/doc/sorvelia/changelog.gz")
