@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Resources.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = sorvelia::app::handleCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvelia"));
     QApplication::setOrganizationName(QStringLiteral("Sorvelia"));
@@ -18,8 +21,9 @@ int main(int argc, char *argv[])
     sorvelia::platform::installQtSpanish(app);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
-    // Lets the desktop match the windows to sorvelia.desktop and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("sorvelia"));
+    // The application id: lets the desktop match the windows to org.sorvelia.Sorvelia.desktop and
+    // its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvelia.Sorvelia"));
 
     sorvelia::platform::QtServices qtServices;
     // For the package test: start, report what would be shown, end.

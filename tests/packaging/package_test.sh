@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build, unpacks it into a scratch root and starts the
-# unpacked program offscreen: it must find its tables and uso.txt in the installed layout.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a finished build, checks it with lintian, unpacks it into a
+# scratch root, validates its desktop entry and AppStream metainfo, and starts the unpacked
+# program: --version without a display, then offscreen, where it must find its tables and uso.txt
+# in the installed layout.
 #   package_test.sh <build folder> <scratch folder> [cpack]
 set -euo pipefail
 build=$1
@@ -11,6 +14,10 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+for tool in lintian desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (./run test installs it)"
+done
 
 rm -rf "$scratch"
 mkdir -p "$scratch/out" "$scratch/home/runtime"
@@ -23,24 +30,57 @@ deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = sorvelia ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6svgwidgets6 fonts-liberation2; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6svgwidgets6 fonts-liberation2 \
+         qt6-translations-l10n; do
     grep -qw -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
+version=$(dpkg-deb -f "$deb" Version)
+
+# No error and no warning; the informational tags are let be.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 \
+    || { cat "$scratch/lintian.log" >&2; fail "lintian"; }
+if grep -E '^[EW]: ' "$scratch/lintian.log" >&2; then
+    fail "lintian"
+fi
+
+id=org.sorvelia.Sorvelia
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for f in bin/sorvelia share/applications/sorvelia.desktop \
-         share/icons/hicolor/scalable/apps/sorvelia.svg \
+for f in bin/sorvelia share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/man/man1/sorvelia.1.gz \
+         share/doc/sorvelia/copyright share/doc/sorvelia/changelog.gz \
          share/sorvelia/uso.txt share/sorvelia/tablapni.txt share/sorvelia/tablau.txt \
          share/sorvelia/alaancha.txt share/sorvelia/tablaigu.txt share/sorvelia/tablades.txt \
          share/sorvelia/tablate.txt share/sorvelia/tablaz.txt; do
     [ -e "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
-    [ -e "$root/usr/share/icons/hicolor/${size}x${size}/apps/sorvelia.png" ] \
+    [ -e "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] \
         || fail "the package lacks the ${size} px icon"
 done
-grep -qx 'Exec=sorvelia' "$root/usr/share/applications/sorvelia.desktop" || fail "Exec line"
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+[ -z "$(desktop-file-validate "$desktop")" ] || fail "desktop-file-validate has remarks"
+grep -qx 'Exec=sorvelia' "$desktop" || fail "Exec line"
+grep -qx "Icon=$id" "$desktop" || fail "Icon line"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
+    >"$scratch/appstream.log" 2>&1 \
+    || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+# And the metainfo with the desktop entry it launches, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root" >"$scratch/appstream.log" 2>&1 \
+    || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate-tree"; }
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+changelog=$(zcat "$root/usr/share/doc/sorvelia/changelog.gz")
+[[ "$changelog" == "sorvelia ($version) "* ]] || fail "the changelog does not start with $version"
+manual=$(zcat "$root/usr/share/man/man1/sorvelia.1.gz")
+grep -q '^\.TH SORVELIA 1 .*'"$version" <<<"$manual" || fail "man page heading"
+
+# On a terminal without any display.
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/sorvelia" --version) \
+    || fail "--version without a display"
+[ "$printed" = "sorvelia $version" ] || fail "--version printed: $printed"
 
 # The user's folders inside the scratch folder, so that nothing outside it is written.
 check() {

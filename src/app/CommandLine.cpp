@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+
+#ifndef SORVELIA_VERSION
+#error "SORVELIA_VERSION comes from the project version in CMake"
+#endif
+
+namespace sorvelia::app {
+
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// The options QGuiApplication and QApplication take out of argv themselves; declared here only so
+// that they are not refused before the QApplication has seen them.
+void addQtOptions(QCommandLineParser &parser)
+{
+    const char *withValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                               "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                               "display",         "geometry",           "name",          "style",
+                               "stylesheet"};
+    const char *flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valor"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Written here rather than taken from QCommandLineParser::helpText(), whose headings are English
+// and cannot be translated before the application exists.
+QString helpText(const QString &program, const QList<QCommandLineOption> &options)
+{
+    QString text = QStringLiteral("Uso: %1 [opciones]\n"
+                                  "Centro de gravedad y momentos de inercia de secciones "
+                                  "compuestas de perfiles de acero.\n\nOpciones:\n")
+                       .arg(program);
+    for (const QCommandLineOption &option : options) {
+        QStringList names;
+        for (const QString &name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        text += QStringLiteral("  %1%2\n")
+                    .arg(names.join(QStringLiteral(", ")), -16)
+                    .arg(option.description());
+    }
+    text += QStringLiteral("\nTambién acepta las opciones de Qt, como -platform y -style.\n");
+    return text;
+}
+
+// QCommandLineParser's own error texts are English; the three it can give are said again here.
+QString whatIsWrong(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("opción desconocida «%1»").arg(unknown.first());
+    const QString error = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const auto match = missing.match(error); match.hasMatch())
+        return QStringLiteral("falta el valor de la opción «%1»").arg(match.captured(1));
+    if (const auto match = unexpected.match(error); match.hasMatch())
+        return QStringLiteral("la opción «%1» no lleva valor").arg(match.captured(1));
+    return error;
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty())
+        arguments << QStringLiteral("sorvelia");
+    const QString program = QStringLiteral("sorvelia");
+
+    QCommandLineParser parser;
+    // "-platform offscreen", as Qt writes its own options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Muestra esta ayuda y termina."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Muestra la versión del programa y termina."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addQtOptions(parser);
+
+    const QString seeHelp = QStringLiteral("Use «%1 --help» para ver las opciones.\n").arg(program);
+    if (!parser.parse(arguments)) {
+        print(stderr, QStringLiteral("%1: %2\n%3").arg(program, whatIsWrong(parser), seeHelp));
+        return usageErrorStatus;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, helpText(program, {help, version}));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SORVELIA_VERSION)));
+        return 0;
+    }
+    // The program opens no files: a word on the command line is a mistake, not something to
+    // pass over in silence.
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr,
+              QStringLiteral("%1: argumento inesperado «%2»\n%3")
+                  .arg(program, parser.positionalArguments().first(), seeHelp));
+        return usageErrorStatus;
+    }
+    return std::nullopt;
+}
+
+} // namespace sorvelia::app
