@@ -20,9 +20,54 @@ namespace {
 // The hatching repeats every eight pixels, anchored at the picture's top left corner.
 constexpr int hatchSpacing = 8;
 
+// Nothing this far from the picture is ever seen; held within it, every pixel position, box
+// and update region stays far from int overflow and from the painter's fixed-point limits,
+// whatever scale and coordinates a section has.
+constexpr double farPixels = 1 << 22;
+
+double heldPixels(double pixels)
+{
+    if (!(pixels > -farPixels)) // a NaN goes here too
+        return -farPixels;
+    return std::min(pixels, farPixels);
+}
+
 int pixel(double twips)
 {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
+    return static_cast<int>(std::lround(heldPixels(twips / twipsPerPixel)));
+}
+
+// The part of a segment (in twips) within the held area, so that a line towards a far point
+// keeps its direction on the picture; false when none of it is there.
+bool clipToHeldArea(QPointF &from, QPointF &to)
+{
+    const double limit = farPixels * twipsPerPixel;
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    double enter = 0;
+    double leave = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {from.x() + limit, limit - from.x(), from.y() + limit, limit - from.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(p[i]) || !std::isfinite(q[i]))
+            return false;
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const QPointF start = from;
+    from = start + QPointF(dx, dy) * enter;
+    to = start + QPointF(dx, dy) * leave;
+    return true;
 }
 
 QPoint pixel(QPointF twips)
@@ -113,6 +158,8 @@ template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint pai
 
 void Canvas::line(QPointF from, QPointF to, const QColor &colour)
 {
+    if (!clipToHeldArea(from, to))
+        return;
     const QPoint a = pixel(from);
     const QPoint b = pixel(to);
     draw(pixelBox(from, to), [&](QPainter &painter) {
@@ -151,7 +198,7 @@ void Canvas::circle(QPointF centre, double radius, const QColor &colour)
 {
     // Centred on a pixel's centre, so that the circle is symmetric about the marked point.
     const QPointF middle = QPointF(pixel(centre)) + QPointF(0.5, 0.5);
-    const double r = std::abs(radius) / twipsPerPixel;
+    const double r = std::min(std::abs(heldPixels(radius / twipsPerPixel)), farPixels);
     const QRectF bounds(middle - QPointF(r, r), QSizeF(2 * r, 2 * r));
     draw(bounds.toAlignedRect(), [&](QPainter &painter) {
         QPainterPath inside;

@@ -182,6 +182,43 @@ const std::vector<DrawCase> drawCases = {
          c.point({1500, 1500});
      },
      {{{1200, 450}, red}, {{750, 750}, red}, {{1500, 1500}, red}}},
+    // A section at an absurd scale or place: what falls on the picture is drawn as it would be,
+    // and nothing appears where the far parts were cut off.
+    {"BoxReachingFarBeyondThePictureKeepsItsVisiblePart",
+     [](Canvas &c) {
+         c.fillBox({600, 600}, {1e30, 1800}, green);
+         c.outlineBox({-1e30, 2100}, {1200, 2400}, black);
+     },
+     {{{1200, 1200}, green},
+      {{2985, 1200}, green},
+      {{300, 1200}, white},
+      {{0, 1200}, white},
+      {{1200, 2100}, black},
+      {{0, 2250}, white},
+      {{1200, 2250}, black}}},
+    {"LineTowardsAFarPointKeepsItsDirection",
+     [](Canvas &c) {
+         c.line({300, 450}, {1e30, 450}, red);
+         c.line({0, 0}, {1e30, 1e30}, red);
+     },
+     {{{1200, 450}, red},
+      {{2985, 450}, red},
+      {{1200, 465}, white},
+      {{1500, 1500}, red},
+      {{1500, 1530}, white}}},
+    {"HugeCircleCoversThePicture",
+     [](Canvas &c) {
+         solidFill(c, green);
+         c.circle({1500, 1500}, 2e8, black);
+     },
+     {{{1500, 1500}, green}, {{0, 0}, green}, {{2985, 2985}, green}}},
+    {"CircleFarAwayLeavesThePictureAlone",
+     [](Canvas &c) {
+         solidFill(c, green);
+         c.circle({1e30, 1500}, 600, black);
+         c.point({1e30, -1e30}, black);
+     },
+     {{{1500, 1500}, white}, {{2985, 1500}, white}, {{2985, 0}, white}}},
     {"ClearPaintsTheBackground",
      [](Canvas &c) {
          c.fillBox({0, 0}, {3000, 3000}, green);

@@ -428,6 +428,34 @@ TEST_F(MeasuringToolsTest, CompactViewNarrowsThePanelAndBack)
     EXPECT_EQ(platform::twipsGeometry(measuring().closeButton()).left(), 6660);
 }
 
+// The panel grows back under a resting pointer; closing the window afterwards must not let the
+// pointer's enter reach a control or an overlay line already freed (a sanitizer build sees it).
+TEST_F(MeasuringToolsTest, ClosingTheWindowWithThePointerBesideTheNarrowedPanelIsClean)
+{
+    sizedTable();
+    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    click(QStringLiteral("Command3D20"));
+    QWidget *panel = measuring().panel();
+    const QRect full = panel->geometry();
+    measuring().compactView()->setChecked(true);
+    // A point of the work table beside the narrowed panel that the whole panel covers.
+    QPoint beside;
+    for (int x = panel->geometry().right() + 1; x < full.right() && beside.isNull(); ++x)
+        if (window().childAt(QPoint(x, full.center().y())) == picture())
+            beside = QPoint(x, full.center().y());
+    ASSERT_FALSE(beside.isNull());
+    // The pointer enters the window there, as a real one does.
+    QCursor::setPos(-1000, -1000);
+    QCoreApplication::processEvents();
+    QCursor::setPos(window().mapToGlobal(beside));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(picture()->underMouse());
+    measuring().compactView()->click();
+    ASSERT_TRUE(panel->geometry().contains(beside));
+    main.reset();
+    SUCCEED();
+}
+
 TEST_F(MeasuringToolsTest, HelpButtonShowsAndHidesTheUsageNote)
 {
     sizedTable();

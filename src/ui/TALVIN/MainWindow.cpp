@@ -126,8 +126,17 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The controllers watch these widgets through event filters and look at their panels
-    // while events arrive: the widgets go first, while every controller still exists.
+    // Deleting a control under the pointer makes Qt send an enter to the one beneath it, through
+    // the filters of this window and its controllers, which look at controls already gone. A
+    // hidden window gets no such events, and without the filters none reaches the controllers.
+    hide();
+    QList<QObject *> watchers = findChildren<QObject *>();
+    watchers.removeIf([](QObject *o) { return o->isWidgetType(); });
+    watchers.append(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        for (QObject *watcher : watchers)
+            w->removeEventFilter(watcher);
+    // The widgets go first, while every controller still exists.
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
