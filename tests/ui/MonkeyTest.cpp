@@ -22,6 +22,7 @@
 #include "ui/TALVIN2/ConclusionsWindow.h"
 #include "ui/TALVIN2/SaveNames.h"
 
+#include <QCursor>
 #include <QTableWidget>
 #include <cmath>
 #include <cstdlib>
@@ -62,6 +63,18 @@ const QStringList kTexts = {
     QStringLiteral("100"),
     QStringLiteral("120"),
     QStringLiteral("200"),
+    // Large valid numbers and the edges of the boxes' ranges.
+    QStringLiteral("1e9"),
+    QStringLiteral("3e8"),
+    QStringLiteral("1e30"),
+    QStringLiteral("-1e30"),
+    QStringLiteral("10000"),
+    QStringLiteral("10000.01"),
+    QStringLiteral("-10000"),
+    QStringLiteral("99.99"),
+    QStringLiteral("100.01"),
+    QStringLiteral("0.001"),
+    QStringLiteral("7,5"),
 };
 
 const Qt::Key kKeys[]
@@ -286,12 +299,39 @@ protected:
         return did.str();
     }
 
+    // A shown text that no result may ever be.
+    static bool isNotANumber(const QString &text)
+    {
+        return text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
+    }
+
+    std::string shownNonNumber()
+    {
+        for (QLineEdit *box : window().findChildren<QLineEdit *>())
+            if (box->isVisible() && box->isReadOnly() && isNotANumber(box->text()))
+                return box->objectName().toStdString() + " shows \"" + box->text().toStdString()
+                    + "\"";
+        platform::Grid *grid = window().componentTable()->grid();
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 1; c < grid->table()->columnCount() + 1; ++c)
+                if (isNotANumber(grid->text(r, c)))
+                    return "Grid1 cell " + std::to_string(r) + "," + std::to_string(c) + " shows \""
+                        + grid->text(r, c).toStdString() + "\"";
+        // The centre-of-gravity marker stands only for a calculation that exists.
+        if (window().workTable()->centroidMarker()->isVisible() && !window().workspace().hasResults)
+            return "the centre-of-gravity marker is shown without a calculation";
+        return {};
+    }
+
     // The first broken invariant, or empty.
     std::string brokenInvariant()
     {
         if (!foreignMessage_.isEmpty())
             return "a message that is not one of the program's: \"" + foreignMessage_.toStdString()
                 + "\"";
+        if (std::string shown = shownNonNumber(); !shown.empty())
+            return shown;
         const core::SectionList &list = window().workspace().section;
         const int n = list.componentCount;
         if (n < 0 || n > core::SectionList::kMaxComponents)
@@ -389,11 +429,38 @@ TEST_P(MonkeyTest, RandomEventsKeepTheSectionAndItsTableConsistent)
     std::printf("seed %u: %d events, at most %d components, %lld messages, %d leave requests\n",
                 seed_, events_, most, static_cast<long long>(fakes.messages.shown().size()),
                 quits_);
+
+    // The window goes with the pointer resting on one of its controls, as at a real exit: the
+    // enters Qt sends while the controls are deleted must find nothing freed (the sanitizer
+    // build watches).
+    QList<QWidget *> shown;
+    for (QWidget *w : window().findChildren<QWidget *>())
+        if (w->isVisible())
+            shown.append(w);
+    if (!shown.isEmpty()) {
+        QWidget *under = shown[pick(int(shown.size()))];
+        QCursor::setPos(-1000, -1000);
+        QCoreApplication::processEvents();
+        QCursor::setPos(under->mapToGlobal(under->rect().center()));
+        QCoreApplication::processEvents();
+    }
+    main.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
-                         ::testing::Values(MonkeyRun {1, 1500}, MonkeyRun {20240314, 1500},
-                                           MonkeyRun {777, 1500}),
+// A few seeds in every test run; SORVELIA_MONKEY_SEEDS=n runs n seeds instead (the long run of
+// ./run monkey), each of SORVELIA_MONKEY_EVENTS events when that is set.
+std::vector<MonkeyRun> monkeyRuns()
+{
+    const char *seeds = std::getenv("SORVELIA_MONKEY_SEEDS");
+    if (!seeds)
+        return {MonkeyRun {1, 1500}, MonkeyRun {20240314, 1500}, MonkeyRun {777, 1500}};
+    std::vector<MonkeyRun> runs;
+    for (int i = 0, n = std::atoi(seeds); i < n; ++i)
+        runs.push_back(MonkeyRun {unsigned(1000 + i), 1500});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(monkeyRuns()),
                          [](const auto &info) { return "Seed" + std::to_string(info.param.seed); });
 
 } // namespace
