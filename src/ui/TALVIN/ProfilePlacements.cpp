@@ -238,6 +238,12 @@ void ProfilePlacements::acceptThickness()
     hideThicknessMenu();
     if (out.result == PlacementResult::NotFound)
         return;
+    if (out.result == PlacementResult::Message) {
+        // Nothing placed; the boxes stay as typed.
+        services_.messages->inform(QString::fromStdString(out.message));
+        parts_.panels->angle().leg->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     const AngleInputPanel &a = parts_.panels->angle();
     if (out.result == PlacementResult::Placed) {
