@@ -112,6 +112,15 @@ std::string coordinateLabelText(double x, double y)
     return " ( " + cursorUnitText(x) + " , " + cursorUnitText(y) + " ) ";
 }
 
+std::optional<MeasurePoint> readMeasurePoint(std::string_view x, std::string_view y)
+{
+    const MeasurePoint p {core::readTypedNumber(x), core::readTypedNumber(y)};
+    float stored = 0.0f;
+    if (!core::toStoredLength(p.x, stored) || !core::toStoredLength(p.y, stored))
+        return std::nullopt;
+    return p;
+}
+
 double angleAtFirstPoint(MeasurePoint p1, MeasurePoint p2, MeasurePoint p3)
 {
     const double ax = p2.x - p1.x, ay = p2.y - p1.y;

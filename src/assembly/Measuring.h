@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The measuring tools of the work table, without the widgets: pointer coordinates, the keys typed
 // on the table, the distance ruler and the length-and-angle calculator.
@@ -80,6 +81,11 @@ struct MeasurePoint
     double x = 0.0;
     double y = 0.0;
 };
+
+// A point of the measuring panel from the texts of its two boxes (a text without a number reads
+// 0); nothing when a coordinate's magnitude is above core::kTypedLengthLimit, which is invalid
+// input there as in the placement panels.
+std::optional<MeasurePoint> readMeasurePoint(std::string_view x, std::string_view y);
 
 // The angle at p1 between p1p2 and p1p3, 0 ... 180 degrees. From the cross and the dot product,
 // so a right angle, collinear points and a point on p1 (0) need no special division.

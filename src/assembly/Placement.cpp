@@ -19,6 +19,19 @@ bool readStoredInput(std::string_view text, float &value)
     return core::toStoredFloat(core::readTypedNumber(text), value);
 }
 
+bool readStoredLength(std::string_view text, float &value)
+{
+    return core::toStoredLength(core::readTypedNumber(text), value);
+}
+
+PlacementOutcome outOfRange()
+{
+    PlacementOutcome out;
+    out.result = PlacementResult::Message;
+    out.message = core::kOutOfRangeMessage;
+    return out;
+}
+
 void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
                         Colour colour)
 {

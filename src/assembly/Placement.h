@@ -41,6 +41,13 @@ bool beginPlacement(Workspace &ws, PlacementOutcome &outcome);
 // A number typed into a placement box; false when it is not a finite stored value.
 bool readStoredInput(std::string_view text, float &value);
 
+// A size or coordinate typed into a placement box; false also when its magnitude is above
+// core::kTypedLengthLimit. Designations, which the tables answer, are read with readStoredInput.
+bool readStoredLength(std::string_view text, float &value);
+
+// The refusal of a component whose values the totals cannot hold.
+PlacementOutcome outOfRange();
+
 // The centroid marker of a component: a circle of 20 twips.
 void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
                         Colour colour);

@@ -1,5 +1,6 @@
 #include "assembly/PlaneFigures.h"
 
+#include "core/Numbers.h"
 #include "core/PrincipalAxes.h"
 
 #include <cmath>
@@ -46,7 +47,20 @@ void drawRectangle(DrawingSurface &s, double left, double bottom, double width, 
     s.circle(left + width / 2, bottom - height / 2, 15, kNearBlack);
 }
 
-// Adds the figure's entry to the totals and hands the own moments to the table row.
+// Whether the totals can take the figure, from its values as they will be stored; asked before
+// anything is drawn or counted.
+bool fitsTheTotals(const Workspace &ws, double area, double x, double y, double ownIx, double ownIy,
+                   bool hole)
+{
+    using core::narrowToFloat;
+    return ws.section
+        .contribution(narrowToFloat(area), narrowToFloat(x), narrowToFloat(y), narrowToFloat(ownIx),
+                      narrowToFloat(ownIy), 0.0, hole)
+        .has_value();
+}
+
+// Adds the figure's entry to the totals and hands the own moments to the table row. The values
+// were checked by fitsTheTotals.
 void accumulateFigure(Workspace &ws, double ownIx, double ownIy, bool hole)
 {
     ws.section.profJx = static_cast<float>(ownIx);
@@ -60,17 +74,15 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
 {
     PlacementOutcome out;
     float r = 0.0f, xc = 0.0f, yc = 0.0f;
-    if (!readStoredInput(input.radius, r) || !readStoredInput(input.centreX, xc)
-        || !readStoredInput(input.centreY, yc) || !(r > 0.0f) || xc < 0.0f || yc < 0.0f) {
+    if (!readStoredLength(input.radius, r) || !readStoredLength(input.centreX, xc)
+        || !readStoredLength(input.centreY, yc) || !(r > 0.0f) || xc < 0.0f || yc < 0.0f) {
         out.result = PlacementResult::InvalidInput;
         return out;
     }
     const double area = core::kPi * r * r;
     const double own = core::kPi * double(r) * r * r * r / 4.0;
-    if (!std::isfinite(static_cast<float>(own))) {
-        out.result = PlacementResult::InvalidInput; // a radius whose moment no float holds
-        return out;
-    }
+    if (!fitsTheTotals(ws, area, xc, yc, own, own, input.hole))
+        return outOfRange();
     if (!beginPlacement(ws, out))
         return out;
 
@@ -103,8 +115,8 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
 {
     PlacementOutcome out;
     float l = 0.0f, s = 0.0f, x0 = 0.0f, y0 = 0.0f;
-    const bool finite = readStoredInput(input.longSide, l) && readStoredInput(input.shortSide, s)
-        && readStoredInput(input.x, x0) && readStoredInput(input.y, y0);
+    const bool finite = readStoredLength(input.longSide, l) && readStoredLength(input.shortSide, s)
+        && readStoredLength(input.x, x0) && readStoredLength(input.y, y0);
     if (!finite || s > l || !(l > 0.0f) || !(s > 0.0f) || x0 < 0.0f || y0 < 0.0f) {
         out.result = PlacementResult::InvalidInput;
         return out;
@@ -114,18 +126,17 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     const double height = upright ? l : s; // along Y
     const double ownIx = width * height * height * height / 12.0;
     const double ownIy = height * width * width * width / 12.0;
-    if (!std::isfinite(static_cast<float>(ownIx)) || !std::isfinite(static_cast<float>(ownIy))) {
-        out.result = PlacementResult::InvalidInput;
-        return out;
-    }
-    if (!beginPlacement(ws, out))
-        return out;
     double left = x0;
     double bottom = y0;
     if (input.concentric) {
         left -= width / 2;
         bottom -= height / 2;
     }
+    if (!fitsTheTotals(ws, width * height, left + width / 2, bottom + height / 2, ownIx, ownIy,
+                       input.hole))
+        return outOfRange();
+    if (!beginPlacement(ws, out))
+        return out;
 
     const DrawingFrame frame {ws.scale};
     const double w = frame.length(width);

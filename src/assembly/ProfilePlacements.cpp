@@ -127,9 +127,11 @@ namespace {
 
 bool readPoint(std::string_view x, std::string_view y, float &x0, float &y0)
 {
-    return readStoredInput(x, x0) && readStoredInput(y, y0) && x0 >= 0.0f && y0 >= 0.0f;
+    return readStoredLength(x, x0) && readStoredLength(y, y0) && x0 >= 0.0f && y0 >= 0.0f;
 }
 
+// A designation or leg: the table answers for any size, so only a value no float holds is
+// invalid here.
 bool readPositive(std::string_view text, float &value)
 {
     return readStoredInput(text, value) && value > 0.0f;
@@ -162,11 +164,19 @@ PlacementOutcome enterProfile(Workspace &ws, const KindPlacement &k, double ownJ
     return out;
 }
 
-// A stored value that no float holds would corrupt the totals; such a row is not placed.
-bool finiteCentroid(const KindPlacement &k)
+// Whether the totals can take the found profile, from its values as enterProfile stores them;
+// asked before the profile is drawn. A value that no float holds would corrupt the totals.
+bool fitsTheTotals(const Workspace &ws, const KindPlacement &k, double ownJx, double ownJy,
+                   float product)
 {
-    float x = 0, y = 0;
-    return core::toStoredFloat(k.centroidX, x) && core::toStoredFloat(k.centroidY, y);
+    using core::narrowToFloat;
+    const double jx = narrowToFloat(ownJx);
+    const double jy = narrowToFloat(ownJy);
+    return ws.section
+        .contribution(ws.section.current().compArea, narrowToFloat(k.centroidX),
+                      narrowToFloat(k.centroidY), k.exchanged ? jy : jx, k.exchanged ? jx : jy,
+                      product, false)
+        .has_value();
 }
 
 PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_view message = {})
@@ -249,8 +259,16 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     // A T is as high as its number; the wide-flange series is twice as wide.
     const double flangeWidth = wide ? 2.0 * number : number;
     const KindPlacement k = kindPlacement(input.kind, x0, y0, p, flangeWidth);
-    if (!finiteCentroid(k))
-        return cancelled(ws, PlacementResult::InvalidInput);
+    float product = 0.0f;
+    float thickness = 0.0f;
+    if (family == RolledFamily::Z) {
+        product = core::narrowToFloat(k.productSign * double(ws.section.current().compIxy));
+        thickness = p.profZThk;
+    } else if (family == RolledFamily::T) {
+        thickness = p.profTThk;
+    }
+    if (!fitsTheTotals(ws, k, p.profJx, p.profJy, product))
+        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
     ProfileFigure figure = figureOf(input.kind, x0, y0, k, p);
     figure.flangeWidth = flangeWidth;
     figure.stemHeight = number;
@@ -258,15 +276,6 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     if (!drawProfile(figure, ws.scale, draw)) {
         ws.placementRejected = 0;
         return cancelled(ws, PlacementResult::Refused);
-    }
-
-    float product = 0.0f;
-    float thickness = 0.0f;
-    if (family == RolledFamily::Z) {
-        product = static_cast<float>(k.productSign * double(ws.section.current().compIxy));
-        thickness = p.profZThk;
-    } else if (family == RolledFamily::T) {
-        thickness = p.profTThk;
     }
     return enterProfile(ws, k, p.profJx, p.profJy, product, thickness,
                         profileTypeText(family, p, wide));
@@ -366,18 +375,6 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
         return cancelled(ws, PlacementResult::NotFound);
 
     const KindPlacement k = kindPlacement(kind_, x0_, y0_, p);
-    ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
-    const AngleLegs legs = angleLegs(kind_);
-    const double longLeg = unequal ? p.reqLongLeg : p.profHeight;
-    const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
-    figure.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
-    figure.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
-    figure.legThk = p.chosenThk / 10.0;
-    if (!drawProfile(figure, ws.scale, draw)) {
-        ws.placementRejected = 0;
-        return cancelled(ws, PlacementResult::Refused);
-    }
-
     // The long leg horizontal turns the angle: its moments change places.
     const double ownJx = k.exchanged ? p.profJy : p.profJx;
     const double ownJy = k.exchanged ? p.profJx : p.profJy;
@@ -389,10 +386,25 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     } else {
         magnitude = 0.5 * (double(p.profJxi) - p.profJeta);
     }
+    const float product = core::narrowToFloat(k.productSign * magnitude);
     KindPlacement entered = k;
     entered.exchanged = false; // already exchanged in place
+    if (!fitsTheTotals(ws, entered, ownJx, ownJy, product))
+        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
+
+    ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
+    const AngleLegs legs = angleLegs(kind_);
+    const double longLeg = unequal ? p.reqLongLeg : p.profHeight;
+    const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+    figure.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
+    figure.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
+    figure.legThk = p.chosenThk / 10.0;
+    if (!drawProfile(figure, ws.scale, draw)) {
+        ws.placementRejected = 0;
+        return cancelled(ws, PlacementResult::Refused);
+    }
     return enterProfile(
-        ws, entered, ownJx, ownJy, static_cast<float>(k.productSign * magnitude), p.chosenThk,
+        ws, entered, ownJx, ownJy, product, p.chosenThk,
         profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p));
 }
 

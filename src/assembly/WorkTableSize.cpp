@@ -4,16 +4,26 @@
 
 namespace sorvelia::assembly {
 
+namespace {
+
+// A typed size beyond the limit of every typed length ("1e30", or a float's overflow) is no size:
+// it reads, and is stored, as 0, so it sends the focus back as a 0 does.
+double typedSize(std::string_view text)
+{
+    const double typed = core::readTypedNumber(text);
+    float stored = 0.0f;
+    return core::toStoredLength(typed, stored) ? typed : 0.0;
+}
+
+} // namespace
+
 WorkTableSizeOutcome acceptWorkTableSize(const WorkTableSizeInput &input)
 {
     WorkTableSizeOutcome out;
-    const double h = core::readTypedNumber(input.heightText);
-    const double w = core::readTypedNumber(input.widthText);
-    // Only finite sizes are stored; "1e39" is simply more than 100.
-    float hf = 0.0f;
-    float wf = 0.0f;
-    core::toStoredFloat(h, hf);
-    core::toStoredFloat(w, wf);
+    const double h = typedSize(input.heightText);
+    const double w = typedSize(input.widthText);
+    const float hf = core::narrowToFloat(h);
+    const float wf = core::narrowToFloat(w);
     out.height = hf;
     out.width = wf;
     if (h > 100.0 || w > 100.0) {

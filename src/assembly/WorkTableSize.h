@@ -22,7 +22,8 @@ struct WorkTableSizeOutcome
 };
 
 // Accepting the work-table size: more than 100 cm either way gets the message, 0, a negative
-// size or a text that is no number sends the focus back to the height box; otherwise the
+// size, a size above core::kTypedLengthLimit (stored as 0) or a text that is no number sends the
+// focus back to the height box; otherwise the
 // larger dimension fills 95 % of the drawable part (6200 twips high, 7800 wide).
 WorkTableSizeOutcome acceptWorkTableSize(const WorkTableSizeInput &input);
 

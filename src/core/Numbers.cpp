@@ -141,6 +141,25 @@ bool isPositiveStoredValue(double value)
     return toStoredFloat(value, f) && f > 0.0f;
 }
 
+bool toStoredLength(double value, float &stored)
+{
+    float f = 0.0f;
+    if (!toStoredFloat(value, f) || std::fabs(value) > kTypedLengthLimit)
+        return false;
+    stored = f;
+    return true;
+}
+
+float narrowToFloat(double value)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return value < 0 ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 int patternDecimals(Pattern pattern)
 {
     switch (pattern) {
@@ -207,10 +226,8 @@ std::string stripTrailingZeros(std::string s)
 
 std::string formatPattern(double value, Pattern pattern)
 {
-    if (std::isnan(value))
-        return "0.";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+    if (!std::isfinite(value))
+        return {};
     std::string ip, fp;
     roundedDigits(value, patternDecimals(pattern), ip, fp);
     ip = stripLeadingZeros(ip);
@@ -229,10 +246,8 @@ std::string formatStandard(int value)
 
 std::string formatStandard(float value)
 {
-    if (std::isnan(value))
-        return " NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : " Inf";
+    if (!std::isfinite(value))
+        return {};
     const std::string sign = std::signbit(value) && value != 0.0f ? "-" : " ";
     const double mag = std::fabs(static_cast<double>(value));
     if (mag == 0.0)

@@ -28,6 +28,19 @@ bool toStoredFloat(double value, float &stored);
 // A typed input is valid only when it is finite as a stored float and greater than zero.
 bool isPositiveStoredValue(double value);
 
+// The largest magnitude, in cm, of a size or coordinate a student may type. The work table is at
+// most 100 cm, so nothing real comes near it, and with it every sum of areas, first and second
+// moments of a full table of components stays far inside a float.
+inline constexpr double kTypedLengthLimit = 10000.0;
+
+// A typed size or coordinate as stored: false when no float holds it or its magnitude is above
+// kTypedLengthLimit, which callers treat as invalid input like a 0.
+bool toStoredLength(double value, float &stored);
+
+// Rounds to float; a value beyond the range of float gives an infinity of its sign, so that a
+// caller can test the result (a plain cast of such a value is undefined).
+float narrowToFloat(double value);
+
 // The fixed number patterns of the displays.
 enum class Pattern {
     P4_2, // "####.##"
@@ -43,12 +56,15 @@ int patternDecimals(Pattern pattern);
 // Rounds half away from zero to the pattern's decimals, never cuts integer digits, prints no
 // leading zero before the point (.5), drops trailing decimal zeros but keeps the point ("12."),
 // and puts "-" before a negative value. Zero, and a negative value that rounds to zero, print
-// "0.": a lone point or "-." would not read as a number to a student.
+// "0.": a lone point or "-." would not read as a number to a student. A value that is not a
+// finite number prints as an empty text: there is no result to show, and "inf", "nan" or a 0 in
+// its place would read as one.
 std::string formatPattern(double value, Pattern pattern);
 
 // The standard numeric text form: " " before a non-negative value, "-" before a negative one,
 // up to seven significant digits, no trailing zeros, no leading zero before the point. Magnitudes
-// from 1e7 up and below 1e-6 print in exponent form ("1.5E+08", "2E-07").
+// from 1e7 up and below 1e-6 print in exponent form ("1.5E+08", "2E-07"). A value that is not a
+// finite number prints as an empty text, as in formatPattern.
 std::string formatStandard(float value);
 std::string formatStandard(int value);
 

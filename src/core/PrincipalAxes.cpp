@@ -1,5 +1,7 @@
 #include "PrincipalAxes.h"
 
+#include "Numbers.h"
+
 #include <cmath>
 
 namespace sorvelia::core {
@@ -52,14 +54,15 @@ PrincipalAxes principalAxes(float jxF, float jyF, float jxyF)
         dir2 = 0.0;
     }
 
-    p.principalAngle = static_cast<float>(alpha);
-    p.principalAngleDeg = static_cast<float>(alpha * 180.0 / kPi);
-    p.direction1Deg = static_cast<float>(dir1 * 180.0 / kPi);
-    p.direction2Deg = static_cast<float>(dir2 * 180.0 / kPi);
+    p.principalAngle = narrowToFloat(alpha);
+    p.principalAngleDeg = narrowToFloat(alpha * 180.0 / kPi);
+    p.direction1Deg = narrowToFloat(dir1 * 180.0 / kPi);
+    p.direction2Deg = narrowToFloat(dir2 * 180.0 / kPi);
     const double mean = (jx + jy) / 2.0;
     const double radius = 0.5 * std::sqrt((jy - jx) * (jy - jx) + 4.0 * jxy * jxy);
-    p.inertiaMax = static_cast<float>(mean + radius);
-    p.inertiaMin = static_cast<float>(mean - radius);
+    // Beyond a float these become infinities, for the calculation to refuse.
+    p.inertiaMax = narrowToFloat(mean + radius);
+    p.inertiaMin = narrowToFloat(mean - radius);
     return p;
 }
 

@@ -13,6 +13,8 @@ const char *guardMessage(CalculationGuard guard)
         return kNoSectionsMessage;
     case CalculationGuard::AreaNotPositive:
         return kAreaNotPositiveMessage;
+    case CalculationGuard::OutOfRange:
+        return kOutOfRangeMessage;
     case CalculationGuard::None:
         break;
     }
@@ -44,12 +46,16 @@ CalculationOutcome calculateSection(const SectionList &list, float scale)
     const double area = list.totalArea;
     const double xg = list.sumAx / area;
     const double yg = list.sumAy / area;
-    r.centroidX = static_cast<float>(xg);
-    r.centroidY = static_cast<float>(yg);
-    r.displayCentroidX = static_cast<float>(readNumber(formatPattern(r.centroidX, Pattern::P4_2)));
-    r.displayCentroidY = static_cast<float>(readNumber(formatPattern(r.centroidY, Pattern::P4_2)));
-    r.centroidScreenX = static_cast<float>(screenX(r.centroidX, scale));
-    r.centroidScreenY = static_cast<float>(screenY(r.centroidY, scale));
+    r.centroidX = narrowToFloat(xg);
+    r.centroidY = narrowToFloat(yg);
+    if (!std::isfinite(r.centroidX) || !std::isfinite(r.centroidY)) {
+        out.guard = CalculationGuard::OutOfRange;
+        return out;
+    }
+    r.displayCentroidX = narrowToFloat(readNumber(formatPattern(r.centroidX, Pattern::P4_2)));
+    r.displayCentroidY = narrowToFloat(readNumber(formatPattern(r.centroidY, Pattern::P4_2)));
+    r.centroidScreenX = narrowToFloat(screenX(r.centroidX, scale));
+    r.centroidScreenY = narrowToFloat(screenY(r.centroidY, scale));
 
     double s = 0.0;
     double t = 0.0;
@@ -63,12 +69,24 @@ CalculationOutcome calculateSection(const SectionList &list, float scale)
     double jxy = s + t;
     if (std::fabs(jxy) < 0.001)
         jxy = 0.0;
-    r.productXgYg = static_cast<float>(jxy);
-    r.inertiaXg = static_cast<float>(
+    r.productXgYg = narrowToFloat(jxy);
+    r.inertiaXg = narrowToFloat(
         list.sumIxx - area * static_cast<double>(r.centroidY) * static_cast<double>(r.centroidY));
-    r.inertiaYg = static_cast<float>(
+    r.inertiaYg = narrowToFloat(
         list.sumIyy - area * static_cast<double>(r.centroidX) * static_cast<double>(r.centroidX));
     r.principal = principalAxes(r.inertiaXg, r.inertiaYg, r.productXgYg);
+
+    // Results a float cannot hold would show as nothing, or as a made-up number: refuse them.
+    const PrincipalAxes &p = r.principal;
+    for (float v : {r.displayCentroidX, r.displayCentroidY, r.centroidScreenX, r.centroidScreenY,
+                    r.productXgYg, r.inertiaXg, r.inertiaYg, p.inertiaMax, p.inertiaMin,
+                    p.principalAngle, p.principalAngleDeg, p.direction1Deg, p.direction2Deg}) {
+        if (!std::isfinite(v)) {
+            out.guard = CalculationGuard::OutOfRange;
+            out.results = SectionResults {};
+            return out;
+        }
+    }
     return out;
 }
 

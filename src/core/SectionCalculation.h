@@ -22,7 +22,12 @@ struct SectionResults
     PrincipalAxes principal;
 };
 
-enum class CalculationGuard { None, EmptySection, AreaNotPositive };
+enum class CalculationGuard {
+    None,
+    EmptySection,
+    AreaNotPositive,
+    OutOfRange, // a result would not be a finite float: nothing is shown
+};
 
 struct CalculationOutcome
 {

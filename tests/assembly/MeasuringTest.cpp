@@ -84,6 +84,44 @@ TEST(Measure, ShowsTheLengthAndTheAngleOnlyInAngleMode)
     EXPECT_EQ(*both.angle, "36.9");
 }
 
+struct MeasurePointCase
+{
+    const char *name;
+    const char *x, *y;
+    bool valid;
+};
+
+void PrintTo(const MeasurePointCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReadMeasurePoint : public ::testing::TestWithParam<MeasurePointCase>
+{ };
+
+TEST_P(ReadMeasurePoint, CoordinatesAboveTheLengthLimitAreInvalid)
+{
+    const MeasurePointCase &c = GetParam();
+    EXPECT_EQ(readMeasurePoint(c.x, c.y).has_value(), c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadMeasurePoint,
+                         ::testing::Values(MeasurePointCase {"EmptyIsZero", "", "", true},
+                                           MeasurePointCase {"AtTheLimit", "10000", "-10000", true},
+                                           MeasurePointCase {"JustAbove", "10000.01", "0", false},
+                                           MeasurePointCase {"NegativeAbove", "0", "-10001", false},
+                                           MeasurePointCase {"Huge", "1e30", "0", false},
+                                           MeasurePointCase {"BeyondADouble", "0", "1e999", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReadMeasurePoint, ReadsTheTypedNumbers)
+{
+    const std::optional<MeasurePoint> p = readMeasurePoint("-2,5", "7");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->x, -2.5);
+    EXPECT_EQ(p->y, 7.0);
+}
+
 TEST(CrosshairColour, SixteenStepsComeBackToBlack)
 {
     int colour = 0;

@@ -162,6 +162,49 @@ TEST_F(PlaneFigures, HolesSubtractAndAreHatchedAfterTheFirstComponent)
     EXPECT_EQ(surface.of("circle").size(), 3u) << "no hatching for the first component";
 }
 
+// A typed size or coordinate beyond the limit is invalid input, like a 0: nothing happens.
+struct LimitCase
+{
+    const char *name;
+    bool isCircle;
+    const char *a, *b, *x, *y;
+    bool placed;
+};
+
+void PrintTo(const LimitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FigureLimits : public PlaneFigures, public ::testing::WithParamInterface<LimitCase>
+{ };
+
+TEST_P(FigureLimits, AboveTheLengthLimitIsInvalidInput)
+{
+    const LimitCase &c = GetParam();
+    ws.scale = 0.5f;
+    const PlacementOutcome out
+        = c.isCircle ? circle(c.a, c.x, c.y) : rectangle(6, c.a, c.b, c.x, c.y);
+    EXPECT_EQ(out.result, c.placed ? PlacementResult::Placed : PlacementResult::InvalidInput);
+    EXPECT_EQ(ws.section.componentCount, c.placed ? 1 : 0);
+    EXPECT_EQ(surface.calls.empty(), !c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FigureLimits,
+    ::testing::Values(LimitCase {"CircleRadiusAtTheLimit", true, "10000", "", "5", "5", true},
+                      LimitCase {"CircleRadiusAbove", true, "10000.01", "", "5", "5", false},
+                      LimitCase {"CircleXAtTheLimit", true, "1", "", "10000", "5", true},
+                      LimitCase {"CircleXAbove", true, "1", "", "10001", "5", false},
+                      LimitCase {"CircleYAbove", true, "1", "", "5", "1e30", false},
+                      LimitCase {"RectangleAtTheLimit", false, "10000", "10000", "10000", "10000",
+                                 true},
+                      LimitCase {"RectangleLongSideAbove", false, "10000,01", "1", "0", "0", false},
+                      LimitCase {"RectangleShortSideAbove", false, "2e4", "1e4", "0", "0", false},
+                      LimitCase {"RectangleXAbove", false, "2", "1", "10000.01", "0", false},
+                      LimitCase {"RectangleYAbove", false, "2", "1", "0", "1e30", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(WorkTableAxes, GraduationStepFromTheLargerSize)
 {
     EXPECT_EQ(graduationStep(20, 25), 1);

@@ -440,4 +440,125 @@ TEST_F(ProfilePlacement, KindOutsideTheFamiliesPlacesNothing)
     EXPECT_EQ(count(), 0);
 }
 
+// Sizes and coordinates beyond the limit are invalid input like a 0; designations are looked up
+// and answered by their tables.
+struct ProfileLimitCase
+{
+    const char *name;
+    int kind;
+    const char *number, *x, *y;
+    PlacementResult result;
+};
+
+void PrintTo(const ProfileLimitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ProfileLimits : public ProfileWorkspace,
+                      public ::testing::WithParamInterface<ProfileLimitCase>
+{ };
+
+TEST_P(ProfileLimits, CoordinatesAboveTheLengthLimitAreInvalidInput)
+{
+    const ProfileLimitCase &c = GetParam();
+    ws.scale = 0.5f;
+    EXPECT_EQ(profile(c.kind, c.number, c.x, c.y).result, c.result);
+    const bool placed = c.result == PlacementResult::Placed;
+    EXPECT_EQ(count(), placed ? 1 : 0);
+    EXPECT_EQ(surface.calls.empty(), !placed);
+    EXPECT_TRUE(std::isfinite(ws.section.sumIxx));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileLimits,
+    ::testing::Values(
+        ProfileLimitCase {"UpnFarAway", 4, "200", "1e30", "1e30", PlacementResult::InvalidInput},
+        ProfileLimitCase {"UpnXAtTheLimit", 4, "200", "10000", "0", PlacementResult::Placed},
+        ProfileLimitCase {"UpnXAbove", 4, "200", "10000.01", "0", PlacementResult::InvalidInput},
+        ProfileLimitCase {"IpnYAtTheLimit", 3, "200", "0", "10000", PlacementResult::Placed},
+        ProfileLimitCase {"IpnYAbove", 3, "200", "0", "10001", PlacementResult::InvalidInput},
+        ProfileLimitCase {"WideFlangeYAbove", 14, "200", "0", "10000,01",
+                          PlacementResult::InvalidInput},
+        ProfileLimitCase {"ZXAbove", 31, "10", "2e4", "0", PlacementResult::InvalidInput},
+        ProfileLimitCase {"THugeDesignationNotFound", 26, "1e30", "5", "5",
+                          PlacementResult::NotFound},
+        ProfileLimitCase {"IpnHugeDesignationNotFound", 2, "20000", "1", "1",
+                          PlacementResult::NotFound}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProfilePlacement, AngleVertexAboveTheLengthLimitIsInvalidInput)
+{
+    EXPECT_EQ(list(12, "6", "", "10000.01", "0").result, ListingResult::InvalidInput);
+    EXPECT_EQ(list(22, "8", "6", "0", "1e30").result, ListingResult::InvalidInput);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(list(12, "6", "", "10000", "10000").result, ListingResult::Listed);
+    angle.close(ws);
+}
+
+// One IPN 80 with a strong-axis moment that only a damaged table has: the second one would take
+// the totals beyond a float.
+class ProfilesBeyondTheTotals : public ProfileWorkspace
+{
+protected:
+    void SetUp() override
+    {
+        ProfileWorkspace::SetUp();
+        ws.tables.ipn.setCell(1, 9, "3E38");
+        for (int row = 1; row <= ws.tables.equalAngle.rowCount(); ++row)
+            ws.tables.equalAngle.setCell(row, 12, "3E38");
+        locationOn = true;
+    }
+
+    void keep()
+    {
+        ws.section.clearCurrentValues();
+        before = ws.section;
+        surface.calls.clear();
+        asked = preview.asked;
+    }
+
+    void expectNothingChanged(const PlacementOutcome &out)
+    {
+        EXPECT_EQ(out.result, PlacementResult::Message);
+        EXPECT_EQ(out.message, core::kOutOfRangeMessage);
+        const core::SectionList &now = ws.section;
+        EXPECT_EQ(now.componentCount, before.componentCount);
+        EXPECT_EQ(now.totalArea, before.totalArea);
+        EXPECT_EQ(now.sumAx, before.sumAx);
+        EXPECT_EQ(now.sumAy, before.sumAy);
+        EXPECT_EQ(now.sumIxx, before.sumIxx);
+        EXPECT_EQ(now.sumIyy, before.sumIyy);
+        EXPECT_EQ(now.entry(1).compSx, before.entry(1).compSx);
+        EXPECT_TRUE(surface.calls.empty()) << "nothing drawn";
+        EXPECT_EQ(preview.asked, asked) << "no question about a component that cannot be placed";
+    }
+
+    core::SectionList before;
+    int asked = 0;
+};
+
+TEST_F(ProfilesBeyondTheTotals, TheOneStepProfileIsRefusedWithTheRangeMessage)
+{
+    ASSERT_EQ(profile(2, "80", "1", "1").result, PlacementResult::Placed);
+    keep();
+    expectNothingChanged(profile(2, "80", "1", "1"));
+    EXPECT_EQ(profile(2, "100", "1", "1").result, PlacementResult::Placed) << "others still fit";
+    // Lying, the huge moment lies about Y: the first fits, the second does not.
+    ASSERT_EQ(profile(3, "80", "1", "1").result, PlacementResult::Placed);
+    keep();
+    expectNothingChanged(profile(3, "80", "1", "1"));
+}
+
+TEST_F(ProfilesBeyondTheTotals, TheAngleIsRefusedInItsSecondStep)
+{
+    ASSERT_EQ(list(13, "6", "", "1", "30").result, ListingResult::Listed);
+    ASSERT_EQ(choose(1).result, PlacementResult::Placed);
+    keep();
+    ASSERT_EQ(list(13, "6", "", "1", "30").result, ListingResult::Listed);
+    const PlacementOutcome out = choose(1);
+    EXPECT_FALSE(angle.isOpen());
+    expectNothingChanged(out);
+}
+
 } // namespace

@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase {"CommaAlone", ",", "10", Kind::FocusBack, 0},
         SizeCase {"HeightTooLarge", "100.5", "10", Kind::TooLarge, 0},
         SizeCase {"WidthTooLarge", "10", "101", Kind::TooLarge, 0},
-        SizeCase {"Overflowing", "1e39", "10", Kind::TooLarge, 0},
+        // Beyond every typed length a size is no size: like 0, the focus goes back.
+        SizeCase {"Overflowing", "1e39", "10", Kind::FocusBack, 0},
+        SizeCase {"AtTheLengthLimitTooLarge", "10000", "10", Kind::TooLarge, 0},
+        SizeCase {"BeyondTheLengthLimit", "10000.01", "10", Kind::FocusBack, 0},
+        SizeCase {"WidthBeyondTheLengthLimit", "10", "1e30", Kind::FocusBack, 0},
+        SizeCase {"NegativeBeyondTheLengthLimit", "-10001", "10", Kind::FocusBack, 0},
+        // As with a 0 there, the other size over 100 still gets its message.
+        SizeCase {"BeyondTheLimitBesideTooLarge", "150", "20000", Kind::TooLarge, 0},
         SizeCase {"Zero", "0", "10", Kind::FocusBack, 0},
         SizeCase {"Empty", "", "10", Kind::FocusBack, 0},
         SizeCase {"Letters", "10", "abc", Kind::FocusBack, 0},
@@ -64,6 +71,14 @@ TEST(WorkTableSize, RefusedSizesAreStillStoredAsTyped)
     EXPECT_FLOAT_EQ(out.height, 150.0f);
     EXPECT_FLOAT_EQ(out.width, 30.0f);
     EXPECT_STREQ(kSizeTooLargeMessage, " M á x i m a   M e d i d a : 100 u n i d a d e s  ");
+}
+
+TEST(WorkTableSize, SizesBeyondTheLengthLimitAreStoredAsZero)
+{
+    const WorkTableSizeOutcome out = acceptWorkTableSize({"1e30", "30"});
+    EXPECT_EQ(out.kind, Kind::FocusBack);
+    EXPECT_EQ(out.height, 0.0f);
+    EXPECT_FLOAT_EQ(out.width, 30.0f);
 }
 
 } // namespace

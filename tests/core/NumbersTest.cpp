@@ -105,6 +105,53 @@ TEST(StoredValue, NonFiniteAsFloatIsInvalidLikeZero)
     EXPECT_EQ(f, 1.0f) << "a refused value is never stored";
 }
 
+struct LengthCase
+{
+    const char *name;
+    const char *typed;
+    bool valid;
+};
+
+void PrintTo(const LengthCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TypedLength : public ::testing::TestWithParam<LengthCase>
+{ };
+
+TEST_P(TypedLength, AboveTheLimitIsInvalidAndNothingIsStored)
+{
+    float stored = -1.0f;
+    EXPECT_EQ(toStoredLength(readTypedNumber(GetParam().typed), stored), GetParam().valid);
+    if (GetParam().valid)
+        EXPECT_FLOAT_EQ(stored, static_cast<float>(readTypedNumber(GetParam().typed)));
+    else
+        EXPECT_EQ(stored, -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedLength,
+                         ::testing::Values(LengthCase {"AtTheLimit", "10000", true},
+                                           LengthCase {"AtTheLimitWithComma", "10000,00", true},
+                                           LengthCase {"NegativeAtTheLimit", "-10000", true},
+                                           LengthCase {"Zero", "0", true},
+                                           LengthCase {"JustAbove", "10000.01", false},
+                                           LengthCase {"JustAboveWithComma", "10000,01", false},
+                                           LengthCase {"NegativeAbove", "-10001", false},
+                                           LengthCase {"Huge", "1e30", false},
+                                           LengthCase {"BeyondAFloat", "1e39", false},
+                                           LengthCase {"BeyondADouble", "1e999", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NarrowToFloat, BeyondAFloatGivesAnInfinityOfItsSign)
+{
+    EXPECT_EQ(narrowToFloat(12.5), 12.5f);
+    EXPECT_EQ(narrowToFloat(1e39), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(narrowToFloat(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(narrowToFloat(std::nan(""))));
+    EXPECT_EQ(narrowToFloat(std::numeric_limits<float>::max()), std::numeric_limits<float>::max());
+}
+
 struct PatternCase
 {
     const char *name;
@@ -145,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase {"OneDecimal", 7.25, Pattern::P4_1, "7.3"},
         PatternCase {"ThreeOne", 45.04, Pattern::P3_1, "45."},
         PatternCase {"ThreeTwo", 202.49993, Pattern::P3_2, "202.5"},
-        PatternCase {"FloatValue", static_cast<double>(33.4f), Pattern::P4_2, "33.4"}),
+        PatternCase {"FloatValue", static_cast<double>(33.4f), Pattern::P4_2, "33.4"},
+        // No result to show: nothing, rather than "inf", "nan" or a 0 that reads as one.
+        PatternCase {"Infinity", std::numeric_limits<double>::infinity(), Pattern::P5_2, ""},
+        PatternCase {"NegativeInfinity", -std::numeric_limits<double>::infinity(), Pattern::P4_2,
+                     ""},
+        PatternCase {"NaN", std::numeric_limits<double>::quiet_NaN(), Pattern::P4_2, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct StandardCase
@@ -181,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatStandard,
                                            StandardCase {"LargeRound", 1e20f, " 1E+20"},
                                            StandardCase {"Small", 0.000001f, " .000001"},
                                            StandardCase {"Tiny", 2e-7f, " 2E-07"},
-                                           StandardCase {"NegativeTiny", -1.5e-12f, "-1.5E-12"}),
+                                           StandardCase {"NegativeTiny", -1.5e-12f, "-1.5E-12"},
+                                           StandardCase {"Infinity", INFINITY, ""},
+                                           StandardCase {"NegativeInfinity", -INFINITY, ""},
+                                           StandardCase {"NaN", NAN, ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormatStandardInt, SignOrBlank)

@@ -226,4 +226,46 @@ TEST(Calculation, ScreenPositionAndDisplayCopies)
     EXPECT_FLOAT_EQ(r.centroidScreenY, 6700.0f);
 }
 
+// Totals that a float holds, whose principal moment does not: Jx 3e38, Jy 1e38 and Jxy 2e38
+// make J1 = 2e38 + sqrt(1e76 + 4e76) = 4.2e38.
+SectionList principalOverflow()
+{
+    SectionList list;
+    placeRect(list, 0, 0, 1, 1); // A 1 at (.5, .5)
+    list.sumIxx = 3.0e38f;
+    list.sumIyy = 1.0e38f;
+    list.entries[1].compIxy = 2.0e38f;
+    return list;
+}
+
+TEST(Calculation, ResultsBeyondAFloatAreRefusedWithTheRangeMessage)
+{
+    const SectionList list = principalOverflow();
+    const CalculationOutcome out = calculateSection(list, 100.0f);
+    EXPECT_EQ(out.guard, CalculationGuard::OutOfRange);
+    EXPECT_STREQ(guardMessage(out.guard), "Atención: los valores exceden el rango de cálculo.");
+    EXPECT_EQ(out.results.principal.principalCase, PrincipalCase::NotCalculated)
+        << "no results handed on";
+}
+
+TEST(Calculation, ACentroidBeyondAFloatIsRefused)
+{
+    SectionList list;
+    placeRect(list, 0, 0, 1, 1);
+    list.totalArea = 1e-30f;
+    list.sumAx = 1e10f;
+    EXPECT_EQ(calculateSection(list, 100.0f).guard, CalculationGuard::OutOfRange);
+}
+
+TEST(Calculation, CentroidalMomentBeyondAFloatIsRefused)
+{
+    // Jx = sumIxx - A yG^2 = -3e38 - 1e38 lies beyond a float on the negative side.
+    SectionList list;
+    placeRect(list, 0, 0, 1, 1);
+    list.totalArea = 1.0f;
+    list.sumAy = 1e19f;
+    list.sumIxx = -3.0e38f;
+    EXPECT_EQ(calculateSection(list, 100.0f).guard, CalculationGuard::OutOfRange);
+}
+
 } // namespace

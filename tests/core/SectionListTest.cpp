@@ -1,6 +1,8 @@
 #include "SectionTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace sorvelia::core;
 using sorvelia::core::testing::placeRect;
@@ -118,6 +120,85 @@ TEST(SectionList, ClearCurrentValuesAfterTheRowIsWritten)
     EXPECT_EQ(list.chosenThk, 0.0f);
     EXPECT_TRUE(list.compTypeText.empty());
     EXPECT_FLOAT_EQ(list.totalArea, 1.0f) << "the totals stay";
+}
+
+// Totals close to the largest float, as no typed section reaches but a damaged table could.
+SectionList nearlyFull()
+{
+    SectionList list;
+    placeRect(list, 0, 0, 2, 6);
+    list.sumIxx = 3.0e38f;
+    list.sumIyy = 3.0e38f;
+    return list;
+}
+
+bool sameState(const SectionList &a, const SectionList &b)
+{
+    auto same = [](const ComponentEntry &x, const ComponentEntry &y) {
+        return x.compArea == y.compArea && x.compX == y.compX && x.compY == y.compY
+            && x.compSx == y.compSx && x.compSy == y.compSy && x.compIxy == y.compIxy
+            && x.isHole == y.isHole;
+    };
+    for (int i = 0; i <= SectionList::kEntries; ++i)
+        if (!same(a.entry(i), b.entry(i)))
+            return false;
+    return a.componentCount == b.componentCount && a.totalArea == b.totalArea && a.sumAy == b.sumAy
+        && a.sumAx == b.sumAx && a.sumIxx == b.sumIxx && a.sumIyy == b.sumIyy
+        && a.compIxx == b.compIxx && a.compIyy == b.compIyy;
+}
+
+struct RangeCase
+{
+    const char *name;
+    double area, x, y, ownIx, ownIy, product;
+};
+
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ContributionOutOfRange : public ::testing::TestWithParam<RangeCase>
+{ };
+
+TEST_P(ContributionOutOfRange, IsRefusedAndAccumulateChangesNothing)
+{
+    const RangeCase &c = GetParam();
+    SectionList list = nearlyFull();
+    EXPECT_FALSE(list.contribution(c.area, c.x, c.y, c.ownIx, c.ownIy, c.product, false));
+
+    ASSERT_EQ(list.beginAppend(), AppendOutcome::Started);
+    ComponentEntry &e = list.current();
+    e.compArea = static_cast<float>(c.area);
+    e.compX = static_cast<float>(c.x);
+    e.compY = static_cast<float>(c.y);
+    e.compIxy = static_cast<float>(c.product);
+    const SectionList before = list;
+    EXPECT_FALSE(list.accumulate(c.ownIx, c.ownIy, false));
+    EXPECT_TRUE(sameState(list, before)) << "nothing stored";
+    EXPECT_TRUE(std::isfinite(list.sumIxx));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContributionOutOfRange,
+                         ::testing::Values(RangeCase {"SumIxxOverflows", 1, 1, 1, 1e38, 0, 0},
+                                           RangeCase {"SumIyyOverflows", 1, 1, 1, 0, 1e38, 0},
+                                           RangeCase {"OwnMomentAboutXOverflows", 1e8, 1e4, 1e30, 0,
+                                                      0, 0},
+                                           RangeCase {"OwnMomentNotAFloat", 1, 1, 1, 1e39, 0, 0},
+                                           RangeCase {"ProductNotAFloat", 1, 1, 1, 0, 0, 1e39},
+                                           RangeCase {"CentroidNotAFloat", 1, 1e39, 1, 0, 0, 0},
+                                           RangeCase {"NotANumber", 1, 1, 1, std::nan(""), 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ContributionOutOfRange, AContributionInRangeIsTheOneAccumulated)
+{
+    SectionList list = nearlyFull();
+    const std::optional<Contribution> c = list.contribution(12, 1, 3, 36, 4, 0, false);
+    ASSERT_TRUE(c.has_value());
+    placeRect(list, 0, 0, 2, 6);
+    EXPECT_EQ(list.sumIxx, c->sumIxx);
+    EXPECT_EQ(list.totalArea, c->totalArea);
+    EXPECT_FLOAT_EQ(list.totalArea, 24.0f);
 }
 
 } // namespace

@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase {"CircleNegativeX", true, "2", "", "-1", "5"},
                       InvalidCase {"CircleNegativeY", true, "2", "", "5", "-1"},
                       InvalidCase {"CircleOverflowingRadius", true, "1e39", "", "5", "5"},
+                      InvalidCase {"CircleRadiusAboveTheLimit", true, "10000.01", "", "5", "5"},
+                      InvalidCase {"CircleXAboveTheLimit", true, "1", "", "10001", "5"},
+                      InvalidCase {"RectangleYAboveTheLimit", false, "6", "2", "0", "1e30"},
                       InvalidCase {"CircleLetters", true, "abc", "", "5", "5"},
                       InvalidCase {"ShortSideLonger", false, "5", "8", "0", "0"},
                       InvalidCase {"RectangleNegativeX", false, "6", "2", "-1", "0"},
@@ -361,6 +364,56 @@ TEST_F(FigurePlacementTest, TheTableHoldsTwentyEightComponents)
     circle(QStringLiteral(".1"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(count(), 28);
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kTableFullMessage)});
+}
+
+// Totals that a float holds but whose principal moment it does not: J1 = 4.2e38. No typed
+// section gets there; the state stands for one built from a damaged table.
+void makeThePrincipalStepOverflow(core::SectionList &list)
+{
+    list.sumIxx = 3.0e38f + list.totalArea * list.entry(1).compY * list.entry(1).compY;
+    list.sumIyy = 1.0e38f + list.totalArea * list.entry(1).compX * list.entry(1).compX;
+    list.entries[1].compIxy = 2.0e38f;
+}
+
+TEST_F(FigurePlacementTest, ACalculationBeyondAFloatShowsNoResults)
+{
+    circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"));
+    click(QStringLiteral("Command3D14"));
+    ASSERT_TRUE(find(QStringLiteral("Panel3D10"))->isVisible());
+    makeThePrincipalStepOverflow(window().workspace().section);
+    fakes.messages.clear();
+
+    click(QStringLiteral("Command3D14"));
+    EXPECT_EQ(
+        fakes.messages.texts(),
+        QStringList {QString::fromUtf8("Atención: los valores exceden el rango de cálculo.")});
+    EXPECT_FALSE(
+        window().findChild<platform::OverlayImage *>(QStringLiteral("Image5"))->isVisible());
+    for (const char *line : {"Line5", "Line6"})
+        EXPECT_FALSE(
+            window().findChild<platform::OverlayLine *>(QString::fromLatin1(line))->isVisible())
+            << line;
+    EXPECT_FALSE(
+        window().findChild<platform::OverlayLabel *>(QStringLiteral("Label25"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Panel3D10"))->isVisible());
+    EXPECT_FALSE(window().workspace().hasResults);
+}
+
+TEST_F(FigurePlacementTest, AnEditedProductNoFloatHoldsIsToldAndNotStored)
+{
+    rectangle(6, QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("0"),
+              QStringLiteral("0"));
+    emit find<platform::Grid>(QStringLiteral("Grid1"))->clicked(1, 10);
+    auto *edit = find<QLineEdit>(QStringLiteral("Text51"));
+    fakes.messages.clear();
+    QTest::keyClicks(edit, QStringLiteral("1e39"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(
+        fakes.messages.texts(),
+        QStringList {QString::fromUtf8("Atención: los valores exceden el rango de cálculo.")});
+    EXPECT_EQ(cell(1, 10), QStringLiteral("0."));
+    EXPECT_EQ(window().workspace().section.entry(1).editedIxy, 0.0f);
+    EXPECT_TRUE(edit->isVisibleTo(find(QStringLiteral("Panel3D12")))) << "for another try";
 }
 
 } // namespace

@@ -363,6 +363,29 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase {"DecimalCommas", "7,5", "0", "0", "2,5", "7.5", "90."}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(MeasuringToolsTest, APointBeyondTheLengthLimitIsInvalidInput)
+{
+    sizedTable();
+    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    click(QStringLiteral("Command3D20"));
+    type(QStringLiteral("Text74"), QStringLiteral("3"));
+    type(QStringLiteral("Text73"), QStringLiteral("4"));
+    click(QStringLiteral("Command3D26"));
+    ASSERT_EQ(textOf(QStringLiteral("Text77")), QStringLiteral("5."));
+
+    // Negative coordinates are measured; beyond the limit, on either side, they are not.
+    for (const char *typed : {"-10001", "10000.01", "1e300"}) {
+        type(QStringLiteral("Text73"), QString::fromLatin1(typed));
+        click(QStringLiteral("Command3D26"));
+        EXPECT_EQ(textOf(QStringLiteral("Text77")), QStringLiteral("5.")) << typed;
+        EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Text71"))) << typed;
+    }
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    type(QStringLiteral("Text73"), QStringLiteral("-10000"));
+    click(QStringLiteral("Command3D26"));
+    EXPECT_EQ(textOf(QStringLiteral("Text77")), QStringLiteral("10000."));
+}
+
 TEST_F(MeasuringToolsTest, LengthOnlyUntilAThirdPointIsGiven)
 {
     sizedTable();

@@ -111,7 +111,8 @@ struct ProgramTexts
                                  print::kReadyToPrintQuestion,
                                  core::kNoSectionsMessage,
                                  core::kAreaNotPositiveMessage,
-                                 core::kTableFullMessage})
+                                 core::kTableFullMessage,
+                                 core::kOutOfRangeMessage})
             whole.append(QString::fromUtf8(text));
         for (std::string_view text :
              {catalogue::kProfileNotFoundMessage, catalogue::kUpnNotFoundMessage,

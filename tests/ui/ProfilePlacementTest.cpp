@@ -338,4 +338,44 @@ TEST_F(ProfilePlacementTest, CraneRunwayGirder)
     EXPECT_NEAR(number("Text24"), jx, 0.05) << "the principal axes are the reference axes";
 }
 
+TEST_F(ProfilePlacementTest, AUpnFarBeyondTheTableIsInvalidInput)
+{
+    place(4, QStringLiteral("200"), QStringLiteral("1e30"), QStringLiteral("1e30"));
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(cell(1, 1).isEmpty());
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Text16")));
+    EXPECT_EQ(box("Text17"), QStringLiteral("1e30")) << "the boxes as typed, as for a 0";
+    EXPECT_TRUE(std::isfinite(window().workspace().section.sumIxx));
+}
+
+TEST_F(ProfilePlacementTest, AProfileTheTotalsCannotHoldChangesNothing)
+{
+    // An IPN 80 whose strong-axis moment only a damaged table would have: two of them are more
+    // than a float holds.
+    window().workspace().tables.ipn.setCell(1, 9, "3E38");
+    place(2, QStringLiteral("80"), QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_EQ(count(), 1);
+    const core::SectionList before = window().workspace().section;
+    const QImage drawing = find<platform::Canvas>(QStringLiteral("Picture1"))->image();
+    const QString totals = cell(2, 8);
+    fakes.messages.clear();
+
+    place(2, QStringLiteral("80"), QStringLiteral("10"), QStringLiteral("10"));
+    EXPECT_EQ(
+        fakes.messages.texts(),
+        QStringList {QString::fromUtf8("Atención: los valores exceden el rango de cálculo.")});
+    const core::SectionList &now = window().workspace().section;
+    EXPECT_EQ(now.componentCount, 1);
+    EXPECT_EQ(now.sumIxx, before.sumIxx);
+    EXPECT_EQ(now.totalArea, before.totalArea);
+    EXPECT_EQ(cell(2, 8), totals) << "the totals row as it was";
+    EXPECT_TRUE(cell(3, 8).isEmpty());
+    EXPECT_EQ(find<platform::Canvas>(QStringLiteral("Picture1"))->image(), drawing)
+        << "nothing drawn";
+    EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Text13")));
+    for (int c = 1; c < 13; ++c)
+        EXPECT_FALSE(cell(1, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
 } // namespace

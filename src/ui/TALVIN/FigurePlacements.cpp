@@ -2,6 +2,7 @@
 
 #include "assembly/PlaneFigures.h"
 #include "core/Numbers.h"
+#include "core/SectionList.h"
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"
 #include "platform/Panel3D.h"
@@ -77,6 +78,11 @@ void FigurePlacements::placeCircle()
         return;
     case assembly::PlacementResult::Message:
         services_.messages->inform(QString::fromStdString(out.message));
+        // Values the totals cannot hold: nothing placed, the boxes as typed for a correction.
+        if (out.message == core::kOutOfRangeMessage) {
+            p.radius->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);
@@ -119,9 +125,14 @@ void FigurePlacements::placeRectangle()
         return;
     case assembly::PlacementResult::Message:
         services_.messages->inform(QString::fromStdString(out.message));
-        // The hole refused as the first component ends there, boxes as typed.
+        // The hole refused as the first component ends there, boxes as typed; so do values
+        // the totals cannot hold, with the focus back for a correction.
         if (out.message == assembly::kHoleFirstMessage)
             return;
+        if (out.message == core::kOutOfRangeMessage) {
+            p.longSide->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);

@@ -38,10 +38,12 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
-double numberIn(const QLineEdit *box)
+std::optional<assembly::MeasurePoint> pointIn(const QLineEdit *xBox, const QLineEdit *yBox)
 {
-    const QByteArray utf8 = box->text().toUtf8();
-    return core::readTypedNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    const QByteArray x = xBox->text().toUtf8();
+    const QByteArray y = yBox->text().toUtf8();
+    return assembly::readMeasurePoint(std::string_view(x.constData(), std::size_t(x.size())),
+                                      std::string_view(y.constData(), std::size_t(y.size())));
 }
 
 QPoint rounded(QPointF at)
@@ -385,10 +387,15 @@ void MeasuringTools::openPanel()
 
 void MeasuringTools::calculate()
 {
-    const assembly::MeasurePoint p1 {numberIn(panel_->x1()), numberIn(panel_->y1())};
-    const assembly::MeasurePoint p2 {numberIn(panel_->x2()), numberIn(panel_->y2())};
-    const assembly::MeasurePoint p3 {numberIn(panel_->x3()), numberIn(panel_->y3())};
-    const assembly::MeasureResult result = assembly::measure(p1, p2, p3, angleMode_);
+    const auto p1 = pointIn(panel_->x1(), panel_->y1());
+    const auto p2 = pointIn(panel_->x2(), panel_->y2());
+    const auto p3 = pointIn(panel_->x3(), panel_->y3());
+    // A coordinate beyond any work table is invalid input: focus back, the results as they were.
+    if (!p1 || !p2 || !p3) {
+        panel_->x1()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const assembly::MeasureResult result = assembly::measure(*p1, *p2, *p3, angleMode_);
     panel_->lengthBox()->setText(text(result.length));
     if (result.angle)
         panel_->angleBox()->setText(text(*result.angle));

@@ -1,6 +1,7 @@
 #include "ui/TALVIN/ProfilePlacements.h"
 
 #include "catalogue/FileSystemTableSource.h"
+#include "core/SectionList.h"
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"
 #include "platform/Panel3D.h"
@@ -148,6 +149,9 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
     case PlacementResult::Message:
         if (!out.message.empty())
             services_.messages->inform(QString::fromStdString(out.message));
+        // Values the totals cannot hold: the boxes as typed, the focus back for a correction.
+        if (out.message == core::kOutOfRangeMessage)
+            p.number->setFocus(Qt::OtherFocusReason);
         return;
     case PlacementResult::Placed:
         showPlacedResults(*p.results, out);
@@ -238,6 +242,12 @@ void ProfilePlacements::acceptThickness()
     hideThicknessMenu();
     if (out.result == PlacementResult::NotFound)
         return;
+    if (out.result == PlacementResult::Message) {
+        // Nothing placed; the boxes stay as typed.
+        services_.messages->inform(QString::fromStdString(out.message));
+        parts_.panels->angle().leg->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     const AngleInputPanel &a = parts_.panels->angle();
     if (out.result == PlacementResult::Placed) {

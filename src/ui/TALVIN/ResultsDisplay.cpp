@@ -118,6 +118,8 @@ void ResultsDisplay::calculate()
     table->line(6)->setColour(Palette::colour(9));
     table->centroidLabel()->hide();
     const core::CalculationOutcome out = core::calculateSection(ws_.section, ws_.scale);
+    if (out.guard == core::CalculationGuard::OutOfRange)
+        hideResults();
     if (out.guard != core::CalculationGuard::None) {
         services_.messages->inform(QString::fromUtf8(core::guardMessage(out.guard)));
         return;
@@ -136,6 +138,18 @@ void ResultsDisplay::calculate()
     marker->moveTo(at.x(), at.y());
     marker->show();
     showResults();
+}
+
+void ResultsDisplay::hideResults()
+{
+    // The results shown belong to the section as it was before, not to this one.
+    WorkTable *table = parts_.workTable;
+    table->centroidMarker()->hide();
+    table->centroidLabel()->hide();
+    table->line(5)->hide();
+    table->line(6)->hide();
+    parts_.results->panel()->hide();
+    ws_.hasResults = false;
 }
 
 void ResultsDisplay::showResults()
@@ -267,8 +281,11 @@ void ResultsDisplay::storeEditedProduct()
     float value = 0.0f;
     const QByteArray typed = box->text().toUtf8();
     // A value no float holds is not stored; the box stays for another try.
-    if (!core::toStoredFloat(core::readTypedNumber(typed.toStdString()), value))
+    if (!core::toStoredFloat(core::readTypedNumber(typed.toStdString()), value)) {
+        services_.messages->inform(QString::fromUtf8(core::kOutOfRangeMessage));
+        box->setFocus(Qt::OtherFocusReason);
         return;
+    }
     if (editedRow_ >= 1 && editedRow_ <= ws_.section.componentCount) {
         ws_.section.entries[std::size_t(editedRow_)].editedIxy = value;
         parts_.componentTable->grid()->setText(editedRow_, 10, plain(value));

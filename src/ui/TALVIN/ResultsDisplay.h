@@ -55,6 +55,7 @@ protected:
 
 private:
     void showResults();
+    void hideResults();
     void tableClicked(int row, int col);
     void storeEditedProduct();
     void hideProductEdit();
