@@ -1,7 +1,6 @@
 #include "ProfileTables.h"
 
 #include "TableCheck.h"
-#include "TableTextScanner.h"
 
 #include <utility>
 
@@ -52,8 +51,7 @@ LoadReport loadProfileTables(ProfileTables &tables, const TableSource &source)
         case TableFileStatus::Sound:
             break;
         }
-        ProfileTable &table = tables.table(family);
-        parseTableText(file.text, table);
+        tables.table(family) = std::move(file.table);
         if (family == ProfileFamily::Ipn)
             tables.ipnText = std::move(file.text);
         else if (family == ProfileFamily::Upn)

@@ -119,6 +119,9 @@ public:
         : layout_(familyLayout(family)), rules_(rowRules(family)), text_(text), table_(family)
     { }
 
+    // The table as the scanner fills it from the whole text, once run() has checked it.
+    ProfileTable &table() { return table_; }
+
     std::vector<TableProblem> run()
     {
         if (text_.empty()) {
@@ -135,8 +138,7 @@ public:
                 return problems_;
             lastRow = row - 1;
         }
-        checkScan(lastRow);
-        checkRows(lastRow);
+        checkRows(checkScan(lastRow));
         std::stable_sort(
             problems_.begin(), problems_.end(),
             [](const TableProblem &a, const TableProblem &b) { return a.row < b.row; });
@@ -145,6 +147,10 @@ public:
 
 private:
     void problem(int row, std::string what) { problems_.push_back({row, std::move(what)}); }
+    void rowProblem(int row, const std::string &what)
+    {
+        problem(row, "row " + std::to_string(row) + ": " + what);
+    }
     void problemAt(std::size_t lineIndex, const std::string &what)
     {
         problem(rowOfLine(lineIndex), "line " + std::to_string(lineIndex + 1) + ": " + what);
@@ -191,18 +197,21 @@ private:
 
     // The program's own scanner must see each value on its own line, also within the part of
     // the wide-flange file that its lookup reads.
-    void checkScan(int lastRow)
+    // Returns the last row read right, which the row rules may then trust.
+    int checkScan(int lastRow)
     {
         parseTableText(text_, table_);
-        compareScan(table_, lastRow, "");
-        if (layout_.family == ProfileFamily::WideFlange) {
+        lastRow = compareScan(table_, lastRow, "");
+        // (A text no longer than that is its own head.)
+        if (layout_.family == ProfileFamily::WideFlange && text_.size() > kWideFlangeReadChars) {
             ProfileTable head(layout_.family);
             parseTableText(text_.substr(0, kWideFlangeReadChars), head);
-            compareScan(head, lastRow, " within its first 2106 characters");
+            lastRow = compareScan(head, lastRow, " within its first 2106 characters");
         }
+        return lastRow;
     }
 
-    void compareScan(const ProfileTable &scanned, int lastRow, const std::string &where)
+    int compareScan(const ProfileTable &scanned, int lastRow, const std::string &where)
     {
         for (int r = 1; r <= lastRow; ++r)
             for (int f = 1; f <= layout_.fieldCount; ++f) {
@@ -211,24 +220,30 @@ private:
                     problem(r,
                             "row " + std::to_string(r) + " field " + std::to_string(f)
                                 + " does not read as its own line" + where);
-                    return;
+                    return r - 1;
                 }
             }
+        return lastRow;
     }
 
-    std::vector<double> numbers(int row, const std::vector<int> &fields) const
+    double number(int r, int f) const { return table_.number(r, f); }
+
+    // The sign of a cell: -1, 0 (also for an empty cell) or 1. The rows checked hold plain
+    // numbers only, whose sign shows in their digits.
+    int sign(int r, int f) const
     {
-        std::vector<double> n;
-        for (int f : fields)
-            n.push_back(table_.number(row, f));
-        return n;
+        const std::string &text = table_.cell(r, f);
+        if (text.find_first_of("123456789") == std::string::npos)
+            return 0;
+        return text.front() == '-' ? -1 : 1;
     }
 
-    std::string rowKey(int row, const std::vector<int> &fields) const
+    // Profiles are told apart as the lookups compare them, in single precision.
+    std::vector<float> rowKey(int row, const std::vector<int> &fields) const
     {
-        std::string key;
+        std::vector<float> key;
         for (int f : fields)
-            key += core::formatStandard(static_cast<float>(table_.number(row, f))) + ";";
+            key.push_back(static_cast<float>(number(row, f)));
         return key;
     }
 
@@ -236,59 +251,57 @@ private:
     {
         for (const auto &[firstRow, lastRow] : rowBlocks(layout_.family, layout_.rowCount)) {
             bool sawEmpty = false;
-            std::set<std::string> keys;
-            std::map<std::string, int> thicknesses;
-            std::vector<double> previousKey;
+            std::set<std::vector<float>> keys;
+            std::map<std::vector<float>, int> thicknesses;
+            std::vector<float> previousKey;
             for (int r = firstRow; r <= std::min(lastRow, lastRowChecked); ++r) {
                 if (table_.rowIsEmpty(r)) {
                     sawEmpty = true;
                     continue;
                 }
-                const std::string at = "row " + std::to_string(r) + ": ";
                 if (sawEmpty)
-                    problem(r, at + "a profile after an empty row");
-                checkSigns(r, at);
-                const bool repeated = !keys.insert(rowKey(r, rules_.keys)).second;
+                    rowProblem(r, "a profile after an empty row");
+                checkSigns(r);
+                std::vector<float> key = rowKey(r, rules_.keys);
+                const bool repeated = !keys.insert(key).second;
                 if (repeated)
-                    problem(r, at + "repeats an earlier profile, which would hide it");
+                    rowProblem(r, "repeats an earlier profile, which would hide it");
                 if (!rules_.legs.empty() && ++thicknesses[rowKey(r, rules_.legs)] == 8)
-                    problem(r, at + "an eighth thickness for one leg size; the menu has seven");
-                checkSeries(r, at);
-                const std::vector<double> key = numbers(r, rules_.keys);
+                    rowProblem(r, "an eighth thickness for one leg size; the menu has seven");
+                checkSeries(r);
                 if (!repeated && !previousKey.empty() && !(previousKey < key))
-                    problem(r, at + "its sizes do not increase from the row before");
-                previousKey = key;
+                    rowProblem(r, "its sizes do not increase from the row before");
+                previousKey = std::move(key);
             }
         }
     }
 
-    void checkSigns(int r, const std::string &at)
+    void checkSigns(int r)
     {
         for (int f = 1; f <= layout_.fieldCount; ++f) {
-            const double v = table_.number(r, f);
+            const int v = sign(r, f);
             if (contains(rules_.positive, f)) {
-                if (!(v > 0.0))
-                    problem(r, at + "field " + std::to_string(f) + " must be a positive number");
-            } else if (v < 0.0 && !contains(rules_.mayBeNegative, f)) {
-                problem(r, at + "field " + std::to_string(f) + " is negative");
+                if (v <= 0)
+                    rowProblem(r, "field " + std::to_string(f) + " must be a positive number");
+            } else if (v < 0 && !contains(rules_.mayBeNegative, f)) {
+                rowProblem(r, "field " + std::to_string(f) + " is negative");
             }
         }
     }
 
-    void checkSeries(int r, const std::string &at)
+    void checkSeries(int r)
     {
         if (layout_.family == ProfileFamily::UnequalAngle
-            && table_.number(r, UnequalAngleRecord::kLongLeg)
-                < table_.number(r, UnequalAngleRecord::kShortLeg))
-            problem(r, at + "the long leg comes first");
+            && number(r, UnequalAngleRecord::kLongLeg) < number(r, UnequalAngleRecord::kShortLeg))
+            rowProblem(r, "the long leg comes first");
         if (layout_.family != ProfileFamily::T)
             return;
-        const double h = table_.number(r, TRecord::kHeight);
-        const double b = table_.number(r, TRecord::kWidth);
+        const double h = number(r, TRecord::kHeight);
+        const double b = number(r, TRecord::kWidth);
         if (r <= TRecord::kLastTRow && b != h)
-            problem(r, at + "rows 1 to 14 hold the T series, with b = h");
+            rowProblem(r, "rows 1 to 14 hold the T series, with b = h");
         if (r >= TRecord::kFirstWideTRow && b != 2.0 * h)
-            problem(r, at + "rows 15 to 19 hold the wide-flange T series, with b = 2h");
+            rowProblem(r, "rows 15 to 19 hold the wide-flange T series, with b = 2h");
     }
 
     const FamilyLayout &layout_;
@@ -363,19 +376,21 @@ TableFile readTableFile(const TableSource &source, ProfileFamily family)
     ReadResult file = source.read(familyLayout(family).fileName);
     switch (file.status) {
     case ReadStatus::Missing:
-        return {TableFileStatus::Missing, {}, 0};
+        return {TableFileStatus::Missing, {}, ProfileTable(family), 0};
     case ReadStatus::Unreadable:
-        return {TableFileStatus::Unreadable, {}, 0};
+        return {TableFileStatus::Unreadable, {}, ProfileTable(family), 0};
     case ReadStatus::TooLarge:
-        return {TableFileStatus::Damaged, {}, 0};
+        return {TableFileStatus::Damaged, {}, ProfileTable(family), 0};
     case ReadStatus::Ok:
         break;
     }
     std::string text = normalizedTableText(file.text);
-    const std::vector<TableProblem> problems = checkTableContent(family, text);
+    Checker checker(family, text);
+    const std::vector<TableProblem> problems = checker.run();
     if (!problems.empty())
-        return {TableFileStatus::Damaged, {}, damagedRow(problems)};
-    return {TableFileStatus::Sound, std::move(text), 0};
+        return {TableFileStatus::Damaged, {}, ProfileTable(family), damagedRow(problems)};
+    ProfileTable table = std::move(checker.table());
+    return {TableFileStatus::Sound, std::move(text), std::move(table), 0};
 }
 
 } // namespace sorvelia::catalogue

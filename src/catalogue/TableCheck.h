@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ProfileFamily.h"
+#include "catalogue/ProfileTable.h"
 #include "catalogue/TableSource.h"
 
 #include <string>
@@ -55,6 +56,7 @@ struct TableFile
 {
     TableFileStatus status = TableFileStatus::Missing;
     std::string text; // the normalised text, when sound
+    ProfileTable table; // filled from the whole text when sound, else empty
     int damagedRow = 0; // when damaged, as damagedRow() gives it
 };
 
