@@ -1,6 +1,7 @@
 #include "FuzzCheck.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"
+#include "catalogue/TableCheck.h"
 #include "catalogue/TableSource.h"
 #include "catalogue/TableTextScanner.h"
 
@@ -91,15 +92,27 @@ void checkLoad(const std::array<FileInput, 7> &files, const ProfileTables &table
             FUZZ_CHECK(table.cell(1, 1) == "#" && table.cell(table.rowCount(), 1) == "#");
             break;
         case Mode::Text: {
+            // A damaged text is reported with its row and leaves the table alone; a sound one is
+            // read with its line ends made LF.
+            const std::string text = catalogue::normalizedTableText(files[i].text);
+            const auto problems = catalogue::checkTableContent(family, text);
+            if (!problems.empty()) {
+                FUZZ_CHECK(message < report.messages.size());
+                FUZZ_CHECK(
+                    report.messages[message++]
+                    == catalogue::damagedTableMessage(family, catalogue::damagedRow(problems)));
+                FUZZ_CHECK(table.cell(1, 1) == "#" && table.cell(table.rowCount(), 1) == "#");
+                break;
+            }
             catalogue::ProfileTable expected(family);
-            catalogue::parseTableText(files[i].text, expected);
+            catalogue::parseTableText(text, expected);
             for (int row = 1; row <= table.rowCount(); ++row)
                 for (int field = 1; field <= table.fieldCount(); ++field)
                     FUZZ_CHECK(table.cell(row, field) == expected.cell(row, field));
             if (family == ProfileFamily::Ipn)
-                FUZZ_CHECK(tables.ipnText == files[i].text);
+                FUZZ_CHECK(tables.ipnText == text);
             if (family == ProfileFamily::Upn)
-                FUZZ_CHECK(tables.upnText == files[i].text);
+                FUZZ_CHECK(tables.upnText == text);
             break;
         }
         }
@@ -119,8 +132,8 @@ bool writeFolder(const std::array<FileInput, 7> &files)
     for (std::size_t i = 0; i < files.size(); ++i) {
         const fs::path path = folder / std::string(familyLayout(catalogue::kLoadOrder[i]).fileName);
         if (files[i].mode == Mode::Unreadable) {
-            // A folder where the file should be: there, but not a file that can be read.
-            fs::create_directory(path, ec);
+            // A link to itself where the file should be: there, but no one can read it.
+            fs::create_symlink(path.filename(), path, ec);
         } else if (files[i].mode == Mode::Text) {
             std::ofstream out(path, std::ios::binary);
             out.write(files[i].text.data(), static_cast<std::streamsize>(files[i].text.size()));

@@ -1,6 +1,7 @@
 #include "CatalogueView.h"
 
 #include "ProfileLookup.h"
+#include "TableCheck.h"
 #include "TableTextScanner.h"
 
 namespace sorvelia::catalogue {
@@ -74,11 +75,22 @@ ReadResult viewText(ProfileFamily family, const ProfileTables &tables, const Tab
         return {ReadStatus::Ok, tables.ipnText};
     if (family == ProfileFamily::Upn)
         return {ReadStatus::Ok, tables.upnText};
+    // A damaged file is shown as a missing one: its values are not to be trusted.
+    TableFile file = readTableFile(source, family);
+    switch (file.status) {
+    case TableFileStatus::Missing:
+    case TableFileStatus::Damaged:
+        return {ReadStatus::Missing, {}};
+    case TableFileStatus::Unreadable:
+        return {ReadStatus::Unreadable, {}};
+    case TableFileStatus::Sound:
+        break;
+    }
     // As much of the wide-flange file as its lookup reads, so that the view shows what a
     // placement finds.
-    const std::size_t limit
-        = family == ProfileFamily::WideFlange ? kWideFlangeReadChars : TableSource::kWholeFile;
-    return source.read(familyLayout(family).fileName, limit);
+    if (family == ProfileFamily::WideFlange && file.text.size() > kWideFlangeReadChars)
+        file.text.resize(kWideFlangeReadChars);
+    return {ReadStatus::Ok, std::move(file.text)};
 }
 
 } // namespace

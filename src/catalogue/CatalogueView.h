@@ -98,8 +98,8 @@ struct CatalogueViewOutcome
 
 // One family's view: clears the grid, writes the headings, then the labels and values of every
 // row. IPN and UPN come from the texts kept at the last table load, the other families from their
-// files, read again now. A missing file ends the view after the headings with the message; an
-// unreadable one ends it there silently.
+// files, read again now and checked. A missing or damaged file ends the view after the headings
+// with the message; an unreadable one ends it there silently.
 CatalogueViewOutcome showCatalogueTable(CatalogueState &state, ProfileFamily family,
                                         const ProfileTables &tables, const TableSource &source,
                                         CatalogueGridSurface &grid);

@@ -17,12 +17,17 @@ ReadResult FileSystemTableSource::read(std::string_view fileName, std::size_t ma
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
         return {ReadStatus::Missing, {}};
-    // A folder of that name, a device or a file we may not look at are there, but not readable.
-    if (ec || status.type() != fs::file_type::regular)
+    // A path we may not look at (a loop of links, a folder we may not enter).
+    if (ec)
         return {ReadStatus::Unreadable, {}};
+    // A folder, a device or a pipe of that name is no table file: the file is not there.
+    if (status.type() != fs::file_type::regular)
+        return {ReadStatus::Missing, {}};
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxFileBytes)
+    if (ec)
         return {ReadStatus::Unreadable, {}};
+    if (size > kMaxFileBytes)
+        return {ReadStatus::TooLarge, {}};
 
     // Binary, so that the byte counts are those of the file; the scanner drops a CR before LF.
     std::ifstream in(path, std::ios::binary);

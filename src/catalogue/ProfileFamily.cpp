@@ -7,19 +7,22 @@ namespace {
 // Indexed by family code - 1.
 constexpr std::array<FamilyLayout, 7> kLayouts = {{
     {ProfileFamily::Ipn, "tablapni.txt", 34, 13, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles IPN!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles IPN!", "tabla de perfiles IPN"},
     {ProfileFamily::Upn, "tablau.txt", 16, 14, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles UPN!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles UPN!", "tabla de perfiles UPN"},
     {ProfileFamily::EqualAngle, "tablaigu.txt", 94, 19, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles de Alas Iguales!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles de Alas Iguales!",
+     "tabla de perfiles de Alas Iguales"},
     {ProfileFamily::UnequalAngle, "tablades.txt", 74, 26, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles de Alas Desiguales!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles de Alas Desiguales!",
+     "tabla de perfiles de Alas Desiguales"},
     {ProfileFamily::WideFlange, "alaancha.txt", 29, 12, false,
-     "Atención: Le faltan los archivos de la tabla de perfiles de Ala Ancha!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles de Ala Ancha!",
+     "tabla de perfiles de Ala Ancha"},
     {ProfileFamily::T, "tablate.txt", 19, 19, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles T !"},
+     "Atención: Le faltan los archivos de la tabla de perfiles T !", "tabla de perfiles T"},
     {ProfileFamily::Z, "tablaz.txt", 11, 23, true,
-     "Atención: Le faltan los archivos de la tabla de perfiles Z!"},
+     "Atención: Le faltan los archivos de la tabla de perfiles Z!", "tabla de perfiles Z"},
 }};
 
 } // namespace

@@ -28,6 +28,7 @@ struct FamilyLayout
     std::int16_t fieldCount;
     bool hasTitleLine;
     std::string_view missingMessage; // shown when loading finds the file absent
+    std::string_view tableName; // "tabla de perfiles IPN", as the messages name the table
 };
 
 const FamilyLayout &familyLayout(ProfileFamily family);

@@ -1,8 +1,11 @@
 #include "ProfileLookup.h"
 
 #include "ProfileRecords.h"
+#include "TableCheck.h"
 #include "TableTextScanner.h"
 #include "core/Numbers.h"
+
+#include <algorithm>
 
 namespace sorvelia::catalogue {
 
@@ -201,15 +204,16 @@ LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
                             std::int16_t &notFoundFlag)
 {
     tables.wideFlangeText.clear();
-    ReadResult file
-        = source.read(familyLayout(ProfileFamily::WideFlange).fileName, kWideFlangeReadChars);
-    if (file.status != ReadStatus::Ok) {
+    TableFile file = readTableFile(source, ProfileFamily::WideFlange);
+    if (file.status != TableFileStatus::Sound) {
         // Without its file the placement cannot go on; the flag makes it take the component back.
+        // A damaged file is as good as none.
         notFoundFlag = 1;
-        if (file.status == ReadStatus::Missing)
-            return {LookupOutcome::FileMissing, kWideFlangeFileMissingMessage};
-        return {LookupOutcome::FileUnreadable, {}};
+        if (file.status == TableFileStatus::Unreadable)
+            return {LookupOutcome::FileUnreadable, {}};
+        return {LookupOutcome::FileMissing, kWideFlangeFileMissingMessage};
     }
+    file.text.resize(std::min(file.text.size(), kWideFlangeReadChars));
     tables.wideFlangeText = std::move(file.text);
     ProfileTable &table = tables.wideFlange;
     parseTableText(tables.wideFlangeText, table);

@@ -27,7 +27,7 @@ inline constexpr std::string_view kWideFlangeFileMissingMessage = "Le Falta Esa 
 enum class LookupOutcome {
     Found,
     NotFound, // notFoundFlag raised, message set
-    FileMissing, // wide flange only: notFoundFlag raised, message set
+    FileMissing, // wide flange only, also for a damaged file: notFoundFlag raised, message set
     FileUnreadable, // wide flange only: notFoundFlag raised, no message
     ThicknessNotListed, // angles after the choice: no row had it; the last leg match stays
 };
@@ -48,8 +48,9 @@ LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile,
 LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile,
                      core::SectionList &section, std::int16_t &notFoundFlag);
 
-// Reads the first kWideFlangeReadChars characters of the wide-flange file again at every call
-// and refreshes the wide-flange table from them before searching it.
+// Reads and checks the wide-flange file again at every call and refreshes the wide-flange table
+// from its first kWideFlangeReadChars characters (line ends made LF) before searching it. A
+// damaged file is reported as a missing one.
 LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
                             CurrentProfile &profile, core::SectionList &section,
                             std::int16_t &notFoundFlag);

@@ -1,6 +1,6 @@
 #include "ProfileTables.h"
 
-#include "TableTextScanner.h"
+#include "TableCheck.h"
 
 #include <utility>
 
@@ -36,18 +36,22 @@ LoadReport loadProfileTables(ProfileTables &tables, const TableSource &source)
 {
     LoadReport report;
     for (const ProfileFamily family : kLoadOrder) {
-        const FamilyLayout &layout = familyLayout(family);
-        ReadResult file = source.read(layout.fileName);
-        if (file.status == ReadStatus::Missing) {
-            report.messages.emplace_back(layout.missingMessage);
+        TableFile file = readTableFile(source, family);
+        switch (file.status) {
+        case TableFileStatus::Missing:
+            report.messages.emplace_back(familyLayout(family).missingMessage);
             continue;
-        }
-        if (file.status == ReadStatus::Unreadable) {
+        case TableFileStatus::Unreadable:
             report.unreadable.push_back(family);
             continue;
+        case TableFileStatus::Damaged:
+            report.messages.push_back(damagedTableMessage(family, file.damagedRow));
+            report.damaged.push_back(family);
+            continue;
+        case TableFileStatus::Sound:
+            break;
         }
-        ProfileTable &table = tables.table(family);
-        parseTableText(file.text, table);
+        tables.table(family) = std::move(file.table);
         if (family == ProfileFamily::Ipn)
             tables.ipnText = std::move(file.text);
         else if (family == ProfileFamily::Upn)

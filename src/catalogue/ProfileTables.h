@@ -32,14 +32,17 @@ struct ProfileTables
 
 struct LoadReport
 {
-    // The missing-file messages, in the order they are to be shown.
+    // The missing- and damaged-file messages, in the order they are to be shown.
     std::vector<std::string> messages;
     // Files that were there but could not be read; skipped without a message.
     std::vector<ProfileFamily> unreadable;
+    // Files that broke a rule of the tables (each has its message); their data is not used.
+    std::vector<ProfileFamily> damaged;
 };
 
-// Reads the seven files in their fixed order and refills the tables. A table whose file is
-// missing or unreadable keeps what it held before; nothing here stops the set-up.
+// Reads the seven files in their fixed order, checks them and refills the tables. A table whose
+// file is missing, unreadable or damaged keeps what it held before; nothing here stops the
+// set-up.
 LoadReport loadProfileTables(ProfileTables &tables, const TableSource &source);
 
 } // namespace sorvelia::catalogue

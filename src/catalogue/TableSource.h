@@ -10,8 +10,9 @@ namespace sorvelia::catalogue {
 
 enum class ReadStatus {
     Ok,
-    Missing, // no such file: the family's message is due
-    Unreadable, // present but could not be read: skipped without a message
+    Missing, // no file of that name (nothing, or a folder or device in its place)
+    Unreadable, // a file, but it could not be read: skipped without a message
+    TooLarge, // a file far larger than any table: not read, and no table
 };
 
 struct ReadResult

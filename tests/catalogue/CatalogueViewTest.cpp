@@ -249,12 +249,25 @@ TEST_F(CatalogueViewTest, IpnAndUpnShowTheKeptTextsNotTheFiles)
 
 TEST_F(CatalogueViewTest, ValuesLongerThanFiveCharactersAreCut)
 {
-    MemoryTableSource files;
-    files.setFile("tablaz.txt", "Perfiles Z\n123456\r\n7\r\n12,5\n");
-    showCatalogueTable(state, ProfileFamily::Z, tables, files, grid);
+    // The kept IPN text is shown as it stands.
+    tables.ipnText = "Perfiles IPN\n123456\r\n7\r\n12,5\n";
+    MemoryTableSource nothing;
+    showCatalogueTable(state, ProfileFamily::Ipn, tables, nothing, grid);
     EXPECT_EQ(grid.text(1, 1), "12345");
     EXPECT_EQ(grid.text(1, 2), "7");
     EXPECT_EQ(grid.text(1, 3), "12,5");
+}
+
+TEST_F(CatalogueViewTest, ADamagedFileIsShownAsAMissingOne)
+{
+    MemoryTableSource files;
+    files.setFile("tablaz.txt", "Perfiles Z\n123456\r\n7\r\n12,5\n");
+    const CatalogueViewOutcome outcome
+        = showCatalogueTable(state, ProfileFamily::Z, tables, files, grid);
+    EXPECT_FALSE(outcome.filled);
+    EXPECT_EQ(outcome.message, "Le Falta Esa Tabla!");
+    EXPECT_EQ(grid.text(0, 1), catalogueHeading(ProfileFamily::Z, 1));
+    EXPECT_EQ(grid.text(1, 1), "");
 }
 
 struct KindCase

@@ -1,7 +1,6 @@
 #include "CatalogueTestSupport.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"
-#include "catalogue/TableTextScanner.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -132,7 +131,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_P(DamagedTableFile, GivesItsMessageOrLoadsWhatIsThereAndTheOtherSixLoad)
+TEST_P(DamagedTableFile, GivesItsMessageOrLoadsAsBeforeAndTheOtherSixLoad)
 {
     const ProfileFamily family = GetParam().family;
     const std::string good = test::readFile(path());
@@ -146,46 +145,43 @@ TEST_P(DamagedTableFile, GivesItsMessageOrLoadsWhatIsThereAndTheOtherSixLoad)
     const LoadReport report = loadProfileTables(tables, FileSystemTableSource(dir_));
 
     const Damage d = GetParam().damage;
-    EXPECT_EQ(report.messages,
-              d == Damage::Missing
-                  ? std::vector<std::string> {std::string(familyLayout(family).missingMessage)}
-                  : std::vector<std::string> {});
-    const bool unreadable
-        = d == Damage::Directory || d == Damage::Unreadable || d == Damage::SymlinkLoop;
+    // A folder in the file's place is no table file: the file is missing.
+    const bool missing = d == Damage::Missing || d == Damage::Directory;
+    // The wide-flange file's values lie in its first half, before its note: cut in the note,
+    // the file still holds every value.
+    const bool cutInNote = d == Damage::Truncated && family == ProfileFamily::WideFlange;
+    const bool damaged
+        = (d == Damage::Empty || d == Damage::Truncated || d == Damage::NulBytes) && !cutInNote;
+    if (missing) {
+        EXPECT_EQ(report.messages,
+                  std::vector<std::string> {std::string(familyLayout(family).missingMessage)});
+    } else if (damaged) {
+        ASSERT_EQ(report.messages.size(), 1u);
+        const std::string &m = report.messages.front();
+        EXPECT_EQ(
+            m.rfind("Atención: la " + std::string(familyLayout(family).tableName) + " está dañada",
+                    0),
+            0u)
+            << m;
+        EXPECT_TRUE(m.ends_with(" y no se usará.")) << m;
+    } else {
+        EXPECT_TRUE(report.messages.empty());
+    }
+    EXPECT_EQ(report.damaged,
+              damaged ? std::vector<ProfileFamily> {family} : std::vector<ProfileFamily> {});
+    const bool unreadable = d == Damage::Unreadable || d == Damage::SymlinkLoop;
     EXPECT_EQ(report.unreadable,
               unreadable ? std::vector<ProfileFamily> {family} : std::vector<ProfileFamily> {});
 
-    ProfileTable expected(family);
-    switch (d) {
-    case Damage::Missing:
-    case Damage::Directory:
-    case Damage::Unreadable:
-    case Damage::SymlinkLoop:
-    case Damage::CrLf: // a CR before the line feed is no part of a value
-        expected = before.table(family);
-        break;
-    case Damage::Empty:
-        break; // every cell empty: every lookup of the family then finds nothing
-    case Damage::Truncated:
-    case Damage::NulBytes: {
-        std::string damaged = test::readFile(path());
-        parseTableText(damaged, expected);
-        break;
-    }
-    }
+    // Missing, unreadable and damaged files leave the table as it was; with CR LF line ends,
+    // or cut after its values, the file reads as before.
+    const ProfileTable &expected = before.table(family);
     const ProfileTable &now = tables.table(family);
-    int sameAsBefore = 0;
     for (int r = 1; r <= now.rowCount(); ++r)
         for (int f = 1; f <= now.fieldCount(); ++f) {
             ASSERT_EQ(now.cell(r, f), expected.cell(r, f)) << "row " << r << " field " << f;
             ASSERT_LE(now.cell(r, f).size(), ProfileTable::kMaxCellChars);
-            sameAsBefore += now.cell(r, f) == before.table(family).cell(r, f);
         }
-    if (d == Damage::Truncated) {
-        // What stands before the cut is read as it was.
-        EXPECT_EQ(now.cell(1, 1), before.table(family).cell(1, 1));
-        EXPECT_GT(sameAsBefore, now.fieldCount());
-    }
     for (const ProfileFamily other : kLoadOrder) {
         if (other == family)
             continue;

@@ -327,6 +327,11 @@ protected:
     {
         ProfileTable rows(ProfileFamily::WideFlange);
         test::loadRows(rows, "widef.rows");
+        // A sound file has no gaps between its profiles: row 6 of the fixture comes second.
+        for (int f = 1; f <= rows.fieldCount(); ++f) {
+            rows.setCell(2, f, rows.cell(6, f));
+            rows.setCell(6, f, "");
+        }
         fileText = test::tableText(rows);
         source.setFile("alaancha.txt", fileText);
     }
@@ -388,11 +393,14 @@ TEST_F(WideFlange, UnreadableFileEndsThePlacementSilently)
     EXPECT_EQ(notFoundFlag, 1);
 }
 
-TEST_F(WideFlange, AShortFileIsReadAsFarAsItGoes)
+TEST_F(WideFlange, AShortFileIsDamagedAndEndsThePlacementAsAMissingOne)
 {
     source.setFile("alaancha.txt", "200\n200\n200\n9\n15\n78.1\n61.3\n2003\n5696\n");
-    EXPECT_TRUE(find(200.0f).found());
-    EXPECT_FLOAT_EQ(profile.profJx, 5696.0f);
+    const LookupResult r = find(200.0f);
+    EXPECT_EQ(r.outcome, LookupOutcome::FileMissing);
+    EXPECT_EQ(r.message, "Le Falta Esa Tabla!");
+    EXPECT_EQ(notFoundFlag, 1);
+    EXPECT_EQ(profile.profJx, 0.0f);
 }
 
 TEST_F(WideFlange, ValuesBeyondTheFirst2106CharactersAreNotSeen)
@@ -403,8 +411,9 @@ TEST_F(WideFlange, ValuesBeyondTheFirst2106CharactersAreNotSeen)
         text += "          \n";
     text += "200\n200\n200\n9\n15\n78.1\n61.3\n2003\n5696\n200.3\n569.6\n18\n";
     source.setFile("alaancha.txt", text);
-    EXPECT_EQ(find(200.0f).outcome, LookupOutcome::NotFound);
-    EXPECT_EQ(tables.wideFlangeText.size(), kWideFlangeReadChars);
+    // Lines of ten characters hold no value; the file is damaged and not read.
+    EXPECT_EQ(find(200.0f).outcome, LookupOutcome::FileMissing);
+    EXPECT_TRUE(tables.wideFlangeText.empty());
 }
 
 } // namespace

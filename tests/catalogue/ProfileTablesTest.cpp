@@ -21,7 +21,7 @@ const std::vector<std::string> kAllMissing = {
     "Atención: Le faltan los archivos de la tabla de perfiles Z!",
 };
 
-// A copy of the seven small fixture tables in a folder of its own, to take files away from.
+// A copy of the seven delivered tables in a folder of its own, to take files away from.
 class TableFolder : public testing::Test
 {
 protected:
@@ -32,8 +32,10 @@ protected:
             / (std::string("sorvelia-tables-") + info->test_suite_name() + "-" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const auto &entry : fs::directory_iterator(test::fixture("tables")))
-            fs::copy_file(entry.path(), dir_ / entry.path().filename());
+        for (const ProfileFamily family : kLoadOrder) {
+            const std::string name(familyLayout(family).fileName);
+            fs::copy_file(test::dataDir() / name, dir_ / name);
+        }
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -47,20 +49,41 @@ TEST_F(TableFolder, LoadsAllSevenInTheirLayouts)
     EXPECT_TRUE(report.messages.empty());
     EXPECT_TRUE(report.unreadable.empty());
     // Row 1 of the title-line files starts on line 2, of the wide-flange file on line 1.
-    EXPECT_EQ(tables.upn.cell(1, 1), "200");
-    EXPECT_EQ(tables.upn.cell(1, 2), "200");
-    EXPECT_EQ(tables.upn.cell(1, 3), "75");
+    EXPECT_EQ(tables.upn.cell(1, 1), "80");
+    EXPECT_EQ(tables.upn.cell(1, 2), "80");
+    EXPECT_EQ(tables.upn.cell(1, 3), "45");
     EXPECT_EQ(tables.ipn.cell(1, 3), "42");
     EXPECT_EQ(tables.wideFlange.cell(1, 1), "100");
     EXPECT_EQ(tables.equalAngle.cell(1, 3), "3.5");
     EXPECT_EQ(tables.unequalAngle.cell(1, 2), "20");
     EXPECT_EQ(tables.t.cell(1, 3), "20");
     EXPECT_EQ(tables.z.cell(1, 3), "45");
-    // The short files wrap: the cell after the last value is empty, the next one the title.
-    EXPECT_EQ(tables.upn.cell(1, 4), "");
-    EXPECT_EQ(tables.upn.cell(1, 5), "Tabla");
     EXPECT_EQ(tables.upnText, test::readFile(dir_ / "tablau.txt"));
     EXPECT_EQ(tables.ipnText, test::readFile(dir_ / "tablapni.txt"));
+}
+
+TEST(LoadProfileTables, ShortFilesAreDamagedNotWrapped)
+{
+    // Three values each: the rest of the first row is not there.
+    ProfileTables tables;
+    const LoadReport report
+        = loadProfileTables(tables, FileSystemTableSource(test::fixture("tables")));
+    EXPECT_EQ(report.messages,
+              (std::vector<std::string> {
+                  "Atención: la tabla de perfiles UPN está dañada (fila 1) y no se usará.",
+                  "Atención: la tabla de perfiles IPN está dañada (fila 1) y no se usará.",
+                  "Atención: la tabla de perfiles de Ala Ancha está dañada (fila 1) y no se usará.",
+                  "Atención: la tabla de perfiles de Alas Iguales está dañada (fila 1) y no se "
+                  "usará.",
+                  "Atención: la tabla de perfiles de Alas Desiguales está dañada (fila 1) y no se "
+                  "usará.",
+                  "Atención: la tabla de perfiles T está dañada (fila 1) y no se usará.",
+                  "Atención: la tabla de perfiles Z está dañada (fila 1) y no se usará.",
+              }));
+    for (const ProfileFamily f : kLoadOrder)
+        EXPECT_TRUE(tables.table(f).rowIsEmpty(1));
+    EXPECT_EQ(tables.upn.cell(1, 5), "") << "the title line is no value";
+    EXPECT_TRUE(tables.upnText.empty());
 }
 
 TEST_F(TableFolder, OneMissingFileGivesItsMessageAndTheRestLoads)
@@ -75,10 +98,23 @@ TEST_F(TableFolder, OneMissingFileGivesItsMessageAndTheRestLoads)
     EXPECT_EQ(tables.z.cell(1, 1), "60");
 }
 
-TEST_F(TableFolder, AFileThatCannotBeReadIsSkippedWithoutAMessage)
+TEST_F(TableFolder, AFolderInPlaceOfTheFileIsAMissingFile)
 {
     fs::remove(dir_ / "tablades.txt");
     fs::create_directory(dir_ / "tablades.txt");
+    ProfileTables tables;
+    const LoadReport report = loadProfileTables(tables, FileSystemTableSource(dir_));
+    EXPECT_EQ(report.messages, std::vector<std::string> {kAllMissing[4]});
+    EXPECT_TRUE(report.unreadable.empty());
+    EXPECT_TRUE(tables.unequalAngle.rowIsEmpty(1));
+    EXPECT_EQ(tables.t.cell(1, 1), "20");
+}
+
+TEST_F(TableFolder, AFileThatCannotBeReadIsSkippedWithoutAMessage)
+{
+    // A link to itself: no one, root included, can open it.
+    fs::remove(dir_ / "tablades.txt");
+    fs::create_symlink("tablades.txt", dir_ / "tablades.txt");
     ProfileTables tables;
     const LoadReport report = loadProfileTables(tables, FileSystemTableSource(dir_));
     EXPECT_TRUE(report.messages.empty());
@@ -100,9 +136,10 @@ TEST(LoadProfileTables, AllFilesMissingGivesSevenMessagesInLoadOrder)
 
 TEST(LoadProfileTables, ATableKeepsItsValuesWhileItsFileIsAway)
 {
+    const std::string ipn = test::readFile(test::dataDir() / "tablapni.txt");
     MemoryTableSource source;
-    source.setFile("tablapni.txt", "IPN\n200\n");
-    source.setFile("tablaz.txt", "Z\n60\n");
+    source.setFile("tablapni.txt", ipn);
+    source.setFile("tablaz.txt", test::readFile(test::dataDir() / "tablaz.txt"));
     ProfileTables tables;
     loadProfileTables(tables, source);
 
@@ -110,14 +147,17 @@ TEST(LoadProfileTables, ATableKeepsItsValuesWhileItsFileIsAway)
     source.setUnreadable("tablaz.txt");
     const LoadReport again = loadProfileTables(tables, source);
     EXPECT_EQ(again.messages.size(), 6u); // everything but Z, which is there but unreadable
-    EXPECT_EQ(tables.ipn.cell(1, 1), "200");
-    EXPECT_EQ(tables.ipnText, "IPN\n200\n");
+    EXPECT_EQ(tables.ipn.cell(1, 1), "80");
+    EXPECT_EQ(tables.ipnText, ipn);
     EXPECT_EQ(tables.z.cell(1, 1), "60");
 
-    source.setFile("tablapni.txt", "IPN\n220\n");
+    // IPN 80 as IPN 90: still a sound table, read again.
+    std::string changed = ipn;
+    changed.replace(changed.find("\n80\n80\n"), 4, "\n90\n");
+    source.setFile("tablapni.txt", changed);
     loadProfileTables(tables, source);
-    EXPECT_EQ(tables.ipn.cell(1, 1), "220");
-    EXPECT_EQ(tables.ipnText, "IPN\n220\n");
+    EXPECT_EQ(tables.ipn.cell(1, 1), "90");
+    EXPECT_EQ(tables.ipnText, changed);
 }
 
 struct LayoutCase

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace sorvelia::tools {
 namespace {
@@ -156,7 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
         Fault {"WideTInTheTRows", ProfileFamily::T, [](auto &l) { l[at(19, 3, 3)] = "60"; },
                "T series"},
         Fault {"WideFlangeFileTooShort", ProfileFamily::WideFlange, [](auto &l) { l.resize(348); },
-               "at least 2106"}),
+               "at least 2106"},
+        Fault {"ByteOrderMark", ProfileFamily::Ipn, [](auto &l) { l[0] = "\xEF\xBB\xBF" + l[0]; },
+               "byte-order mark"},
+        Fault {"SizesNotIncreasing", ProfileFamily::Ipn, [](auto &l) { l[at(13, 12, 1)] = "270"; },
+               "row 12: its sizes do not increase"},
+        Fault {"ThicknessesNotIncreasing", ProfileFamily::EqualAngle,
+               [](auto &l) { std::swap(l[at(19, 2, 2)], l[at(19, 3, 2)]); },
+               "row 3: its sizes do not increase"},
+        Fault {"NegativeArea", ProfileFamily::Upn, [](auto &l) { l[at(14, 3, 6)] = "-17"; },
+               "row 3: field 6 must be a positive number"},
+        Fault {"NegativeMass", ProfileFamily::T, [](auto &l) { l[at(19, 5, 8)] = "-3.77"; },
+               "row 5: field 8 is negative"},
+        Fault {"NoMoment", ProfileFamily::Z, [](auto &l) { l[at(23, 2, 11)] = ""; },
+               "row 2: field 11 must be a positive number"}),
     [](const testing::TestParamInfo<Fault> &info) { return info.param.name; });
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <cstdio>
 #include <unistd.h>
 
@@ -149,28 +150,38 @@ TEST_P(DamagedTables, SetUpCompletesWithTheMessagesDueAndTheSectionUntouched)
         if (!damage(path, contents(path), GetParam()))
             GTEST_SKIP() << "this system reads a file after chmod 000 (running as root): "
                             "the unreadable case cannot be made here";
-        if (GetParam() == Damage::Missing)
-            expected.append(QString::fromUtf8(layout.missingMessage.data(),
-                                              qsizetype(layout.missingMessage.size())));
+        // A folder in a file's place is a missing file.
+        if (GetParam() == Damage::Missing || GetParam() == Damage::Directory)
+            expected.append(QRegularExpression::escape(QString::fromUtf8(
+                layout.missingMessage.data(), qsizetype(layout.missingMessage.size()))));
+        if (GetParam() == Damage::Empty || GetParam() == Damage::Truncated
+            || GetParam() == Damage::NulBytes)
+            expected.append(
+                QStringLiteral("Atención: la %1 está dañada( \\(fila \\d+\\))? y no se usará\\.")
+                    .arg(QString::fromUtf8(layout.tableName.data(),
+                                           qsizetype(layout.tableName.size()))));
     }
     fakes.messages.clear();
     window().runSetUp();
 
-    EXPECT_EQ(fakes.messages.texts(), expected);
+    const QStringList shown = fakes.messages.texts();
+    ASSERT_EQ(shown.size(), expected.size()) << shown.join(u'|').toStdString();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(expected[i]))
+                        .match(shown[i])
+                        .hasMatch())
+            << shown[i].toStdString();
     EXPECT_EQ(snapshot(), before);
+    // No damaged file is used: every table is as it was (CR LF ends read the same).
     const catalogue::ProfileTables &tables = window().workspace().tables;
     for (const catalogue::ProfileFamily family : catalogue::kLoadOrder) {
         const catalogue::ProfileTable &now = tables.table(family);
         const catalogue::ProfileTable &was = tablesBefore.table(family);
-        const bool kept = GetParam() == Damage::Missing || GetParam() == Damage::Directory
-            || GetParam() == Damage::Unreadable || GetParam() == Damage::CrLf;
         for (int r = 1; r <= now.rowCount(); ++r)
             for (int f = 1; f <= now.fieldCount(); ++f) {
                 EXPECT_LE(now.cell(r, f).size(), catalogue::ProfileTable::kMaxCellChars);
-                if (kept) {
-                    ASSERT_EQ(now.cell(r, f), was.cell(r, f))
-                        << int(family) << " row " << r << " field " << f;
-                }
+                ASSERT_EQ(now.cell(r, f), was.cell(r, f))
+                    << int(family) << " row " << r << " field " << f;
             }
     }
     // The program goes on: the next placement still counts.

@@ -9,10 +9,10 @@
 
 namespace sorvelia::tools {
 
-// Every layout rule of a table file, checked on its text: LF line ends, the title line, the
-// exact number of value lines, values of at most five characters written as plain numbers,
-// empty rows only after the real ones, no repeated profile, at most seven thicknesses per angle
-// leg size, the T series in their rows, and the scanner reading each value from its own line.
+// Every rule of a generated table file, checked on its text: the rules of its content, which
+// the program checks at every load as well (catalogue/TableCheck.h), and the form the generator
+// writes, stricter than what the program accepts: LF line ends alone, a line feed at the end, no
+// byte-order mark, the wide-flange file padded to the characters its lookup reads.
 // Returns one line per problem; none when the file is sound.
 std::vector<std::string> checkTableText(catalogue::ProfileFamily family, std::string_view text);
 

@@ -11,19 +11,6 @@ namespace {
 
 constexpr std::size_t kWidth = catalogue::ProfileTable::kMaxCellChars;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool allDigits(std::string_view s)
-{
-    for (char c : s)
-        if (!isDigit(c))
-            return false;
-    return !s.empty();
-}
-
 // Adds one to a string of decimal digits.
 std::string increment(std::string digits)
 {
@@ -38,16 +25,6 @@ std::string increment(std::string digits)
 }
 
 } // namespace
-
-bool isPlainNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    const auto point = text.find('.');
-    if (point == std::string_view::npos)
-        return allDigits(text);
-    return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
-}
 
 FittedValue fitValueText(std::string_view published)
 {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "catalogue/TableCheck.h"
+
 #include <string>
 #include <string_view>
 
 namespace sorvelia::tools {
 
-// A plain decimal number as the table files write them: an optional minus, digits, and
-// optionally a point followed by digits. No exponent, comma or thousands separator.
-bool isPlainNumber(std::string_view text);
+// The tables' own rule for a written number, shared with the loader.
+using catalogue::isPlainNumber;
 
 enum class FitStatus {
     AsPublished, // the text fits five characters as it stands (also the empty text)
