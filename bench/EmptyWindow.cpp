@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up measurement: a Qt program that shows one empty window and ends as
 // soon as it is painted, as the program does with SORVELIA_EXIT_AFTER_START.
 #include <QApplication>

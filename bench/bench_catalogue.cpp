@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up reloads all seven tables at every activation of the main window.
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileLookup.h"

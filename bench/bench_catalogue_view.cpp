@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A family button fills the catalogue grid while the student waits: the largest table (equal-leg
 // angles, 94 rows of 19 values) must be on screen well within a frame or two.
 #include "WidgetBench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation behind the calculator button and the chart, at the sizes a section can have.
 #include "core/PrincipalAxes.h"
 #include "core/SectionCalculation.h"

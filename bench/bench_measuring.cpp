@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer over the work table is tracked at every move (coordinates, crosshair, ruler), and
 // the chart of I(θ) is drawn at a button press: both must keep up with the student's hand.
 #include "WidgetBench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Main window as the student meets it: its set-up at every entry, and one whole placement of
 // a rolled profile (kind, boxes, Enter, confirm: lookup, results row and drawing) with the
 // repaint that shows it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark program and the start-up measurement, then prints each figure of the
 # program beside its goal.
 #   bench/report.sh [bin folder]     (default build/dev/bin)

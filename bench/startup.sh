@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against an empty Qt window, side by side in one run: the time from
 # process start to the About window painted (SORVELIA_EXIT_AFTER_START) and to an empty window
 # painted, alternating, STARTUP_RUNS times each; prints the medians and their ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzCheck.h"
 #include "catalogue/ProfileTable.h"
 #include "catalogue/TableTextScanner.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang-14 and libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for FUZZ_SECONDS (60 in CI, 10 by default here).
 # A crash, a sanitizer report or an input that runs longer than FUZZ_TIMEOUT seconds fails the

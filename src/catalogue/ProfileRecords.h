@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Field numbers (from 1, in file order) of one row of each family's table, as far as the program

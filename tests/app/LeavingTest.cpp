@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as a student starts it and left every way a student leaves it:
 // it must end, with status 0, having asked at most once.
 #include "ProcessFixture.h"

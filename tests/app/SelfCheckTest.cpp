@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's self-check (SORVELIA_SELF_CHECK=1) run from a program folder of its own,
 // a copy of the executable beside its files with one table file damaged: a damaged table is
 // reported like a missing one and the check ends with status 1.

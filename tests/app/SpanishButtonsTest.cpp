@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own button captions under the program's Spanish messages, in the real program.
 #include "ProcessFixture.h"
 

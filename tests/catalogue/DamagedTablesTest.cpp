@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged table files, made from the delivered ones: each is reported once at the load and its
 // family then behaves as if the file were missing; line ends and a byte-order mark that editors
 // write are no damage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Facts on the delivered table files: a row of each family against its published values, and
 // the sizes that the sources do not give staying out.
 #include "CatalogueTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CatalogueTestSupport.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table-file generator and checker of tools/tabletool, run on the delivered files.
 #include "CatalogueTestSupport.h"
 #include "TableChecker.h"

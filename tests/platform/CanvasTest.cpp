@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Canvas.h"
 
 #include "QtPrinters.h"

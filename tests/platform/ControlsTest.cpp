@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtPrinters.h"
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakeServices.h"
 #include "platform/Printer.h"
 #include "print/DataSheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and the PDF writer need an application, so the printing tests bring their own main.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiFixture.h"
 #include "platform/Button3D.h"
 #include "ui/TALVIN1/AboutWindow.h"

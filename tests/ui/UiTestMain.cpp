@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows need a QApplication, so the window tests bring their own main.
 #include "Resources.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the windows offscreen to PNG files at their design size, to look at the layout
 // without a display: screenshots <output folder>.
 #include "Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueText.h"
 
 #include "catalogue/ProfileTable.h"

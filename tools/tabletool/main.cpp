@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maintenance of the seven profile table files:
 //   tabletool generate <sources folder> <data folder>   writes the files from the CSV sources
 //   tabletool check <data folder>                       checks every layout rule of the files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PrintActions.h"
 
 #include "platform/Button3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the real program by the process tests (QT_QPA_GENERIC_PLUGINS=sorveliadriver):
 // it plays a script of user actions on the windows, answers the message boxes and writes down
 // what they said, so a test can watch the real executable end.
