@@ -11,6 +11,7 @@
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
+#include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 #include "ui/TALVIN/AngleExplorer.h"
 #include "ui/TALVIN/AngleExplorerPanel.h"
@@ -194,8 +195,8 @@ void MainWindow::acceptWorkTableSize()
     scalePanel_->panel()->hide();
     sectionMenu_->bar()->show();
     toolPanel_->panel()->show();
-    scalePanel_->heightBox()->clear();
-    scalePanel_->widthBox()->clear();
+    emptyBox(scalePanel_->heightBox());
+    emptyBox(scalePanel_->widthBox());
 }
 
 void MainWindow::showComponentTable()
