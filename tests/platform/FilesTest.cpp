@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace sorvelia::platform;
@@ -292,6 +294,29 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase {"OtherFilesDoNotCount", {"bin/tablau.txt", "share/sorvelia/tablaz.txt"}, "bin"},
         FolderCase {"Neither", {}, "bin"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+#ifdef Q_OS_LINUX
+TEST(ProgramFolder, WhoseNameIsNotUtf8StillOpensItsFiles)
+{
+    QTemporaryDir root;
+    // No QString names this folder: the program's files are found through the bytes.
+    const QByteArray odd = QFile::encodeName(root.path()) + "/\xff\xfe";
+    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0);
+    const QByteArray table = odd + "/tablapni.txt";
+    FILE *file = std::fopen(table.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("80\r\n", file);
+    std::fclose(file);
+
+    const QString folder = programFolderFor(odd);
+    ASSERT_FALSE(folder.isEmpty());
+    const ReadResult read = DiskFiles().read(QDir(folder).filePath(QStringLiteral("tablapni.txt")));
+    EXPECT_TRUE(read.ok()) << folder.toStdString();
+    EXPECT_EQ(read.text, QStringLiteral("80\r\n"));
+    ::unlink(table.constData());
+    ::rmdir(odd.constData());
+}
+#endif
 
 TEST(FakeFiles, DrivesAndFoldersLieInsideItsTemporaryFolder)
 {
