@@ -158,8 +158,6 @@ SavePath savePathFor(const QString &typed, const QString &driveFolder, const QSt
         return {QDir::cleanPath(QDir(currentFolder).absoluteFilePath(typed)), {}};
     QString rest = typed.mid(2);
     rest.replace(u'\\', u'/');
-    while (rest.startsWith(u'/'))
-        rest.remove(0, 1);
     // ".." at the top stays at the top, as at the root of a drive, so that no name leads out of
     // the drive's folder.
     QStringList parts;
