@@ -10,6 +10,12 @@
 #include <QStringDecoder>
 #include <array>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace sorvelia::platform {
 
 namespace {
@@ -31,6 +37,40 @@ QString fromWindows1252(const QByteArray &bytes)
     }
     return text;
 }
+
+// Of bytes cut off at an arbitrary place, the part that ends with a whole UTF-8 sequence.
+qsizetype wholeUtf8Prefix(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype start = size - 1; start >= 0 && start >= size - 4; --start) {
+        const auto byte = static_cast<unsigned char>(bytes[start]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: its sequence starts further back
+        const int length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return start + length <= size ? size : start;
+    }
+    return size;
+}
+
+#ifdef Q_OS_UNIX
+bool existsAt(const QByteArray &path)
+{
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0;
+}
+
+// A path Qt can open for the folder named by these bytes.
+QString openablePath(const QByteArray &folder)
+{
+#ifdef Q_OS_LINUX
+    // Held open for the rest of the run: the path below is valid only while it is.
+    const int descriptor = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0)
+        return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+#endif
+    return QFile::decodeName(folder);
+}
+#endif
 
 } // namespace
 
@@ -58,9 +98,47 @@ QString programFolderFor(const QString &executableFolder)
     return executableFolder;
 }
 
+QString programFolderFor(const QByteArray &executableFolder)
+{
+    const QString name = QFile::decodeName(executableFolder);
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(name) != executableFolder) {
+        const auto holdsProgramFiles = [](const QByteArray &folder) {
+            return existsAt(folder + "/tablapni.txt") || existsAt(folder + "/uso.txt");
+        };
+        const QByteArray shared = executableFolder + "/../share/sorvelia";
+        return openablePath(!holdsProgramFiles(executableFolder) && holdsProgramFiles(shared)
+                                ? shared
+                                : executableFolder);
+    }
+#endif
+    return programFolderFor(name);
+}
+
+QByteArray executableFolder()
+{
+#ifdef Q_OS_LINUX
+    // Qt gives no folder at all when its name is not valid UTF-8; the link has the bytes.
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (length > 0 && length < target.size()) {
+        target.truncate(length);
+        const qsizetype slash = target.lastIndexOf('/');
+        if (slash > 0)
+            return target.left(slash);
+        if (slash == 0)
+            return "/";
+    }
+#endif
+    return QFile::encodeName(QCoreApplication::applicationDirPath());
+}
+
 QString DiskFiles::programFolder() const
 {
-    return programFolderFor(QCoreApplication::applicationDirPath());
+    // Found once: the executable stays where it is, and a folder given through a descriptor keeps
+    // that one descriptor.
+    static const QString folder = programFolderFor(executableFolder());
+    return folder;
 }
 
 QString DiskFiles::dataFolder() const
@@ -81,13 +159,21 @@ SavePath savePathFor(const QString &typed, const QString &driveFolder, const QSt
         return {QDir::cleanPath(QDir(currentFolder).absoluteFilePath(typed)), {}};
     QString rest = typed.mid(2);
     rest.replace(u'\\', u'/');
-    while (rest.startsWith(u'/'))
-        rest.remove(0, 1);
+    // ".." at the top stays at the top, as at the root of a drive, so that no name leads out of
+    // the drive's folder.
+    QStringList parts;
+    for (const QString &part : rest.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != u".") {
+            parts.append(part);
+        }
+    }
     const QString folder = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(driveFolder));
-    const QString path = QDir::cleanPath(folder + u'/' + rest);
-    // A name that climbs out of the drive's folder ("A:\..\x") makes no folders.
-    const bool inside = path.startsWith(folder + u'/') && path.size() > folder.size() + 1;
-    return {path, inside ? folder : QString()};
+    if (parts.isEmpty())
+        return {folder, {}};
+    return {folder + u'/' + parts.join(u'/'), folder};
 }
 
 bool DiskFiles::mapsDrives() const
@@ -145,16 +231,45 @@ ReadResult DiskFiles::read(const QString &path, qsizetype maxChars) const
     const QFileInfo info(path);
     if (!info.exists())
         return {ReadStatus::Missing, {}};
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    // A pipe would wait for a writer for ever and a device never end.
+    if (!info.isFile())
         return {ReadStatus::Unreadable, {}};
-    const QByteArray bytes = file.readAll();
+    QFile file(path);
+#ifdef Q_OS_UNIX
+    // Opened without waiting, and looked at once open: what stands at the path may have changed
+    // since it was looked at by name.
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {ReadStatus::Unreadable, {}};
+    struct stat opened;
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {ReadStatus::Unreadable, {}};
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly))
+        return {ReadStatus::Unreadable, {}};
+#endif
+    // One byte more than is kept tells whether there is more.
+    QByteArray bytes = file.read(kMaxReadBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {ReadStatus::Unreadable, {}};
+    const bool truncated = bytes.size() > kMaxReadBytes;
+    if (truncated)
+        bytes.truncate(kMaxReadBytes);
     QString text = decodeText(bytes);
+    if (truncated) {
+        // The cut may have split a UTF-8 character: without its pieces the text may be UTF-8.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString whole = utf8.decode(QByteArrayView(bytes).first(wholeUtf8Prefix(bytes)));
+        if (!utf8.hasError())
+            text = std::move(whole);
+    }
     if (maxChars >= 0)
         text.truncate(maxChars);
-    return {ReadStatus::Ok, text};
+    return {ReadStatus::Ok, text, truncated};
 }
 
 bool DiskFiles::writeLine(const QString &path, const QString &text)

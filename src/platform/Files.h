@@ -18,9 +18,15 @@ struct ReadResult
 {
     ReadStatus status = ReadStatus::Missing;
     QString text;
+    // The file is longer than kMaxReadBytes: the text is its beginning only.
+    bool truncated = false;
 
     bool ok() const { return status == ReadStatus::Ok; }
 };
+
+// The most of a file that is read. The program's texts are a few kilobytes; this keeps a huge
+// file from taking the memory and the time of the program.
+inline constexpr qint64 kMaxReadBytes = 1024 * 1024;
 
 // Text is read as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise, which is how the
 // program's own files were written.
@@ -30,6 +36,12 @@ QString decodeText(const QByteArray &bytes);
 // when it holds them (a build tree), else ../share/sorvelia beside it when that does (an
 // installed tree), else the executable's folder, so that the set-up reports the missing files.
 QString programFolderFor(const QString &executableFolder);
+// The same for the folder as the system names it. A name that is not valid UTF-8 has no QString
+// that opens it; the folder is then given as a path through a descriptor of it that stays open
+// for the rest of the run (Linux), so that its files are still found.
+QString programFolderFor(const QByteArray &executableFolder);
+// The folder of the running executable as the system names it, which need not be valid UTF-8.
+QByteArray executableFolder();
 
 // Where a file the student names is saved.
 struct SavePath
@@ -48,8 +60,10 @@ struct SavePath
 std::optional<QChar> driveOf(const QString &typed);
 
 // The real path of a name the student typed. A drive's path moves into driveFolder
-// ("A:\estabilidad\tp1" is <driveFolder>/estabilidad/tp1); without a drive, or with an empty
-// driveFolder, the path is used as typed, a relative one from currentFolder.
+// ("A:\estabilidad\tp1" is <driveFolder>/estabilidad/tp1) and stays inside it: as at the root of
+// a drive, ".." at driveFolder stays there ("A:\..\tmp\x" is <driveFolder>/tmp/x). Without a
+// drive, or with an empty driveFolder, the path is used as typed, a relative one from
+// currentFolder.
 SavePath savePathFor(const QString &typed, const QString &driveFolder,
                      const QString &currentFolder);
 
@@ -72,7 +86,9 @@ public:
     virtual bool save(const SavePath &target, const std::function<bool(const QString &)> &write)
         = 0;
 
-    // The whole text, or its first maxChars characters.
+    // The whole text, or its first maxChars characters, of a regular file (or a link to one); of
+    // a longer file its first kMaxReadBytes. Anything else that stands at the path (a folder, a
+    // device, a pipe) is Unreadable.
     virtual ReadResult read(const QString &path, qsizetype maxChars = -1) const = 0;
     // Creates or replaces the file with the text and CR LF, in UTF-8. The file is replaced only
     // when all of it could be written; on failure nothing at the path changes.

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -15,6 +16,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace sorvelia::platform {
 
@@ -79,6 +84,27 @@ double printLineHeight(const QFont &font)
     return QFontMetricsF(font).height();
 }
 
+bool isWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
+        return false;
+    // "startxref", the offset, "%%EOF" and line ends fit in the last few dozen bytes.
+    constexpr qint64 tailSize = 64;
+    if (!file.seek(std::max<qint64>(0, file.size() - tailSize)))
+        return false;
+    const QByteArray tail = file.read(tailSize).trimmed();
+    const qsizetype mark = tail.lastIndexOf("startxref");
+    if (!tail.endsWith("%%EOF") || mark < 0)
+        return false;
+    const QByteArray offsetText = tail.mid(mark + 9, tail.size() - 5 - (mark + 9)).trimmed();
+    bool ok = false;
+    const qint64 offset = offsetText.toLongLong(&ok);
+    if (!ok || offset <= 0 || offset >= file.size() || !file.seek(offset))
+        return false;
+    return file.read(4) == "xref";
+}
+
 QtPrinter::QtPrinter(Messages *messages) : QtPrinter(messages, Options {}) { }
 
 QtPrinter::QtPrinter(Messages *messages, Options options)
@@ -92,6 +118,10 @@ QtPrinter::~QtPrinter()
     // A document left open is abandoned, not sent.
     if (printer_ && painter_ && painter_->isActive())
         printer_->abort();
+    painter_.reset();
+    printer_.reset();
+    if (!partPath_.isEmpty())
+        QFile::remove(partPath_);
 }
 
 void QtPrinter::setFont(const QString &family, double points, bool bold)
@@ -137,8 +167,10 @@ bool QtPrinter::begin()
     if (options_.alwaysPdf || info.isNull()) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         pdfPath_ = newPdfPath();
+        const QFileInfo pdf(pdfPath_);
+        partPath_ = pdf.dir().filePath(u'.' + pdf.fileName() + QStringLiteral(".part"));
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfPath_);
+        printer_->setOutputFileName(partPath_);
     } else {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         pdfPath_.clear();
@@ -248,16 +280,39 @@ void QtPrinter::printImage(const QImage &image)
     y_ += size.height();
 }
 
+bool QtPrinter::commitPdf()
+{
+    bool ok = isWholePdf(partPath_);
+#ifdef Q_OS_UNIX
+    // On disk before it gets its name: a disk that fills while the data is written out fails here.
+    if (ok) {
+        QFile part(partPath_);
+        ok = part.open(QIODevice::ReadOnly) && ::fsync(part.handle()) == 0;
+    }
+#endif
+    ok = ok && QFile::rename(partPath_, pdfPath_);
+    QFile::remove(partPath_);
+    partPath_.clear();
+    return ok;
+}
+
 bool QtPrinter::endDocument()
 {
     begin();
     bool ok = !failed_ && painter_->end();
     ok = ok && printer_->printerState() != QPrinter::Error;
-    lastPdf_ = ok ? pdfPath_ : QString();
+    const bool toPdf = !pdfPath_.isEmpty();
+    const QString pdf = pdfPath_;
+    // The engine lets go of the file only when the printer goes.
+    painter_.reset();
+    printer_.reset();
+    if (toPdf)
+        ok = ok && commitPdf();
+    lastPdf_ = ok ? pdf : QString();
     reset();
-    if (ok && !lastPdf_.isEmpty() && messages_)
-        messages_->inform(QString::fromUtf8(kNoPrinterMessage)
-                          + QDir::toNativeSeparators(lastPdf_));
+    if (toPdf && messages_)
+        messages_->inform(QString::fromUtf8(ok ? kNoPrinterMessage : kPdfNotSavedMessage)
+                          + QDir::toNativeSeparators(pdf));
     return ok;
 }
 
@@ -267,6 +322,9 @@ void QtPrinter::reset()
         painter_->end();
     painter_.reset();
     printer_.reset();
+    if (!partPath_.isEmpty())
+        QFile::remove(partPath_);
+    partPath_.clear();
     pdfPath_.clear();
     failed_ = false;
     pageBreakPending_ = false;

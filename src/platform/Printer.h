@@ -56,7 +56,9 @@ public:
 };
 
 // The system's default printer; with none, a PDF file in the user's documents folder, whose
-// path is told to the user through the messages.
+// path is told to the user through the messages. The PDF is written under a hidden name beside
+// it and given its name only when it is whole, so that a full disk or a folder that cannot be
+// written leaves no part of a file; the user is told of the failure.
 class QtPrinter : public Printer
 {
 public:
@@ -90,13 +92,17 @@ private:
     bool nextPage();
     void printRow(const QString &row);
     QString newPdfPath() const;
+    // Gives the finished PDF its name; false, with nothing left behind, when it is not whole.
+    bool commitPdf();
     void reset();
 
     Messages *messages_;
     Options options_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    // The PDF's name, and the hidden name it is written under until it is whole.
     QString pdfPath_;
+    QString partPath_;
     QString lastPdf_;
     QFont font_;
     QColor colour_ = Qt::black;
@@ -109,5 +115,12 @@ private:
 };
 
 inline constexpr const char *kNoPrinterMessage = "No hay impresora: el documento se guardó en ";
+// Followed by the path the PDF was to have.
+inline constexpr const char *kPdfNotSavedMessage = "No se pudo guardar el documento en ";
+
+// Whether the file is a whole PDF: it ends with its end-of-file mark, after the offset of its
+// cross-reference table, and the table stands at that offset. A write lost on the way (a full
+// disk) leaves a file that is shorter than its own offsets say.
+bool isWholePdf(const QString &path);
 
 } // namespace sorvelia::platform

@@ -47,6 +47,12 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
     return label;
 }
 
+void emptyBox(QLineEdit *box)
+{
+    // setText() starts the undo history afresh.
+    box->setText(QString());
+}
+
 namespace {
 
 QLineEdit *makeBox(QWidget *parent, const QString &name, int left, int top, int width, int height,

@@ -40,6 +40,10 @@ platform::Button3D *makeButton(QWidget *parent, const QString &name, const QStri
 platform::Frame3D *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
                              int top, int width, int height);
 
+// Empties the box and forgets its edits. QLineEdit::clear() is itself an edit that Ctrl+Z undoes,
+// so a box the program empties after every placement would keep every text ever typed in it.
+void emptyBox(QLineEdit *box);
+
 // The words of a button that shows only a picture: its tooltip and the name a screen reader says.
 void describeButton(QAbstractButton *button, const QString &description);
 

@@ -9,8 +9,14 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace sorvelia::platform;
 
@@ -66,6 +72,118 @@ TEST_F(FilesFixture, ReadTellsMissingFromUnreadable)
     EXPECT_EQ(files.read(at(QStringLiteral("tablau.txt")), 3).text, QStringLiteral("80\r"));
     EXPECT_EQ(files.read(at(QStringLiteral("tablau.txt")), 100).text, table.text);
 }
+
+#ifdef Q_OS_UNIX
+// What may stand at the path of a text the program reads, and what it reads there. None of them
+// may make it wait or read without end.
+struct SpecialFileCase
+{
+    const char *name;
+    std::function<bool(const QString &path)> make;
+    ReadStatus status;
+};
+
+void PrintTo(const SpecialFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SpecialFile : public FilesFixture, public ::testing::WithParamInterface<SpecialFileCase>
+{ };
+
+TEST_P(SpecialFile, IsReadOnlyWhenItIsARegularFile)
+{
+    const QString path = at(QStringLiteral("uso.txt"));
+    ASSERT_TRUE(GetParam().make(path));
+    const ReadResult read = files.read(path);
+    EXPECT_EQ(read.status, GetParam().status);
+    if (read.ok())
+        EXPECT_EQ(read.text, QStringLiteral("Forma de uso\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialFile,
+    ::testing::Values(
+        SpecialFileCase {"LinkToARegularFile",
+                         [](const QString &path) {
+                             put(path + QStringLiteral(".real"), "Forma de uso\r\n");
+                             return QFile::link(path + QStringLiteral(".real"), path);
+                         },
+                         ReadStatus::Ok},
+        SpecialFileCase {
+            "LinkToDevZero",
+            [](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+            ReadStatus::Unreadable},
+        SpecialFileCase {"PipeWithoutAWriter",
+                         [](const QString &path) {
+                             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                         },
+                         ReadStatus::Unreadable},
+        SpecialFileCase {
+            "LinkToAPipe",
+            [](const QString &path) {
+                return ::mkfifo(QFile::encodeName(path + QStringLiteral(".fifo")).constData(), 0600)
+                    == 0
+                    && QFile::link(path + QStringLiteral(".fifo"), path);
+            },
+            ReadStatus::Unreadable},
+        SpecialFileCase {
+            "DanglingLink",
+            [](const QString &path) { return QFile::link(path + QStringLiteral(".gone"), path); },
+            ReadStatus::Missing}),
+    [](const auto &info) { return std::string(info.param.name); });
+#endif
+
+struct LongFileCase
+{
+    const char *name;
+    QByteArray bytes;
+    qsizetype shownChars; // of the text read
+    bool truncated;
+    QString lastChars; // the text's end
+};
+
+void PrintTo(const LongFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LongFile : public FilesFixture, public ::testing::WithParamInterface<LongFileCase>
+{ };
+
+TEST_P(LongFile, IsReadUpToItsFirstMegabyte)
+{
+    const QString path = at(QStringLiteral("uso.txt"));
+    put(path, GetParam().bytes);
+    const ReadResult read = files.read(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.truncated, GetParam().truncated);
+    EXPECT_EQ(read.text.size(), GetParam().shownChars);
+    EXPECT_TRUE(read.text.endsWith(GetParam().lastChars)) << read.text.right(4).toStdString();
+}
+
+const QByteArray megabyteOf(char c)
+{
+    return QByteArray(kMaxReadBytes, c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LongFile,
+    ::testing::Values(
+        LongFileCase {"ExactlyOneMegabyte", megabyteOf('a'), kMaxReadBytes, false,
+                      QStringLiteral("a")},
+        LongFileCase {"OneByteMore", megabyteOf('a') + "b", kMaxReadBytes, true,
+                      QStringLiteral("a")},
+        LongFileCase {"ManyMegabytes", megabyteOf('a').repeated(5), kMaxReadBytes, true,
+                      QStringLiteral("a")},
+        // "ñ" is two bytes in UTF-8; the cut falls between them, and the text stays UTF-8.
+        LongFileCase {"Utf8CharacterCutInTwo",
+                      megabyteOf('a').left(kMaxReadBytes - 3) + "\xc3\xb1\xc3\xb1",
+                      kMaxReadBytes - 2, true, QStringLiteral("a\u00f1")},
+        // In Windows-1252 every byte is a character: nothing is dropped at the cut.
+        LongFileCase {"Windows1252", megabyteOf('\xe9') + "\xe9", kMaxReadBytes, true,
+                      QStringLiteral("\u00e9")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct DecodeCase
 {
@@ -178,6 +296,29 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase {"Neither", {}, "bin"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+#ifdef Q_OS_LINUX
+TEST(ProgramFolder, WhoseNameIsNotUtf8StillOpensItsFiles)
+{
+    QTemporaryDir root;
+    // No QString names this folder: the program's files are found through the bytes.
+    const QByteArray odd = QFile::encodeName(root.path()) + "/\xff\xfe";
+    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0);
+    const QByteArray table = odd + "/tablapni.txt";
+    FILE *file = std::fopen(table.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("80\r\n", file);
+    std::fclose(file);
+
+    const QString folder = programFolderFor(odd);
+    ASSERT_FALSE(folder.isEmpty());
+    const ReadResult read = DiskFiles().read(QDir(folder).filePath(QStringLiteral("tablapni.txt")));
+    EXPECT_TRUE(read.ok()) << folder.toStdString();
+    EXPECT_EQ(read.text, QStringLiteral("80\r\n"));
+    ::unlink(table.constData());
+    ::rmdir(odd.constData());
+}
+#endif
+
 TEST(FakeFiles, DrivesAndFoldersLieInsideItsTemporaryFolder)
 {
     FakeFiles files;
@@ -229,8 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "/home/ana/Documentos"},
         MapCase {"FolderUpInside", "A:\\uno\\..\\tp1.txt", "/home/ana/Documentos/tp1.txt",
                  "/home/ana/Documentos"},
-        MapCase {"ClimbsOut", "A:\\..\\fuera\\tp1.txt", "/home/ana/fuera/tp1.txt", ""},
+        MapCase {"ClimbsOutStaysAtTheTop", "A:\\..\\fuera\\tp1.txt",
+                 "/home/ana/Documentos/fuera/tp1.txt", "/home/ana/Documentos"},
+        MapCase {"ClimbsFarOutStaysAtTheTop", "A:\\..\\..\\tmp\\x", "/home/ana/Documentos/tmp/x",
+                 "/home/ana/Documentos"},
+        MapCase {"ClimbsOutFromAFolder", "a:/uno/./../../../dos/tp1.txt",
+                 "/home/ana/Documentos/dos/tp1.txt", "/home/ana/Documentos"},
+        MapCase {"OnlyClimbs", "A:\\..\\..", "/home/ana/Documentos", ""},
         MapCase {"OnlyTheDriveFolder", "A:\\", "/home/ana/Documentos", ""},
+        MapCase {"WithoutADriveClimbsAsTyped", "../../tmp/tp1.txt", "/home/tmp/tp1.txt", ""},
         MapCase {"Absolute", "/tmp/tp1.txt", "/tmp/tp1.txt", ""},
         MapCase {"Relative", "notas/tp1.txt", "/home/ana/trabajo/notas/tp1.txt", ""}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -267,6 +415,20 @@ TEST_F(SaveFixture, MakesTheDocumentsFolderAndTheFoldersOfTheName)
     // Again, into the folders that are there now.
     EXPECT_TRUE(saveLine(QStringLiteral("A:\\estabilidad\\tp2.txt")));
     EXPECT_TRUE(QFileInfo::exists(QDir(drive()).filePath(QStringLiteral("estabilidad/tp2.txt"))));
+}
+
+TEST_F(SaveFixture, ANameThatClimbsOutOfTheDriveIsSavedInsideIt)
+{
+    const auto outsideTheDrive = [this] {
+        QStringList entries = snapshot(files.root());
+        entries.removeIf([this](const QString &e) { return e.startsWith(drive() + u'/'); });
+        return entries;
+    };
+    const QStringList before = outsideTheDrive();
+    ASSERT_TRUE(saveLine(QStringLiteral("A:\\..\\..\\fuera\\tp1.txt")));
+    EXPECT_EQ(contents(QDir(drive()).filePath(QStringLiteral("fuera/tp1.txt"))),
+              QByteArray("tp\r\n"));
+    EXPECT_EQ(outsideTheDrive(), before);
 }
 
 struct SaveFailCase
@@ -315,7 +477,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailCase {"WriterFailsInANewDocumentsFolder", "A:\\uno\\tp1.txt",
                                     [](const QString &drive) { QDir(drive).removeRecursively(); },
                                     true},
-                      SaveFailCase {"ClimbsOutOfTheDrive", "A:\\..\\fuera\\tp1.txt", {}},
                       SaveFailCase {"WithoutADriveMakesNoFolder", "@/sin unidad/tp1.txt", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -10,7 +10,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 using namespace sorvelia;
 
@@ -104,17 +110,169 @@ TEST_F(PdfOutput, LongConclusionsContinueOnNewPagesAndAWindowImagePrints)
     EXPECT_GT(QFileInfo(printer->lastPdfPath()).size(), 0);
 }
 
+// What the folder holds: the names of the files left in it, hidden ones included.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString failureMessageFor(const QString &folder)
+{
+    return QString::fromUtf8(platform::kPdfNotSavedMessage)
+        + QDir::toNativeSeparators(folder + QStringLiteral("/Sorvelia "));
+}
+
 TEST_F(PdfOutput, UnwritableFolderFailsWithoutStoppingOrClaimingSuccess)
 {
-    platform::QtPrinter broken(&messages,
-                               {QDir(folder.path()).filePath(QStringLiteral("file/inside")), true});
+    const QString inside = QDir(folder.path()).filePath(QStringLiteral("file/inside"));
+    platform::QtPrinter broken(&messages, {inside, true});
     QFile blocker(QDir(folder.path()).filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(print::printConclusions(broken, QStringLiteral("texto")));
-    EXPECT_TRUE(messages.texts().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(failureMessageFor(inside)))
+        << messages.texts().constFirst().toStdString();
+    EXPECT_TRUE(messages.texts().constFirst().endsWith(QStringLiteral(".pdf")));
+    EXPECT_TRUE(broken.lastPdfPath().isEmpty());
+    EXPECT_EQ(filesIn(folder.path()), QStringList {QStringLiteral("file")});
     // The next document is a fresh start.
     EXPECT_TRUE(print::printConclusions(*printer, QStringLiteral("texto")));
 }
+
+#ifdef Q_OS_UNIX
+// The process may write no file beyond `bytes` for a while, as on a disk that fills up: a write
+// past it fails (EFBIG) instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ok_ = ok_ && ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+QString longConclusions()
+{
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text
+            += QStringLiteral("Renglón %1 de unas conclusiones que no caben en el disco.\n").arg(i);
+    return text;
+}
+
+TEST_F(PdfOutput, AFullDiskLeavesNoFileAndSaysSo)
+{
+    bool printed = true;
+    {
+        // Room for the start of the document, not for all of it.
+        const FileSizeLimit fullDisk(16 * 1024);
+        ASSERT_TRUE(fullDisk.ok());
+        printed = print::printConclusions(*printer, longConclusions());
+    }
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(failureMessageFor(folder.path())))
+        << messages.texts().constFirst().toStdString();
+    EXPECT_TRUE(filesIn(folder.path()).isEmpty())
+        << filesIn(folder.path()).join(u' ').toStdString();
+    EXPECT_TRUE(printer->lastPdfPath().isEmpty());
+
+    // With room again, the same document is written whole.
+    messages.clear();
+    ASSERT_TRUE(print::printConclusions(*printer, longConclusions()));
+    EXPECT_TRUE(platform::isWholePdf(printer->lastPdfPath()));
+    EXPECT_EQ(filesIn(folder.path()), QStringList {QFileInfo(printer->lastPdfPath()).fileName()});
+    EXPECT_EQ(messages.texts(),
+              QStringList {QString::fromUtf8(platform::kNoPrinterMessage)
+                           + QDir::toNativeSeparators(printer->lastPdfPath())});
+}
+
+TEST_F(PdfOutput, AReadOnlyFolderGetsNoFileAndTheUserIsTold)
+{
+    const QString locked = QDir(folder.path()).filePath(QStringLiteral("solo lectura"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(QDir(locked).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        GTEST_SKIP() << "this system writes into a read-only folder (running as root): "
+                        "the read-only case cannot be made here";
+    }
+    platform::QtPrinter readOnly(&messages, {locked, true});
+    EXPECT_FALSE(print::printConclusions(readOnly, QStringLiteral("texto")));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(failureMessageFor(locked)));
+    EXPECT_TRUE(filesIn(locked).isEmpty());
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+#endif
+
+// A whole PDF, and the same file with the damage a lost write leaves.
+struct PdfDamage
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &)> damage;
+    bool whole;
+};
+
+void PrintTo(const PdfDamage &d, std::ostream *out)
+{
+    *out << d.name;
+}
+
+class WholePdf : public PdfOutput, public ::testing::WithParamInterface<PdfDamage>
+{ };
+
+TEST_P(WholePdf, IsToldFromAPdfThatLostPartOfItself)
+{
+    ASSERT_TRUE(print::printConclusions(*printer, longConclusions()));
+    QFile written(printer->lastPdfPath());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray damaged = GetParam().damage(written.readAll());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("probado.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    EXPECT_EQ(platform::isWholePdf(path), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WholePdf,
+    ::testing::Values(
+        PdfDamage {"AsWritten", [](const QByteArray &pdf) { return pdf; }, true},
+        PdfDamage {"WithoutItsLastLineEnd", [](const QByteArray &pdf) { return pdf.trimmed(); },
+                   true},
+        PdfDamage {"CutInTheMiddle", [](const QByteArray &pdf) { return pdf.left(pdf.size() / 2); },
+                   false},
+        PdfDamage {"CutBeforeTheEndMark",
+                   [](const QByteArray &pdf) { return pdf.left(pdf.lastIndexOf("%%EOF")); }, false},
+        // A block lost while the rest was written after it.
+        PdfDamage {"ABlockLostInside",
+                   [](const QByteArray &pdf) {
+                       return pdf.left(pdf.size() / 3) + pdf.mid(pdf.size() / 3 + 4096);
+                   },
+                   false},
+        PdfDamage {"Empty", [](const QByteArray &) { return QByteArray(); }, false},
+        PdfDamage {"NotAPdf", [](const QByteArray &) { return QByteArray(100, 'x'); }, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,10 +8,16 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace sorvelia;
 using namespace sorvelia::ui;
@@ -88,6 +94,115 @@ TEST_F(AboutWindowTest, EscHidesTheTextAndDoubleClickStoresItBack)
     QTest::keyClick(text(), Qt::Key_Escape);
     EXPECT_FALSE(text()->isVisible());
 }
+
+TEST_F(AboutWindowTest, AWriteBackThatFailsIsReportedAndTheTextStays)
+{
+    // A folder stands where the file would be written.
+    ASSERT_TRUE(QDir().mkpath(window.writeBackPath()));
+    window.show();
+    writeUsage("uno\r\n");
+    click("Command3D4");
+    click("Command3D2");
+    text()->setPlainText(QStringLiteral("uno\ndos"));
+    QTest::mouseDClick(text()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList {QString::fromUtf8(kUsageNotSavedMessage)
+                           + QDir::toNativeSeparators(window.writeBackPath())});
+    EXPECT_TRUE(QFileInfo(window.writeBackPath()).isDir());
+    EXPECT_TRUE(text()->isVisible());
+    EXPECT_EQ(text()->toPlainText(), QStringLiteral("uno\ndos"));
+}
+
+TEST_F(AboutWindowTest, ALongerFileShowsItsFirstMegabyteAndSaysSo)
+{
+    QByteArray line = "Una l\xc3\xadnea del manual de uso, con sus palabras.\r\n";
+    QByteArray bytes;
+    while (bytes.size() <= 3 * platform::kMaxReadBytes)
+        bytes += line;
+    writeUsage(bytes);
+    window.show();
+    click("Command3D4");
+    click("Command3D2");
+    ASSERT_TRUE(text()->isVisible());
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kUsageTooLongMessage)});
+    const QString shown = text()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Una línea del manual")));
+    // Every byte of the first megabyte, read as UTF-8, with the box's line feeds.
+    const QString first = QString::fromUtf8(bytes.left(platform::kMaxReadBytes))
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(shown.size(), first.size());
+    EXPECT_EQ(text()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere)
+        << "a text of words wraps at its blanks";
+}
+
+TEST_F(AboutWindowTest, AOneWordMegabyteIsShownAndStoredBackUnchanged)
+{
+    // One line without a blank: broken at word boundaries it would hold the box for seconds.
+    const QByteArray word(platform::kMaxReadBytes - 2, 'x');
+    writeUsage(word + "\r\n");
+    window.show();
+    click("Command3D4");
+    click("Command3D2");
+    ASSERT_TRUE(text()->isVisible());
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    EXPECT_EQ(text()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(text()->document()->blockCount(), 2) << "the one line and the empty one after it";
+    QTest::mouseDClick(text()->viewport(), Qt::LeftButton);
+    QFile stored(window.writeBackPath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll() == word + "\r\n\r\n") << "its lines as they were";
+
+    // A text of words read afterwards wraps at its blanks again.
+    click("Command3D2");
+    writeUsage("Forma de uso\r\n");
+    click("Command3D2");
+    EXPECT_EQ(text()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+#ifdef Q_OS_UNIX
+struct NotAFile
+{
+    const char *name;
+    std::function<bool(const QString &path)> make;
+};
+
+void PrintTo(const NotAFile &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UsageNotAFile : public AboutWindowTest, public ::testing::WithParamInterface<NotAFile>
+{ };
+
+// As with a folder in its place: the reading fails without a word and the box keeps what it held.
+TEST_P(UsageNotAFile, EndsTheReadingWithoutWaitingOrReading)
+{
+    writeUsage("Forma de uso\r\n");
+    window.show();
+    click("Command3D4");
+    click("Command3D2");
+    click("Command3D2");
+    const QString path = QDir(fakes.files.programFolder()).filePath(QStringLiteral("uso.txt"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(GetParam().make(path));
+    click("Command3D2");
+    EXPECT_TRUE(text()->isVisible());
+    EXPECT_EQ(text()->toPlainText(), QStringLiteral("Forma de uso\n"));
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UsageNotAFile,
+    ::testing::Values(NotAFile {"Pipe",
+                                [](const QString &path) {
+                                    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                                }},
+                      NotAFile {"LinkToDevZero",
+                                [](const QString &path) {
+                                    return QFile::link(QStringLiteral("/dev/zero"), path);
+                                }}),
+    [](const auto &info) { return std::string(info.param.name); });
+#endif
 
 TEST_F(AboutWindowTest, ClicksOnTheTitleOrTheBackgroundLeadIn)
 {

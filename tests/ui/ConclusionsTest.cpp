@@ -231,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         FreshSave {"Text3", nullptr, "A/grabe la imagen.bmp", "PictureUnderItsFirstName"},
         FreshSave {"Text2", "a:/uno/dos\\tres//nota", "A/uno/dos/tres/nota.txt",
                    "TextWithEitherSlashAndASmallDrive"},
-        FreshSave {"Text3", "A:fig", "A/fig.bmp", "PictureWithoutABackslash"}),
+        FreshSave {"Text3", "A:fig", "A/fig.bmp", "PictureWithoutABackslash"},
+        // As at the root of a drive, ".." at the top stays there.
+        FreshSave {"Text2", "A:\\..\\..\\tmp\\nota", "A/tmp/nota.txt",
+                   "TextClimbingOutStaysOnTheDrive"}),
     [](const auto &info) { return std::string(info.param.caseName); });
 
 // ---- Where the name will be saved, beside its box ----
@@ -287,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase {"Text2", "A:\\nota.txt", "Se guardará en @/A/nota.txt.txt",
                   "TextWithItsOwnExtension"},
         HintCase {"Text2", "A:\\uno\\..\\dos", "Se guardará en @/A/dos.txt", "TextFolderUp"},
+        HintCase {"Text2", "A:\\..\\..\\tmp\\x", "Se guardará en @/A/tmp/x.txt",
+                  "TextClimbingOutStaysOnTheDrive"},
         HintCase {"Text2", "C:\\tp", "Se guardará en @/C/tp.txt", "TextOnAnotherDrive"},
         HintCase {"Text2", "@/sin unidad/tp1", "Se guardará en @/sin unidad/tp1.txt",
                   "TextWithoutADriveAsTyped"},

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(UsageFile, DamagedUsage,
                                            Damage::Unreadable),
                          [](const auto &info) { return std::string(damageName(info.param)); });
 
-TEST(UsageWriteBack, BlockedDataFolderChangesNothingAndStopsNothing)
+TEST(UsageWriteBack, BlockedDataFolderChangesNothingStopsNothingAndIsReported)
 {
     platform::FakeServices fakes;
     AboutWindow window {fakes.services()};
@@ -295,7 +295,9 @@ TEST(UsageWriteBack, BlockedDataFolderChangesNothingAndStopsNothing)
     text->setPlainText(QStringLiteral("uno\ndos"));
     QTest::mouseDClick(text->viewport(), Qt::LeftButton);
     EXPECT_EQ(contents(fakes.files.dataFolder()), QByteArray("antes"));
-    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList {QString::fromUtf8(kUsageNotSavedMessage)
+                           + QDir::toNativeSeparators(window.writeBackPath())});
     EXPECT_EQ(text->toPlainText(), QStringLiteral("uno\ndos"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"
 #include "platform/Panel3D.h"
+#include "ui/Controls.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/WorkTable.h"
@@ -95,9 +96,9 @@ void FigurePlacements::placeCircle()
         break;
     }
     p.radius->setFocus(Qt::OtherFocusReason);
-    p.radius->clear();
-    p.x->clear();
-    p.y->clear();
+    emptyBox(p.radius);
+    emptyBox(p.x);
+    emptyBox(p.y);
     p.hole->setChecked(false);
 }
 
@@ -145,10 +146,10 @@ void FigurePlacements::placeRectangle()
     }
     p.confirm->setEnabled(false);
     p.longSide->setFocus(Qt::OtherFocusReason);
-    p.x->clear();
-    p.y->clear();
-    p.longSide->clear();
-    p.shortSide->clear();
+    emptyBox(p.x);
+    emptyBox(p.y);
+    emptyBox(p.longSide);
+    emptyBox(p.shortSide);
 }
 
 } // namespace sorvelia::ui

@@ -25,7 +25,7 @@ namespace {
 void clearBoxes(std::initializer_list<QLineEdit *> boxes)
 {
     for (QLineEdit *box : boxes)
-        box->clear();
+        emptyBox(box);
 }
 
 void clearResults(const PlacedResultBoxes &r)

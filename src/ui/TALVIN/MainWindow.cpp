@@ -12,6 +12,7 @@
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
+#include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 #include "ui/TALVIN/AngleExplorer.h"
 #include "ui/TALVIN/AngleExplorerPanel.h"
@@ -204,8 +205,8 @@ void MainWindow::acceptWorkTableSize()
     scalePanel_->panel()->hide();
     sectionMenu_->bar()->show();
     toolPanel_->panel()->show();
-    scalePanel_->heightBox()->clear();
-    scalePanel_->widthBox()->clear();
+    emptyBox(scalePanel_->heightBox());
+    emptyBox(scalePanel_->widthBox());
 }
 
 void MainWindow::showComponentTable()

@@ -13,6 +13,7 @@
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
+#include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 #include "ui/TALVIN/MeasuringPanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
@@ -408,8 +409,8 @@ void MeasuringTools::clearMarks()
         workTable_->shape(n)->hide();
     workTable_->line(1)->hide();
     workTable_->line(2)->hide();
-    panel_->lengthBox()->clear();
-    panel_->angleBox()->clear();
+    emptyBox(panel_->lengthBox());
+    emptyBox(panel_->angleBox());
 }
 
 void MeasuringTools::closePanel()
@@ -488,8 +489,8 @@ void MeasuringTools::emptyPanelCoordinates()
     };
     for (const auto &t : targets) {
         if (t.panel->isVisible()) {
-            t.x->clear();
-            t.y->clear();
+            emptyBox(t.x);
+            emptyBox(t.y);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"
 #include "platform/Panel3D.h"
+#include "ui/Controls.h"
 #include "ui/TALVIN/FigurePlacements.h"
 #include "ui/TALVIN/KindSelection.h"
 #include "ui/TALVIN/PlacementPanels.h"
@@ -165,11 +166,11 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
         break;
     }
     p.number->setFocus(Qt::OtherFocusReason);
-    p.number->clear();
-    p.x->clear();
-    p.y->clear();
+    emptyBox(p.number);
+    emptyBox(p.x);
+    emptyBox(p.y);
     if (p.shortLeg)
-        p.shortLeg->clear();
+        emptyBox(p.shortLeg);
 }
 
 void ProfilePlacements::listThicknesses(RolledFamily family)
@@ -259,9 +260,9 @@ void ProfilePlacements::acceptThickness()
                                                                   : a.equalConfirm)
         ->setEnabled(false);
     a.leg->setFocus(Qt::OtherFocusReason);
-    a.leg->clear();
-    a.x->clear();
-    a.y->clear();
+    emptyBox(a.leg);
+    emptyBox(a.x);
+    emptyBox(a.y);
 }
 
 void ProfilePlacements::back()
@@ -271,7 +272,7 @@ void ProfilePlacements::back()
     const AngleInputPanel &a = parts_.panels->angle();
     a.panel->hide();
     for (QLineEdit *box : {a.x, a.y, a.leg, a.shortLeg})
-        box->clear();
+        emptyBox(box);
 }
 
 void ProfilePlacements::hideThicknessMenu()

@@ -12,6 +12,7 @@
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
+#include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/ResultsPanel.h"
@@ -268,7 +269,7 @@ void ResultsDisplay::tableClicked(int row, int col)
     if (col != 10)
         return;
     ComponentTablePanel *t = parts_.componentTable;
-    t->newProductBox()->clear();
+    emptyBox(t->newProductBox());
     t->newProductBox()->show();
     t->newProductLabel()->show();
     t->newProductBox()->setFocus(Qt::OtherFocusReason);

@@ -31,6 +31,23 @@ QWidget *makePicture(QWidget *parent, const QString &name, const QString &resour
     return picture;
 }
 
+// Qt breaks a word longer than a line in a time that grows with the square of its length: a text
+// of one 1 MB word would hold the box for many seconds. Such a text is wrapped anywhere instead,
+// which is as quick as for words and leaves its lines as they are. A line of the box holds far
+// fewer characters than this.
+constexpr qsizetype kLongestWordWrappedAtBlanks = 1000;
+
+bool hasOverlongWord(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWordWrappedAtBlanks)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
@@ -196,11 +213,17 @@ void AboutWindow::toggleManual()
     const QString path = QDir(services_.files->programFolder()).filePath(QStringLiteral("uso.txt"));
     const platform::ReadResult read = services_.files->read(path);
     switch (read.status) {
-    case platform::ReadStatus::Ok:
+    case platform::ReadStatus::Ok: {
         // Shown exactly as stored; the box itself keeps lines apart with line feeds.
-        text1_->setPlainText(
-            QString(read.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QString shown
+            = QString(read.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text1_->setWordWrapMode(hasOverlongWord(shown) ? QTextOption::WrapAnywhere
+                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        text1_->setPlainText(shown);
+        if (read.truncated)
+            services_.messages->inform(QString::fromUtf8(kUsageTooLongMessage));
         break;
+    }
     case platform::ReadStatus::Missing:
         services_.messages->inform(QString::fromUtf8(kFileNotFoundMessage));
         text1_->hide();
@@ -220,9 +243,11 @@ void AboutWindow::writeBack()
 {
     const QString path = writeBackPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // A failure here stops nothing: the student keeps the text on screen.
-    services_.files->writeLine(
-        path, text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    // A failure stops nothing: the student keeps the text on screen, and knows it is not stored.
+    if (!services_.files->writeLine(
+            path, text1_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))))
+        services_.messages->inform(QString::fromUtf8(kUsageNotSavedMessage)
+                                   + QDir::toNativeSeparators(path));
 }
 
 } // namespace sorvelia::ui

@@ -52,5 +52,10 @@ private:
 
 inline constexpr const char *kFileNotFoundMessage
     = " N o   s e  e n c u e n t r a  e l  a r c h i v o !  ";
+// The usage text is longer than the program reads; followed by nothing.
+inline constexpr const char *kUsageTooLongMessage
+    = "Atención: el archivo uso.txt supera 1 MB y se muestra sólo su comienzo.";
+// Followed by the path the double click writes to.
+inline constexpr const char *kUsageNotSavedMessage = "No se pudo guardar el manual en ";
 
 } // namespace sorvelia::ui
