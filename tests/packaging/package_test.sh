@@ -52,17 +52,26 @@ for f in bin/sorvelia share/applications/$id.desktop share/metainfo/$id.metainfo
          share/doc/sorvelia/copyright share/doc/sorvelia/changelog.gz \
          share/sorvelia/uso.txt share/sorvelia/tablapni.txt share/sorvelia/tablau.txt \
          share/sorvelia/alaancha.txt share/sorvelia/tablaigu.txt share/sorvelia/tablades.txt \
-         share/sorvelia/tablate.txt share/sorvelia/tablaz.txt; do
+         share/sorvelia/tablate.txt share/sorvelia/tablaz.txt share/mime/packages/$id.xml; do
     [ -e "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
     [ -e "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] \
         || fail "the package lacks the ${size} px icon"
 done
+# The section files' type reads as the desktop's MIME database reads it.
+if command -v update-mime-database >/dev/null; then
+    update-mime-database "$root/usr/share/mime" >"$scratch/mime.log" 2>&1 \
+        || { cat "$scratch/mime.log" >&2; fail "update-mime-database"; }
+    grep -q 'application/x-sorvelia:\*\.sorvelia' "$root/usr/share/mime/globs" \
+        || fail "the MIME database does not know *.sorvelia"
+fi
+grep -q '^MimeType=application/x-sorvelia;$' "$root/usr/share/applications/$id.desktop" \
+    || fail "the desktop entry does not name the section files' type"
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 [ -z "$(desktop-file-validate "$desktop")" ] || fail "desktop-file-validate has remarks"
-grep -qx 'Exec=sorvelia' "$desktop" || fail "Exec line"
+grep -qx 'Exec=sorvelia %f' "$desktop" || fail "Exec line"
 grep -qx "Icon=$id" "$desktop" || fail "Icon line"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
     >"$scratch/appstream.log" 2>&1 \
