@@ -33,7 +33,6 @@ protected:
         e.compX = x;
         e.compY = y;
         list.accumulate(ownIx, ownIy, false);
-        list.clearCurrentValues();
     }
 
     // An L of a 2 x 10 web and an 8 x 2 flange: unequal moments and a product of inertia.
