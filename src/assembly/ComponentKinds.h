@@ -77,7 +77,18 @@ enum class KindFamily {
 enum class RolledFamily { None, Ipn, Upn, WideFlange, EqualAngle, UnequalAngle, T, Z };
 
 // The panel a kind opens; the angle panel serves angles, T and Z in four guises.
-enum class InputPanel { None, Circle, Rectangle, Ipn, Upn, WideFlange, EqualAngle, UnequalAngle, T, Z };
+enum class InputPanel {
+    None,
+    Circle,
+    Rectangle,
+    Ipn,
+    Upn,
+    WideFlange,
+    EqualAngle,
+    UnequalAngle,
+    T,
+    Z
+};
 
 // Which work-table drawing a kind has.
 enum class KindDrawing { None, Circle, Rectangle, IProfile, Upn, EqualAngle, UnequalAngle, T, Z };

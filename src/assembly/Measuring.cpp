@@ -2,8 +2,8 @@
 #include "assembly/Measuring.h"
 
 #include "core/Numbers.h"
-#include "core/WorkTableOrigin.h"
 #include "core/PrincipalAxes.h"
+#include "core/WorkTableOrigin.h"
 
 #include <cmath>
 

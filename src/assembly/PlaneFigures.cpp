@@ -138,8 +138,8 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     }
 
     core::ComponentInputs inputs;
-    inputs.kind = upright ? codeOf(ComponentKind::RectangleUpright)
-                          : codeOf(ComponentKind::RectangleLying);
+    inputs.kind
+        = upright ? codeOf(ComponentKind::RectangleUpright) : codeOf(ComponentKind::RectangleLying);
     inputs.longSide = std::string(input.longSide);
     inputs.shortSide = std::string(input.shortSide);
     inputs.x = std::string(input.x);

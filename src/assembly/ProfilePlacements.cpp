@@ -169,9 +169,8 @@ bool fitsTheTotals(const Workspace &ws, const KindPlacement &k, double ownJx, do
     const double jx = narrowToFloat(ownJx);
     const double jy = narrowToFloat(ownJy);
     return ws.section
-        .contribution(ws.profile.profArea, narrowToFloat(k.centroidX),
-                      narrowToFloat(k.centroidY), k.exchanged ? jy : jx, k.exchanged ? jx : jy,
-                      product, false)
+        .contribution(ws.profile.profArea, narrowToFloat(k.centroidX), narrowToFloat(k.centroidY),
+                      k.exchanged ? jy : jx, k.exchanged ? jx : jy, product, false)
         .has_value();
 }
 
@@ -238,8 +237,8 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
         break;
     case RolledFamily::T:
         p.reqTNumber = number;
-        found = catalogue::findT(
-            ws.tables, wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
+        found = catalogue::findT(ws.tables,
+                                 wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
         break;
     default:
         p.reqZNumber = number;
@@ -368,9 +367,8 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     p.reqLongLeg = longLeg_;
     p.profShortLeg = shortLeg_;
     p.chosenThk = p.thkChoice[static_cast<std::size_t>(option)];
-    const catalogue::LookupResult found = unequal
-        ? catalogue::findUnequalAngle(ws.tables, p)
-        : catalogue::findEqualAngle(ws.tables, p);
+    const catalogue::LookupResult found = unequal ? catalogue::findUnequalAngle(ws.tables, p)
+                                                  : catalogue::findEqualAngle(ws.tables, p);
     open_ = false;
     if (!found.found())
         return cancelled(ws, PlacementResult::NotFound);

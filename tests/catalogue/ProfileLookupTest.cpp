@@ -261,23 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EmptyCase {"Ipn", findIpn, "E s e   P e r f i l   N o   E x i s t e !"},
         EmptyCase {"Upn", findUpn, "E s e   P e r f i l -U-  N o   E x i s t e !"},
-        EmptyCase {"T",
-                   [](auto &t, auto &p) { return findT(t, TSeries::T, p); },
+        EmptyCase {"T", [](auto &t, auto &p) { return findT(t, TSeries::T, p); },
                    "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
-        EmptyCase {"WideT",
-                   [](auto &t, auto &p) { return findT(t, TSeries::WideFlangeT, p); },
+        EmptyCase {"WideT", [](auto &t, auto &p) { return findT(t, TSeries::WideFlangeT, p); },
                    "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
         EmptyCase {"Z", findZ, "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
         EmptyCase {"EqualAngles",
-                   [](auto &t, auto &p) {
-                       return listEqualAngleThicknesses(t, p, scratchOptions);
-                   },
+                   [](auto &t, auto &p) { return listEqualAngleThicknesses(t, p, scratchOptions); },
                    "E s e   P e r f i l   N o   E x i s t e !"},
-        EmptyCase {"UnequalAngles",
-                   [](auto &t, auto &p) {
-                       return listUnequalAngleThicknesses(t, p, scratchOptions);
-                   },
-                   "E s e   P e r f i l   N o   E x i s t e !"}),
+        EmptyCase {
+            "UnequalAngles",
+            [](auto &t, auto &p) { return listUnequalAngleThicknesses(t, p, scratchOptions); },
+            "E s e   P e r f i l   N o   E x i s t e !"}),
     [](const testing::TestParamInfo<EmptyCase> &info) { return info.param.name; });
 
 TEST_F(Lookup, TheFoundProfileIsTheLookupsWholeAnswer)

@@ -560,7 +560,8 @@ TEST_F(PrintingTest, DataSheetPrintsTheMomentsOfTheSectionNotTheirRoundingNoise)
     click(QStringLiteral("Command3D21"));
     ASSERT_EQ(fakes.printer.documents.size(), 1);
     const QStringList texts = printedTexts();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Mínimo:  117 "))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Mínimo:  117 ")))
+        << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Eje Yg:  117 ")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Máximo:  2140 ")));
 }

@@ -404,7 +404,8 @@ protected:
                 return grid->text(written + 1, col)
                     == QString::fromStdString(core::formatPattern(value, pattern));
             };
-            if (!grid->text(written + 1, 0).isEmpty() || !shows(1, derived.area, core::Pattern::P4_2)
+            if (!grid->text(written + 1, 0).isEmpty()
+                || !shows(1, derived.area, core::Pattern::P4_2)
                 || !shows(4, derived.sumAy, core::Pattern::P5_2)
                 || !shows(5, derived.sumAx, core::Pattern::P5_2)
                 || !shows(8, derived.sumIxx, core::Pattern::P5_2)

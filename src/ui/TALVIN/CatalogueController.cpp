@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/CatalogueController.h"
 
-#include "assembly/Workspace.h"
 #include "assembly/ComponentKinds.h"
+#include "assembly/Workspace.h"
 #include "catalogue/DataCard.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "platform/Button3D.h"
