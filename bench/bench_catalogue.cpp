@@ -28,11 +28,8 @@ void findAWideFlangeBeam(benchmark::State &state)
     ProfileTables tables;
     CurrentProfile profile;
     profile.reqNumber = 450.0f;
-    sorvelia::core::SectionList section;
-    section.componentCount = 1;
-    std::int16_t notFound = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(findWideFlange(tables, source, profile, section, notFound));
+        benchmark::DoNotOptimize(findWideFlange(tables, source, profile));
 }
 BENCHMARK(findAWideFlangeBeam)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/WorkTableOrigin.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +46,7 @@ public:
     virtual void setFillStyle(FillStyle style) = 0;
     virtual FillStyle fillStyle() const = 0;
     virtual void setFillColour(Colour colour) = 0;
+    virtual Colour fillColour() const = 0;
     virtual void setForeColour(Colour colour) = 0;
     virtual Colour foreColour() const = 0;
     virtual void clear() = 0;
@@ -77,8 +80,8 @@ inline constexpr const char *kLocationControlOffMessage
 struct DrawingFrame
 {
     float scale = 0.0f;
-    double x(double cm) const { return 500.0 + static_cast<double>(scale) * cm; }
-    double y(double cm) const { return 6700.0 - static_cast<double>(scale) * cm; }
+    double x(double cm) const { return core::kOriginX + static_cast<double>(scale) * cm; }
+    double y(double cm) const { return core::kOriginY - static_cast<double>(scale) * cm; }
     double length(double cm) const { return static_cast<double>(scale) * cm; }
     // The bounding rectangle of two corners given in cm, in either order.
     TwipRect rect(double x1, double y1, double x2, double y2) const;

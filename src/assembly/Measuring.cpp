@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/PrincipalAxes.h"
+#include "core/WorkTableOrigin.h"
 
 #include <cmath>
 
@@ -14,8 +15,8 @@ using core::readNumber;
 
 namespace {
 
-constexpr double originX = 500.0;
-constexpr double originY = 6700.0;
+constexpr double originX = core::kOriginX;
+constexpr double originY = core::kOriginY;
 
 // A value rounded the way its pattern prints it, read back as a number.
 double roundedBy(double value, Pattern pattern)

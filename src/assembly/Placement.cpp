@@ -33,10 +33,4 @@ PlacementOutcome outOfRange()
     return out;
 }
 
-void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
-                        Colour colour)
-{
-    surface.circle(frame.x(x), frame.y(y), 20.0, colour);
-}
-
 } // namespace sorvelia::assembly

@@ -49,8 +49,4 @@ bool readStoredLength(std::string_view text, float &value);
 // The refusal of a component whose values the totals cannot hold.
 PlacementOutcome outOfRange();
 
-// The centroid marker of a component: a circle of 20 twips.
-void drawCentroidMarker(DrawingSurface &surface, const DrawingFrame &frame, double x, double y,
-                        Colour colour);
-
 } // namespace sorvelia::assembly

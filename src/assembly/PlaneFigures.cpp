@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/PlaneFigures.h"
 
+#include "assembly/SectionDrawing.h"
 #include "core/Numbers.h"
 #include "core/PrincipalAxes.h"
 
@@ -9,44 +10,6 @@
 namespace sorvelia::assembly {
 
 namespace {
-
-constexpr Colour kCircleFill = Colour::rgb(222, 255, 111);
-constexpr Colour kRectangleFill = Colour::rgb(255, 222, 111);
-constexpr Colour kBlack = Colour::fromPalette(0);
-constexpr Colour kWhite = Colour::fromPalette(15);
-constexpr Colour kNearBlack = Colour::rgb(1, 0, 0);
-
-void drawCircle(DrawingSurface &s, double cx, double cy, double radius, bool hatchedHole)
-{
-    s.setFillStyle(FillStyle::Solid);
-    s.setFillColour(kCircleFill);
-    s.circle(cx, cy, radius, kCircleFill);
-    s.circle(cx, cy, radius, kBlack);
-    s.circle(cx, cy, 15, kBlack);
-    if (!hatchedHole)
-        return;
-    s.setFillStyle(FillStyle::Solid);
-    s.setFillColour(kWhite);
-    s.circle(cx, cy, radius, kWhite);
-    s.circle(cx, cy, radius, kBlack);
-    s.setFillColour(kBlack);
-    s.setFillStyle(FillStyle::UpwardDiagonal);
-    s.circle(cx, cy, radius, kBlack);
-    s.circle(cx, cy, 15, kBlack);
-}
-
-void drawRectangle(DrawingSurface &s, double left, double bottom, double width, double height,
-                   bool hatchedHole)
-{
-    Colour box = kRectangleFill;
-    if (hatchedHole) {
-        s.setFillStyle(FillStyle::UpwardDiagonal);
-        box = kWhite;
-    }
-    s.fillBox(left, bottom, left + width, bottom - height, box);
-    s.outlineBox(left, bottom, left + width, bottom - height, kBlack);
-    s.circle(left + width / 2, bottom - height / 2, 15, kNearBlack);
-}
 
 // Whether the totals can take the figure, from its values as they will be stored; asked before
 // anything is drawn or counted.
@@ -60,13 +23,29 @@ bool fitsTheTotals(const Workspace &ws, double area, double x, double y, double 
         .has_value();
 }
 
-// Adds the figure's entry to the totals and hands the own moments to the table row. The values
-// were checked by fitsTheTotals.
-void accumulateFigure(Workspace &ws, double ownIx, double ownIy, bool hole)
+// Completes the figure's entry: its inputs, own values and row texts. The values were checked
+// by fitsTheTotals.
+void enterFigure(Workspace &ws, core::ComponentInputs inputs, double area, double x, double y,
+                 double ownIx, double ownIy, bool hole, const char *typeText)
 {
-    ws.section.profJx = static_cast<float>(ownIx);
-    ws.section.profJy = static_cast<float>(ownIy);
-    ws.section.accumulate(ws.section.profJx, ws.section.profJy, hole);
+    core::ComponentEntry &e = ws.section.current();
+    e.inputs = std::move(inputs);
+    e.compArea = static_cast<float>(area);
+    e.compX = static_cast<float>(x);
+    e.compY = static_cast<float>(y);
+    e.compIxy = 0.0f;
+    ws.section.accumulate(static_cast<float>(ownIx), static_cast<float>(ownIy), hole);
+    e.typeText = typeText;
+}
+
+PlacementOutcome placed(const core::ComponentEntry &e)
+{
+    PlacementOutcome out;
+    out.result = PlacementResult::Placed;
+    out.area = e.compArea;
+    out.x = e.compX;
+    out.y = e.compY;
+    return out;
 }
 
 } // namespace
@@ -95,21 +74,24 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
         out.result = PlacementResult::Refused;
         return out;
     }
-    drawCircle(draw.surface, frame.x(xc), frame.y(yc), radius,
-               input.hole && ws.section.componentCount != 1);
 
-    core::ComponentEntry &e = ws.section.current();
-    e.compArea = static_cast<float>(area);
-    e.compX = xc;
-    e.compY = yc;
-    e.compIxy = 0.0f;
-    accumulateFigure(ws, own, own, input.hole);
-    ws.section.compTypeText = kCircleTypeText;
-    out.result = PlacementResult::Placed;
-    out.area = e.compArea;
-    out.x = e.compX;
-    out.y = e.compY;
-    return out;
+    core::ComponentInputs inputs;
+    inputs.kind = codeOf(ComponentKind::Circle);
+    inputs.radius = std::string(input.radius);
+    inputs.x = std::string(input.centreX);
+    inputs.y = std::string(input.centreY);
+    inputs.hole = input.hole;
+    enterFigure(ws, std::move(inputs), area, xc, yc, own, own, input.hole, kCircleTypeText);
+    ComponentFigure &figure = ws.figures[std::size_t(ws.section.componentCount)];
+    figure = ComponentFigure {};
+    figure.drawing = KindDrawing::Circle;
+    figure.x = xc;
+    figure.y = yc;
+    figure.radius = r;
+    // The first component is never drawn hatched, hole or not.
+    figure.hatched = input.hole && ws.section.componentCount != 1;
+    drawDecided(draw.surface, figure, ws.scale);
+    return placed(ws.section.current());
 }
 
 PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, DrawContext &draw)
@@ -122,7 +104,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
         out.result = PlacementResult::InvalidInput;
         return out;
     }
-    const bool upright = input.kind != 7;
+    const bool upright = input.kind != codeOf(ComponentKind::RectangleLying);
     const double width = upright ? s : l; // along X
     const double height = upright ? l : s; // along Y
     const double ownIx = width * height * height * height / 12.0;
@@ -154,20 +136,28 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
         out.message = kHoleFirstMessage;
         return out;
     }
-    drawRectangle(draw.surface, frame.x(left), frame.y(bottom), w, v, input.hole);
 
-    core::ComponentEntry &e = ws.section.current();
-    e.compArea = static_cast<float>(width * height);
-    e.compX = static_cast<float>(left + width / 2);
-    e.compY = static_cast<float>(bottom + height / 2);
-    e.compIxy = 0.0f;
-    accumulateFigure(ws, ownIx, ownIy, input.hole);
-    ws.section.compTypeText = kRectangleTypeText;
-    out.result = PlacementResult::Placed;
-    out.area = e.compArea;
-    out.x = e.compX;
-    out.y = e.compY;
-    return out;
+    core::ComponentInputs inputs;
+    inputs.kind
+        = upright ? codeOf(ComponentKind::RectangleUpright) : codeOf(ComponentKind::RectangleLying);
+    inputs.longSide = std::string(input.longSide);
+    inputs.shortSide = std::string(input.shortSide);
+    inputs.x = std::string(input.x);
+    inputs.y = std::string(input.y);
+    inputs.concentric = input.concentric;
+    inputs.hole = input.hole;
+    enterFigure(ws, std::move(inputs), width * height, left + width / 2, bottom + height / 2, ownIx,
+                ownIy, input.hole, kRectangleTypeText);
+    ComponentFigure &figure = ws.figures[std::size_t(ws.section.componentCount)];
+    figure = ComponentFigure {};
+    figure.drawing = KindDrawing::Rectangle;
+    figure.x = left;
+    figure.y = bottom;
+    figure.width = width;
+    figure.height = height;
+    figure.hatched = input.hole;
+    drawDecided(draw.surface, figure, ws.scale);
+    return placed(ws.section.current());
 }
 
 } // namespace sorvelia::assembly

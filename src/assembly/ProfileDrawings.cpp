@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/ProfileDrawings.h"
 
+#include "assembly/ComponentKinds.h"
+
 #include <algorithm>
 
 namespace sorvelia::assembly {
@@ -53,10 +55,7 @@ private:
     ProfileDrawing &d_;
 };
 
-bool isEqualAngle(int kind)
-{
-    return kind == 12 || kind == 13 || kind == 16 || kind == 17;
-}
+using K = ComponentKind;
 
 void iProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d, bool lying)
 {
@@ -91,26 +90,26 @@ void upn(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
     const double x0 = p.x0, y0 = p.y0, h = p.height, w = p.width, tw = p.webThk, tf = p.flangeThk;
     d.fill = kUpnFill;
     d.outline = kBlack;
-    switch (p.kind) {
-    case 4:
+    switch (kindFacts(p.kind).kind) {
+    case K::UpnOpeningRight:
         b.preview(x0, y0, x0 + w, y0 + h);
         b.part(x0, y0, x0 + tw, y0 + h);
         b.part(x0, y0, x0 + w, y0 + tf);
         b.part(x0, y0 + h, x0 + w, y0 + h - tf);
         break;
-    case 5:
+    case K::UpnOpeningLeft:
         b.preview(x0, y0, x0 + w, y0 + h);
         b.part(x0 + w, y0, x0 + w - tw, y0 + h);
         b.part(x0, y0, x0 + w, y0 + tf);
         b.part(x0 + w, y0 + h, x0, y0 + h - tf);
         break;
-    case 10:
+    case K::UpnOpeningDown:
         b.preview(x0, y0, x0 + h, y0 + w);
         b.part(x0, y0 + w, x0 + h, y0 + w - tw);
         b.part(x0, y0, x0 + tf, y0 + w);
         b.part(x0 + h - tf, y0 + w - tw, x0 + h, y0);
         break;
-    default: // 11
+    default: // opening up
         b.preview(x0, y0, x0 + h, y0 + w);
         b.part(x0, y0, x0 + h, y0 + tw);
         b.part(x0, y0, x0 + tf, y0 + w);
@@ -121,7 +120,8 @@ void upn(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
 
 void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, ProfileDrawing &d)
 {
-    const AngleLegs legs = angleLegs(p.kind);
+    const KindFacts &facts = kindFacts(p.kind);
+    const AngleLegs legs = facts.legs;
     const double x0 = p.x0, y0 = p.y0, t = p.legThk;
     const double lh = p.horizontalLeg, lv = p.verticalLeg;
     const double dx = legs.dx, dy = legs.dy;
@@ -129,7 +129,7 @@ void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, Profil
     b.part(x0, y0, x0 + dx * lh, y0 + dy * t);
     b.part(x0, y0, x0 + dx * t, y0 + dy * lv);
     d.outline = kGrey;
-    if (!isEqualAngle(p.kind)) {
+    if (facts.drawing != KindDrawing::EqualAngle) {
         d.fill = kYellow;
         d.order = PaintOrder::MarkerBeforeOutline;
         return;
@@ -137,20 +137,20 @@ void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, Profil
     d.fill = kEqualAngleFill;
     // The corner square without the outlines of the two legs across it.
     const double px = frame.x(x0), py = frame.y(y0), tt = frame.length(t);
-    switch (p.kind) {
-    case 13:
+    switch (facts.kind) {
+    case K::EqualAngleTopLeft:
         b.patchAt(px + 15, py + 15, px + tt + 8, py + tt + 15);
         d.markerColour = kBlack;
         break;
-    case 12:
+    case K::EqualAngleTopRight:
         b.patchAt(px - tt - 15, py + 15, px - 8, py + tt + 15);
         d.order = PaintOrder::MarkerBeforeOutline;
         break;
-    case 16:
+    case K::EqualAngleBottomRight:
         b.patchAt(px - 15, py - 15, px - tt - 8, py - tt - 8);
         d.order = PaintOrder::MarkerBeforeOutline;
         break;
-    default: // 17
+    default: // bottom left
         b.patchAt(px + 15, py - tt - 5, px + tt + 8, py - 15);
         break;
     }
@@ -163,23 +163,23 @@ void tProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
     d.outline = kBlack;
     // The frame is the bounding rectangle, B x H; for the wide-flange series that is not the
     // B x B square of the ordinary series.
-    switch (p.kind) {
-    case 29:
+    switch (kindFacts(p.kind).kind) {
+    case K::TFlangeDown:
         b.preview(x0, y0, x0 + bw, y0 + h);
         b.part(x0, y0, x0 + bw, y0 + t);
         b.part(x0 + bw / 2 - t / 2, y0 + t, x0 + bw / 2 + t / 2, y0 + h);
         break;
-    case 26:
+    case K::TFlangeUp:
         b.preview(x0, y0, x0 + bw, y0 - h);
         b.part(x0, y0, x0 + bw, y0 - t);
         b.part(x0 + bw / 2 - t / 2, y0 - t, x0 + bw / 2 + t / 2, y0 - h);
         break;
-    case 28:
+    case K::TFlangeLeft:
         b.preview(x0, y0, x0 + h, y0 + bw);
         b.part(x0, y0, x0 + t, y0 + bw);
         b.part(x0, y0 + bw / 2 + t / 2, x0 + h, y0 + bw / 2 - t / 2);
         break;
-    default: // 27
+    default: // flange right
         b.preview(x0, y0, x0 - h, y0 + bw);
         b.part(x0, y0, x0 - t, y0 + bw);
         b.part(x0, y0 + bw / 2 + t / 2, x0 - h, y0 + bw / 2 - t / 2);
@@ -193,26 +193,26 @@ void zProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
     d.fill = kZFill;
     d.outline = kBlack;
     d.order = PaintOrder::PartByPart;
-    switch (p.kind) {
-    case 32:
+    switch (kindFacts(p.kind).kind) {
+    case K::ZUprightMirrored:
         b.preview(x0 - 2 * bz + s, y0, x0, y0 + h);
         b.part(x0, y0, x0 - bz, y0 + s);
         b.part(x0 - bz, y0 + s, x0 - bz + s, y0 + h - s);
         b.part(x0 - bz + s, y0 + h - s, x0 - 2 * bz + s, y0 + h);
         break;
-    case 31:
+    case K::ZUpright:
         b.preview(x0, y0, x0 + 2 * bz - s, y0 + h);
         b.part(x0, y0, x0 + bz, y0 + s);
         b.part(x0 + bz, y0 + s, x0 + bz - s, y0 + h - s);
         b.part(x0 + bz - s, y0 + h - s, x0 + 2 * bz - s, y0 + h);
         break;
-    case 33:
+    case K::ZLying:
         b.preview(x0, y0, x0 + h, y0 + 2 * bz - s);
         b.part(x0, y0, x0 + s, y0 + bz);
         b.part(x0 + s, y0 + bz, x0 + h - s, y0 + bz - s);
         b.part(x0 + h - s, y0 + bz - s, x0 + h, y0 + 2 * bz - s);
         break;
-    default: // 30
+    default: // lying, mirrored
         b.preview(x0 - h, y0, x0, y0 + 2 * bz - s);
         b.part(x0, y0, x0 - s, y0 + bz);
         b.part(x0 - s, y0 + bz, x0 - h + s, y0 + bz - s);
@@ -223,55 +223,33 @@ void zProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
 
 } // namespace
 
-AngleLegs angleLegs(int kind)
-{
-    switch (kind) {
-    case 13:
-        return {1, -1, false};
-    case 12:
-        return {-1, -1, false};
-    case 16:
-        return {-1, 1, false};
-    case 17:
-        return {1, 1, false};
-    case 22:
-        return {1, 1, false};
-    case 23:
-        return {-1, 1, false};
-    case 21:
-        return {1, -1, false};
-    case 20:
-        return {-1, -1, false};
-    case 19:
-        return {1, 1, true};
-    case 24:
-        return {-1, 1, true};
-    case 18:
-        return {1, -1, true};
-    case 25:
-        return {-1, -1, true};
-    default:
-        return {};
-    }
-}
-
 ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &frame)
 {
     ProfileDrawing d;
     Builder b(frame, d);
-    const int k = figure.kind;
-    if (k == 2 || k == 14 || k == 3 || k == 15)
-        iProfile(figure, b, d, k == 3 || k == 15);
-    else if (k == 4 || k == 5 || k == 10 || k == 11)
+    const KindFacts &facts = kindFacts(figure.kind);
+    switch (facts.drawing) {
+    case KindDrawing::IProfile:
+        iProfile(figure, b, d, facts.lying);
+        break;
+    case KindDrawing::Upn:
         upn(figure, b, d);
-    else if ((k >= 12 && k <= 13) || (k >= 16 && k <= 25))
+        break;
+    case KindDrawing::EqualAngle:
+    case KindDrawing::UnequalAngle:
         angle(figure, frame, b, d);
-    else if (k >= 26 && k <= 29)
+        break;
+    case KindDrawing::T:
         tProfile(figure, b, d);
-    else if (k >= 30 && k <= 33)
+        break;
+    case KindDrawing::Z:
         zProfile(figure, b, d);
-    else
+        break;
+    case KindDrawing::None:
+    case KindDrawing::Circle:
+    case KindDrawing::Rectangle:
         return d;
+    }
     d.markerX = frame.x(figure.centroidX);
     d.markerY = frame.y(figure.centroidY);
     return d;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/ComponentFigure.h"
 #include "assembly/Drawing.h"
 #include "assembly/Placement.h"
 
@@ -16,35 +17,6 @@ namespace sorvelia::assembly {
 struct TwipBox
 {
     double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The directions in which an angle's legs leave the corner, and which leg lies along X.
-struct AngleLegs
-{
-    int dx = 1;
-    int dy = 1;
-    bool longLegHorizontal = false; // unequal angles only
-};
-
-// Kinds 12, 13, 16, 17 and 18 ... 25; any other kind gives +x, +y.
-AngleLegs angleLegs(int kind);
-
-// What one drawing needs, in cm. Only the fields of the kind's family are read.
-struct ProfileFigure
-{
-    int kind = 2;
-    double x0 = 0, y0 = 0; // reference point
-    double centroidX = 0, centroidY = 0; // where the marker goes
-
-    // I-profiles and UPN
-    double height = 0, width = 0, webThk = 0, flangeThk = 0;
-    // Angles: the leg along X, the leg along Y and the thickness
-    double horizontalLeg = 0, verticalLeg = 0, legThk = 0;
-    // T: flange width B, height H, thickness; the wide-flange series has its own colour
-    double flangeWidth = 0, stemHeight = 0, tThk = 0;
-    bool wideSeries = false;
-    // Z: height H, flange width, thickness
-    double zHeight = 0, zWidth = 0, zThk = 0;
 };
 
 enum class PaintOrder {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/ProfilePlacements.h"
 
-#include "assembly/ResultsTable.h"
+#include "assembly/SectionDrawing.h"
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
 
@@ -11,46 +11,18 @@
 namespace sorvelia::assembly {
 
 using catalogue::CurrentProfile;
-
-RolledFamily rolledFamilyOf(int kind)
-{
-    switch (kind) {
-    case 2:
-    case 3:
-        return RolledFamily::Ipn;
-    case 4:
-    case 5:
-    case 10:
-    case 11:
-        return RolledFamily::Upn;
-    case 14:
-    case 15:
-        return RolledFamily::WideFlange;
-    case 12:
-    case 13:
-    case 16:
-    case 17:
-        return RolledFamily::EqualAngle;
-    default:
-        break;
-    }
-    if (kind >= 18 && kind <= 25)
-        return RolledFamily::UnequalAngle;
-    if (kind >= 26 && kind <= 29)
-        return RolledFamily::T;
-    if (kind >= 30 && kind <= 33)
-        return RolledFamily::Z;
-    return RolledFamily::None;
-}
+using K = ComponentKind;
 
 KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile &p,
                             double flangeWidth)
 {
     const double h = p.profHeight, b = p.profWidth;
-    const bool lying = isLyingKind(kind);
+    const KindFacts &facts = kindFacts(kind);
+    const bool lying = facts.lying;
+    const K as = facts.kind;
     KindPlacement k;
     k.exchanged = lying;
-    switch (rolledFamilyOf(kind)) {
+    switch (facts.rolled) {
     case RolledFamily::Ipn:
     case RolledFamily::WideFlange:
         k.centroidX = x0 + (lying ? h : b) / 2;
@@ -58,31 +30,35 @@ KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile
         break;
     case RolledFamily::Upn: {
         const double e = p.profEx;
-        k.centroidX = kind == 4 ? x0 + e : kind == 5 ? x0 + (b - e) : x0 + h / 2;
-        k.centroidY = kind == 10 ? y0 + (b - e) : kind == 11 ? y0 + e : y0 + h / 2;
+        k.centroidX = as == K::UpnOpeningRight ? x0 + e
+            : as == K::UpnOpeningLeft          ? x0 + (b - e)
+                                               : x0 + h / 2;
+        k.centroidY = as == K::UpnOpeningDown ? y0 + (b - e)
+            : as == K::UpnOpeningUp           ? y0 + e
+                                              : y0 + h / 2;
         break;
     }
     case RolledFamily::T: {
         const double e = p.profTey, bw = flangeWidth;
-        k.centroidX = kind == 28 ? x0 + e : kind == 27 ? x0 - e : x0 + bw / 2;
-        k.centroidY = kind == 29 ? y0 + e : kind == 26 ? y0 - e : y0 + bw / 2;
+        k.centroidX = as == K::TFlangeLeft ? x0 + e : as == K::TFlangeRight ? x0 - e : x0 + bw / 2;
+        k.centroidY = as == K::TFlangeDown ? y0 + e : as == K::TFlangeUp ? y0 - e : y0 + bw / 2;
         break;
     }
     case RolledFamily::Z: {
         const double hz = p.reqZNumber, bz = p.profZWidth, s = p.profZThk;
-        // Upright 31 and 32 centre on the web's middle, lying 33 and 30 likewise.
-        const bool upright = kind == 31 || kind == 32;
+        // Upright and lying alike centre on the web's middle.
+        const bool upright = !lying;
         if (upright)
-            k.centroidX = kind == 31 ? (x0 + bz) - s / 2 : x0 - (bz - s / 2);
+            k.centroidX = as == K::ZUpright ? (x0 + bz) - s / 2 : x0 - (bz - s / 2);
         else
-            k.centroidX = kind == 33 ? x0 + hz / 2 : x0 - hz / 2;
+            k.centroidX = as == K::ZLying ? x0 + hz / 2 : x0 - hz / 2;
         k.centroidY = upright ? y0 + hz / 2 : (y0 + bz) - s / 2;
-        k.productSign = kind == 31 || kind == 33 ? 1 : -1;
+        k.productSign = as == K::ZUpright || as == K::ZLying ? 1 : -1;
         break;
     }
     case RolledFamily::EqualAngle:
     case RolledFamily::UnequalAngle: {
-        const AngleLegs legs = angleLegs(kind);
+        const AngleLegs legs = facts.legs;
         // Along X lies the distance from the back of the vertical leg.
         const double ex = legs.longLegHorizontal ? p.profEy : p.profEx;
         const double ey = legs.longLegHorizontal ? p.profEx : p.profEy;
@@ -138,24 +114,34 @@ bool readPositive(std::string_view text, float &value)
     return readStoredInput(text, value) && value > 0.0f;
 }
 
-// The entry of a found profile: centroid, own moments in the kind's orientation, product of
-// inertia, totals, and the values its table row shows.
-PlacementOutcome enterProfile(Workspace &ws, const KindPlacement &k, double ownJx, double ownJy,
-                              float product, float thickness, std::string typeText)
+// The entry of a found profile: its inputs, centroid, own moments in the kind's orientation,
+// product of inertia and the values its table row shows; then its drawing, as decided.
+PlacementOutcome enterProfile(Workspace &ws, core::ComponentInputs inputs, const KindPlacement &k,
+                              double ownJx, double ownJy, float product, float thickness,
+                              std::string typeText, const ProfileFigure &profileFigure,
+                              DrawingSurface &surface)
 {
     core::SectionList &list = ws.section;
     core::ComponentEntry &e = list.current();
+    e.inputs = std::move(inputs);
+    e.compArea = ws.profile.profArea;
     e.compX = static_cast<float>(k.centroidX);
     e.compY = static_cast<float>(k.centroidY);
     e.compIxy = product;
-    list.profJx = static_cast<float>(ownJx);
-    list.profJy = static_cast<float>(ownJy);
+    const float jx = static_cast<float>(ownJx);
+    const float jy = static_cast<float>(ownJy);
     if (k.exchanged)
-        list.accumulate(list.profJy, list.profJx, false);
+        list.accumulate(jy, jx, false);
     else
-        list.accumulate(list.profJx, list.profJy, false);
-    list.chosenThk = thickness;
-    list.compTypeText = std::move(typeText);
+        list.accumulate(jx, jy, false);
+    e.thickness = thickness;
+    e.typeText = std::move(typeText);
+
+    ComponentFigure &figure = ws.figures[std::size_t(list.componentCount)];
+    figure = ComponentFigure {};
+    figure.drawing = kindFacts(profileFigure.kind).drawing;
+    figure.profile = profileFigure;
+    drawDecided(surface, figure, ws.scale);
 
     PlacementOutcome out;
     out.result = PlacementResult::Placed;
@@ -163,6 +149,15 @@ PlacementOutcome enterProfile(Workspace &ws, const KindPlacement &k, double ownJ
     out.x = e.compX;
     out.y = e.compY;
     return out;
+}
+
+// The location question when the control is on, over the frame the drawing will have; true
+// when the profile is to be placed.
+bool confirmProfile(const ProfileFigure &figure, float scale, DrawContext &draw)
+{
+    const ProfileDrawing drawing = profileDrawing(figure, DrawingFrame {scale});
+    return confirmLocation(draw.locationControlOn, draw.preview, drawing.preview,
+                           kProfileLocationQuestion);
 }
 
 // Whether the totals can take the found profile, from its values as enterProfile stores them;
@@ -174,9 +169,8 @@ bool fitsTheTotals(const Workspace &ws, const KindPlacement &k, double ownJx, do
     const double jx = narrowToFloat(ownJx);
     const double jy = narrowToFloat(ownJy);
     return ws.section
-        .contribution(ws.section.current().compArea, narrowToFloat(k.centroidX),
-                      narrowToFloat(k.centroidY), k.exchanged ? jy : jx, k.exchanged ? jx : jy,
-                      product, false)
+        .contribution(ws.profile.profArea, narrowToFloat(k.centroidX), narrowToFloat(k.centroidY),
+                      k.exchanged ? jy : jx, k.exchanged ? jx : jy, product, false)
         .has_value();
 }
 
@@ -231,31 +225,28 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     switch (family) {
     case RolledFamily::Ipn:
         p.reqNumber = number;
-        found = catalogue::findIpn(ws.tables, p, ws.section, ws.notFoundFlag);
+        found = catalogue::findIpn(ws.tables, p);
         break;
     case RolledFamily::Upn:
         p.reqNumber = number;
-        found = catalogue::findUpn(ws.tables, p, ws.section, ws.notFoundFlag);
+        found = catalogue::findUpn(ws.tables, p);
         break;
     case RolledFamily::WideFlange:
         p.reqNumber = number;
-        found = catalogue::findWideFlange(ws.tables, tableFolder, p, ws.section, ws.notFoundFlag);
+        found = catalogue::findWideFlange(ws.tables, tableFolder, p);
         break;
     case RolledFamily::T:
         p.reqTNumber = number;
         found = catalogue::findT(ws.tables,
-                                 wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p,
-                                 ws.section, ws.notFoundFlag);
+                                 wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
         break;
     default:
         p.reqZNumber = number;
-        found = catalogue::findZ(ws.tables, p, ws.section, ws.notFoundFlag);
+        found = catalogue::findZ(ws.tables, p);
         break;
     }
-    if (!found.found()) {
-        ws.notFoundFlag = 0;
+    if (!found.found())
         return cancelled(ws, PlacementResult::NotFound, found.message);
-    }
 
     // A T is as high as its number; the wide-flange series is twice as wide.
     const double flangeWidth = wide ? 2.0 * number : number;
@@ -263,7 +254,7 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     float product = 0.0f;
     float thickness = 0.0f;
     if (family == RolledFamily::Z) {
-        product = core::narrowToFloat(k.productSign * double(ws.section.current().compIxy));
+        product = core::narrowToFloat(k.productSign * double(p.profJxy));
         thickness = p.profZThk;
     } else if (family == RolledFamily::T) {
         thickness = p.profTThk;
@@ -274,12 +265,16 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     figure.flangeWidth = flangeWidth;
     figure.stemHeight = number;
     figure.wideSeries = wide;
-    if (!drawProfile(figure, ws.scale, draw)) {
-        ws.placementRejected = 0;
+    if (!confirmProfile(figure, ws.scale, draw))
         return cancelled(ws, PlacementResult::Refused);
-    }
-    return enterProfile(ws, k, p.profJx, p.profJy, product, thickness,
-                        profileTypeText(family, p, wide));
+    core::ComponentInputs inputs;
+    inputs.kind = input.kind;
+    inputs.number = std::string(input.number);
+    inputs.x = std::string(input.x);
+    inputs.y = std::string(input.y);
+    inputs.wideBase = wide;
+    return enterProfile(ws, std::move(inputs), k, p.profJx, p.profJy, product, thickness,
+                        profileTypeText(family, p, wide), figure, draw.surface);
 }
 
 bool AnglePlacement::stillOpen(const Workspace &ws) const
@@ -323,15 +318,12 @@ ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput
     if (unequal) {
         p.reqLongLeg = leg;
         p.profShortLeg = shortLeg;
-        found = catalogue::listUnequalAngleThicknesses(ws.tables, p, listing.options,
-                                                       ws.notFoundFlag);
+        found = catalogue::listUnequalAngleThicknesses(ws.tables, p, listing.options);
     } else {
         p.reqNumber = legMm;
-        found
-            = catalogue::listEqualAngleThicknesses(ws.tables, p, listing.options, ws.notFoundFlag);
+        found = catalogue::listEqualAngleThicknesses(ws.tables, p, listing.options);
     }
     if (!found.found()) {
-        ws.notFoundFlag = 0;
         ws.section.cancelAppend();
         listing.result = ListingResult::NotFound;
         listing.message = std::string(found.message);
@@ -345,6 +337,13 @@ ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput
     reqNumber_ = legMm;
     longLeg_ = leg;
     shortLeg_ = shortLeg;
+    inputs_ = core::ComponentInputs {};
+    inputs_.kind = input.kind;
+    inputs_.leg = std::string(input.leg);
+    if (unequal)
+        inputs_.shortLeg = std::string(input.shortLeg);
+    inputs_.x = std::string(input.x);
+    inputs_.y = std::string(input.y);
     listing.result = ListingResult::Listed;
     return listing;
 }
@@ -368,9 +367,8 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     p.reqLongLeg = longLeg_;
     p.profShortLeg = shortLeg_;
     p.chosenThk = p.thkChoice[static_cast<std::size_t>(option)];
-    const catalogue::LookupResult found = unequal
-        ? catalogue::findUnequalAngle(ws.tables, p, ws.section)
-        : catalogue::findEqualAngle(ws.tables, p, ws.section);
+    const catalogue::LookupResult found = unequal ? catalogue::findUnequalAngle(ws.tables, p)
+                                                  : catalogue::findEqualAngle(ws.tables, p);
     open_ = false;
     if (!found.found())
         return cancelled(ws, PlacementResult::NotFound);
@@ -394,19 +392,22 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
         return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
 
     ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
-    const AngleLegs legs = angleLegs(kind_);
+    const AngleLegs legs = kindFacts(kind_).legs;
     const double longLeg = unequal ? p.reqLongLeg : p.profHeight;
     const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
     figure.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
     figure.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
     figure.legThk = p.chosenThk / 10.0;
-    if (!drawProfile(figure, ws.scale, draw)) {
-        ws.placementRejected = 0;
+    if (!confirmProfile(figure, ws.scale, draw))
         return cancelled(ws, PlacementResult::Refused);
-    }
+    core::ComponentInputs inputs = inputs_;
+    inputs.thickness = core::formatStandard(p.chosenThk);
+    if (!inputs.thickness.empty() && inputs.thickness.front() == ' ')
+        inputs.thickness.erase(0, 1);
     return enterProfile(
-        ws, entered, ownJx, ownJy, product, p.chosenThk,
-        profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p));
+        ws, std::move(inputs), entered, ownJx, ownJy, product, p.chosenThk,
+        profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p), figure,
+        draw.surface);
 }
 
 } // namespace sorvelia::assembly

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/ComponentKinds.h"
 #include "assembly/Placement.h"
 #include "assembly/ProfileDrawings.h"
 #include "catalogue/TableSource.h"
 #include "catalogue/ThicknessOptions.h"
+#include "core/ComponentInputs.h"
 
 #include <string>
 #include <string_view>
@@ -13,10 +15,6 @@
 // the orientation of the chosen kind. IPN, UPN, wide flange, T and Z take one step; the angles
 // take two, the thickness listing and then the placement with the chosen thickness.
 namespace sorvelia::assembly {
-
-enum class RolledFamily { None, Ipn, Upn, WideFlange, EqualAngle, UnequalAngle, T, Z };
-
-RolledFamily rolledFamilyOf(int kind);
 
 // Where a kind puts the centroid relative to the reference point, and how its own moments and
 // product of inertia follow the orientation.
@@ -100,6 +98,7 @@ private:
     int entry_ = 0;
     float x0_ = 0, y0_ = 0;
     float reqNumber_ = 0, longLeg_ = 0, shortLeg_ = 0;
+    core::ComponentInputs inputs_; // as typed for step 1
 };
 
 } // namespace sorvelia::assembly

@@ -8,23 +8,6 @@ namespace sorvelia::assembly {
 using core::formatPattern;
 using core::Pattern;
 
-bool isLyingKind(int kind)
-{
-    switch (kind) {
-    case 3:
-    case 10:
-    case 11:
-    case 15:
-    case 27:
-    case 28:
-    case 30:
-    case 33:
-        return true;
-    default:
-        return false;
-    }
-}
-
 const TableRow &tableHeadings()
 {
     static const TableRow headings
@@ -45,36 +28,46 @@ std::string plainNumber(float value)
 
 } // namespace
 
-TableRow componentRow(const core::SectionList &list, int n, int kind)
+TableRow componentRow(const core::SectionList &list, int n)
 {
     const core::ComponentEntry &e = list.entry(n);
-    const bool lying = isLyingKind(kind);
     TableRow row;
     row[0] = "Area: " + std::to_string(n);
     row[1] = formatPattern(e.compArea, Pattern::P4_2);
     row[2] = formatPattern(e.compX, Pattern::P4_2);
     row[3] = formatPattern(e.compY, Pattern::P4_2);
-    row[4] = formatPattern(e.compSx, Pattern::P5_2);
-    row[5] = formatPattern(e.compSy, Pattern::P5_2);
-    row[6] = formatPattern(lying ? list.profJy : list.profJx, Pattern::P5_2);
-    row[7] = formatPattern(lying ? list.profJx : list.profJy, Pattern::P5_2);
-    row[8] = formatPattern(list.compIxx, Pattern::P5_2);
-    row[9] = formatPattern(list.compIyy, Pattern::P5_2);
-    row[10] = formatPattern(e.compIxy, Pattern::P5_2);
-    row[11] = plainNumber(list.chosenThk);
-    row[12] = list.compTypeText;
+    row[4] = formatPattern(e.compSx(), Pattern::P5_2);
+    row[5] = formatPattern(e.compSy(), Pattern::P5_2);
+    row[6] = formatPattern(e.ownIx, Pattern::P5_2);
+    row[7] = formatPattern(e.ownIy, Pattern::P5_2);
+    row[8] = formatPattern(e.compIxx(), Pattern::P5_2);
+    row[9] = formatPattern(e.compIyy(), Pattern::P5_2);
+    // A product typed into the table shows as typed.
+    row[10] = e.ixyEdited ? plainNumber(e.editedIxy) : formatPattern(e.compIxy, Pattern::P5_2);
+    row[11] = plainNumber(e.thickness);
+    row[12] = e.typeText;
     return row;
 }
 
 TableRow totalsRow(const core::SectionList &list)
 {
+    const core::SectionTotals t = list.totals();
     TableRow row;
-    row[1] = formatPattern(list.totalArea, Pattern::P4_2);
-    row[4] = formatPattern(list.sumAy, Pattern::P5_2);
-    row[5] = formatPattern(list.sumAx, Pattern::P5_2);
-    row[8] = formatPattern(list.sumIxx, Pattern::P5_2);
-    row[9] = formatPattern(list.sumIyy, Pattern::P5_2);
+    row[1] = formatPattern(t.area, Pattern::P4_2);
+    row[4] = formatPattern(t.sumAy, Pattern::P5_2);
+    row[5] = formatPattern(t.sumAx, Pattern::P5_2);
+    row[8] = formatPattern(t.sumIxx, Pattern::P5_2);
+    row[9] = formatPattern(t.sumIyy, Pattern::P5_2);
     return row;
+}
+
+std::vector<TableRow> tableRows(const core::SectionList &list)
+{
+    std::vector<TableRow> rows;
+    for (int n = 1; n <= list.placedCount(); ++n)
+        rows.push_back(componentRow(list, n));
+    rows.push_back(totalsRow(list));
+    return rows;
 }
 
 int tableColumnWidth(int col)

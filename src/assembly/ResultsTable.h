@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The texts of the component table: the headings, one row per component and the totals row.
 namespace sorvelia::assembly {
@@ -13,15 +14,15 @@ inline constexpr int kTableColumns = 13; // columns 0 ... 12 carry texts; the gr
 
 using TableRow = std::array<std::string, kTableColumns>;
 
-// The kinds laid on their side, whose own Jy lies about the axis parallel to X.
-bool isLyingKind(int kind);
-
 const TableRow &tableHeadings();
 
-// Row n for the component just placed, from its entry and the current-component values.
-TableRow componentRow(const core::SectionList &list, int n, int kind);
-// The totals row that follows the last component.
+// Row n, from its entry alone.
+TableRow componentRow(const core::SectionList &list, int n);
+// The totals row that follows the last component, from the sums over the entries.
 TableRow totalsRow(const core::SectionList &list);
+// Every component row and then the totals row, as the table shows them and the data sheet
+// prints them.
+std::vector<TableRow> tableRows(const core::SectionList &list);
 
 // The grid's sizes in twips.
 inline constexpr int kTableRowHeight = 250;

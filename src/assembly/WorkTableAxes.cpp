@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/WorkTableAxes.h"
 
+#include "core/WorkTableOrigin.h"
+
 #include <string>
 
 namespace sorvelia::assembly {
+
+using core::kOriginX;
+using core::kOriginY;
 
 namespace {
 
@@ -17,21 +22,21 @@ const std::string kOriginCaption = "(0,0)" + std::string(150, ' ');
 
 void drawAxisLines(DrawingSurface &s)
 {
-    s.line(500, 200, 500, 7000, kAxisColour);
-    s.line(300, 6700, 8600, 6700, kAxisColour);
+    s.line(kOriginX, 200, kOriginX, 7000, kAxisColour);
+    s.line(300, kOriginY, 8600, kOriginY, kAxisColour);
 }
 
 void drawTicks(DrawingSurface &s, double d, int step, Colour tick, bool zeroOnX)
 {
     int k = 0;
-    for (double x = 500; x <= 8100; x = 500 + (++k) * d) {
+    for (double x = kOriginX; x <= 8100; x = kOriginX + (++k) * d) {
         s.line(x, 6660, x, 6760, tick);
         s.point(x - 75, 6760, kWhite);
         if (k != 0 || zeroOnX)
             s.printText(std::to_string(k * step));
     }
     k = 0;
-    for (double y = 6700; y >= 500; y = 6700 - (++k) * d) {
+    for (double y = kOriginY; y >= 500; y = kOriginY - (++k) * d) {
         s.line(470, y, 530, y, tick);
         s.point(150, y - 100, kWhite);
         s.printText(std::to_string(k * step));

@@ -3,19 +3,40 @@
 
 namespace sorvelia::assembly {
 
-float startNewSection(Workspace &ws)
+namespace {
+
+void dropResults(Workspace &ws)
 {
-    ws.section.reset();
     ws.results.productXgYg = 0.0f;
     ws.results.principal.principalCase = core::PrincipalCase::NotCalculated;
     ws.hasResults = false;
-    ws.notFoundFlag = 0;
+}
+
+} // namespace
+
+float startNewSection(Workspace &ws)
+{
+    ws.section.reset();
+    ws.figures.fill(ComponentFigure {});
+    dropResults(ws);
     catalogue::CurrentProfile &p = ws.profile;
     p.chosenThk = p.profLegThk = p.reqLongLeg = p.profShortLeg = p.profJxi = p.profJeta = 0.0f;
     p.thkChoice = {};
     const float kept = ws.scale;
     ws.scale = 0.0f;
     return kept;
+}
+
+bool removeComponent(Workspace &ws, int index)
+{
+    const int count = ws.section.componentCount;
+    if (!ws.section.removeComponent(index))
+        return false;
+    for (int i = index; i < count; ++i)
+        ws.figures[std::size_t(i)] = ws.figures[std::size_t(i + 1)];
+    ws.figures[std::size_t(count)] = ComponentFigure {};
+    dropResults(ws);
+    return true;
 }
 
 } // namespace sorvelia::assembly

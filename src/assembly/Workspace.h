@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/ComponentFigure.h"
 #include "catalogue/CurrentProfile.h"
 #include "catalogue/ProfileTables.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
 
+#include <array>
 #include <cstdint>
 
 namespace sorvelia::assembly {
@@ -14,13 +16,14 @@ namespace sorvelia::assembly {
 struct Workspace
 {
     core::SectionList section;
+    // What each entry's placement drew, by the entry's number: the work table can be drawn again
+    // from these at any time.
+    std::array<ComponentFigure, core::SectionList::kEntries + 1> figures {};
     catalogue::ProfileTables tables;
     catalogue::CurrentProfile profile;
     core::SectionResults results;
     bool hasResults = false;
 
-    std::int16_t notFoundFlag = 0;
-    std::int16_t placementRejected = 0;
     std::int16_t componentKind = 0;
 
     float scale = 0.0f; // twips per cm; 0 until a work-table size is accepted
@@ -33,5 +36,11 @@ struct Workspace
 // The other results keep their values, no longer shown. Returns the scale it dropped, for the
 // student who keeps it.
 float startNewSection(Workspace &ws);
+
+// Takes component `index` (1 ... componentCount) out, with its drawing, and renumbers the later
+// ones: the list, its totals and rows are as if it had never been placed. The results of an
+// earlier calculation no longer hold, so they are dropped as by a new section. False, with
+// nothing changed, for an index that is not a component.
+bool removeComponent(Workspace &ws, int index);
 
 } // namespace sorvelia::assembly

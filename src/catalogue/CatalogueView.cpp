@@ -228,37 +228,6 @@ CatalogueViewOutcome showCatalogueTable(CatalogueState &state, ProfileFamily fam
     return {true, {}};
 }
 
-std::optional<ProfileFamily> familyForKind(int componentKind)
-{
-    switch (componentKind) {
-    case 2:
-    case 3:
-        return ProfileFamily::Ipn;
-    case 4:
-    case 5:
-    case 10:
-    case 11:
-        return ProfileFamily::Upn;
-    case 12:
-    case 13:
-    case 16:
-    case 17:
-        return ProfileFamily::EqualAngle;
-    case 14:
-    case 15:
-        return ProfileFamily::WideFlange;
-    default:
-        break;
-    }
-    if (componentKind >= 18 && componentKind <= 25)
-        return ProfileFamily::UnequalAngle;
-    if (componentKind >= 26 && componentKind <= 29)
-        return ProfileFamily::T;
-    if (componentKind >= 30 && componentKind <= 33)
-        return ProfileFamily::Z;
-    return std::nullopt;
-}
-
 std::optional<ProfileFamily> familyFromCode(int code)
 {
     if (code < 1 || code > 7)

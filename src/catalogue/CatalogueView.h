@@ -104,10 +104,6 @@ struct CatalogueViewOutcome
 CatalogueViewOutcome showCatalogueTable(CatalogueState &state, ProfileFamily family,
                                         const ProfileTables &tables, const TableSource &source,
                                         CatalogueGridSurface &grid);
-
-// The family whose table opens for a component kind; none for the plane figures and unknown
-// kinds.
-std::optional<ProfileFamily> familyForKind(int componentKind);
 // The family of a code 1 to 7, none for anything else.
 std::optional<ProfileFamily> familyFromCode(int code);
 

@@ -7,8 +7,7 @@ namespace sorvelia::catalogue {
 
 // The record of the last profile lookup: what the student asked for (set by the placement) and
 // what the table gave (set by the lookup), dimensions in cm and moments in cm4 unless noted.
-// profJx, profJy and chosenThk are the lookup's; the placement hands them on to the Section
-// list's current-component values.
+// A lookup writes only here: the placement makes the Section list's entry from it.
 struct CurrentProfile
 {
     // Requests, set by the caller.
@@ -30,8 +29,10 @@ struct CurrentProfile
     float profLegThk = 0.0f; // mm after an angle lookup
     float profEx = 0.0f;
     float profEy = 0.0f;
+    float profArea = 0.0f; // cm2
     float profJx = 0.0f;
     float profJy = 0.0f;
+    float profJxy = 0.0f; // Z: the table's product of inertia
     float profJxi = 0.0f; // angles: greater principal moment
     float profJeta = 0.0f; // angles: smaller principal moment
     float profTThk = 0.0f;

@@ -44,24 +44,8 @@ int firstMatch(const ProfileTable &table, int firstRow, int lastRow, int field, 
     return 0;
 }
 
-// The entry being placed; none when the count lies outside the list, so that a confused caller
-// cannot make a lookup write beyond it.
-core::ComponentEntry *placedEntry(core::SectionList &section)
+LookupResult notFound(std::string_view message)
 {
-    if (section.componentCount < 0 || section.componentCount > core::SectionList::kEntries)
-        return nullptr;
-    return &section.entries[static_cast<std::size_t>(section.componentCount)];
-}
-
-void setArea(core::SectionList &section, float area)
-{
-    if (core::ComponentEntry *e = placedEntry(section))
-        e->compArea = area;
-}
-
-LookupResult notFound(std::string_view message, std::int16_t &notFoundFlag)
-{
-    notFoundFlag = 1;
     return {LookupOutcome::NotFound, message};
 }
 
@@ -72,23 +56,21 @@ LookupResult found()
 
 // IPN and wide-flange rows share their first eleven fields.
 template<class Record>
-void writeDoubleT(const ProfileTable &table, int row, CurrentProfile &profile,
-                  core::SectionList &section)
+void writeDoubleT(const ProfileTable &table, int row, CurrentProfile &profile)
 {
     profile.profHeight = cellValue(table, row, Record::kHeight, 10.0);
     profile.profWidth = cellValue(table, row, Record::kWidth, 10.0);
     profile.profWebThk = cellValue(table, row, Record::kWebThk, 10.0);
-    setArea(section, cellValue(table, row, Record::kArea));
+    profile.profArea = cellValue(table, row, Record::kArea);
     profile.profJx = cellValue(table, row, Record::kJx);
     profile.profJy = cellValue(table, row, Record::kJy);
 }
 
-void writeEqualAngle(const ProfileTable &table, int row, CurrentProfile &profile,
-                     core::SectionList &section)
+void writeEqualAngle(const ProfileTable &table, int row, CurrentProfile &profile)
 {
     using R = EqualAngleRecord;
     profile.profHeight = cellValue(table, row, R::kLeg, 10.0);
-    setArea(section, cellValue(table, row, R::kArea));
+    profile.profArea = cellValue(table, row, R::kArea);
     profile.profJx = cellValue(table, row, R::kJx);
     profile.profJy = cellValue(table, row, R::kJx);
     profile.profJxi = cellValue(table, row, R::kJxi);
@@ -98,12 +80,11 @@ void writeEqualAngle(const ProfileTable &table, int row, CurrentProfile &profile
     profile.profLegThk = cellValue(table, row, R::kThk);
 }
 
-void writeUnequalAngle(const ProfileTable &table, int row, CurrentProfile &profile,
-                       core::SectionList &section)
+void writeUnequalAngle(const ProfileTable &table, int row, CurrentProfile &profile)
 {
     using R = UnequalAngleRecord;
     profile.profShortLeg = cellValue(table, row, R::kShortLeg, 10.0);
-    setArea(section, cellValue(table, row, R::kArea));
+    profile.profArea = cellValue(table, row, R::kArea);
     profile.profJx = cellValue(table, row, R::kJx);
     profile.profJy = cellValue(table, row, R::kJy);
     profile.profEx = cellValue(table, row, R::kEx);
@@ -127,7 +108,7 @@ bool unequalLegsMatch(const ProfileTable &table, int row, const CurrentProfile &
 template<class LegsMatch>
 LookupResult listThicknesses(const ProfileTable &table, int thicknessField, bool selectFirst,
                              LegsMatch legsMatch, CurrentProfile &profile,
-                             ThicknessOptions &options, std::int16_t &notFoundFlag)
+                             ThicknessOptions &options)
 {
     options.reset();
     int n = 0;
@@ -144,7 +125,7 @@ LookupResult listThicknesses(const ProfileTable &table, int thicknessField, bool
     for (std::size_t i = static_cast<std::size_t>(n) + 1; i < profile.thkChoice.size(); ++i)
         profile.thkChoice[i] = 0.0f;
     if (n == 0)
-        return notFound(kProfileNotFoundMessage, notFoundFlag);
+        return notFound(kProfileNotFoundMessage);
     for (int i = n + 1; i <= ThicknessOptions::kCount; ++i)
         options.option(i).enabled = false;
     if (selectFirst)
@@ -154,14 +135,14 @@ LookupResult listThicknesses(const ProfileTable &table, int thicknessField, bool
 
 template<class LegsMatch, class Write>
 LookupResult findAngle(const ProfileTable &table, int thicknessField, LegsMatch legsMatch,
-                       Write write, CurrentProfile &profile, core::SectionList &section)
+                       Write write, CurrentProfile &profile)
 {
     bool legsFound = false;
     for (int row = 1; row <= table.rowCount(); ++row) {
         if (!legsMatch(table, row, profile))
             continue;
         legsFound = true;
-        write(table, row, profile, section);
+        write(table, row, profile);
         if (cellEquals(table, row, thicknessField, profile.chosenThk))
             return found();
     }
@@ -170,30 +151,28 @@ LookupResult findAngle(const ProfileTable &table, int thicknessField, LegsMatch 
 
 } // namespace
 
-LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile,
-                     core::SectionList &section, std::int16_t &notFoundFlag)
+LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile)
 {
     const ProfileTable &table = tables.ipn;
     const int row = firstMatch(table, 1, table.rowCount(), IpnRecord::kNumber, profile.reqNumber);
     if (row == 0)
-        return notFound(kProfileNotFoundMessage, notFoundFlag);
-    writeDoubleT<IpnRecord>(table, row, profile, section);
+        return notFound(kProfileNotFoundMessage);
+    writeDoubleT<IpnRecord>(table, row, profile);
     return found();
 }
 
-LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile,
-                     core::SectionList &section, std::int16_t &notFoundFlag)
+LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile)
 {
     using R = UpnRecord;
     const ProfileTable &table = tables.upn;
     const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqNumber);
     if (row == 0)
-        return notFound(kUpnNotFoundMessage, notFoundFlag);
+        return notFound(kUpnNotFoundMessage);
     profile.profHeight = cellValue(table, row, R::kHeight, 10.0);
     profile.profWidth = cellValue(table, row, R::kWidth, 10.0);
     profile.profWebThk = cellValue(table, row, R::kWebThk, 10.0);
     profile.profFlangeThk = cellValue(table, row, R::kFlangeThk, 10.0);
-    setArea(section, cellValue(table, row, R::kArea));
+    profile.profArea = cellValue(table, row, R::kArea);
     profile.profEx = cellValue(table, row, R::kCentroidFromBack, 10.0);
     profile.profJx = cellValue(table, row, R::kJx);
     profile.profJy = cellValue(table, row, R::kJy);
@@ -201,15 +180,12 @@ LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile,
 }
 
 LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
-                            CurrentProfile &profile, core::SectionList &section,
-                            std::int16_t &notFoundFlag)
+                            CurrentProfile &profile)
 {
     tables.wideFlangeText.clear();
     TableFile file = readTableFile(source, ProfileFamily::WideFlange);
     if (file.status != TableFileStatus::Sound) {
-        // Without its file the placement cannot go on; the flag makes it take the component back.
-        // A damaged file is as good as none.
-        notFoundFlag = 1;
+        // Without its file the placement cannot go on. A damaged file is as good as none.
         if (file.status == TableFileStatus::Unreadable)
             return {LookupOutcome::FileUnreadable, {}};
         return {LookupOutcome::FileMissing, kWideFlangeFileMissingMessage};
@@ -221,13 +197,12 @@ LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
     const int row
         = firstMatch(table, 1, table.rowCount(), WideFlangeRecord::kNumber, profile.reqNumber);
     if (row == 0)
-        return notFound(kWideFlangeNotFoundMessage, notFoundFlag);
-    writeDoubleT<WideFlangeRecord>(table, row, profile, section);
+        return notFound(kWideFlangeNotFoundMessage);
+    writeDoubleT<WideFlangeRecord>(table, row, profile);
     return found();
 }
 
-LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile,
-                   core::SectionList &section, std::int16_t &notFoundFlag)
+LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile)
 {
     using R = TRecord;
     const ProfileTable &table = tables.t;
@@ -236,59 +211,55 @@ LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &
         = firstMatch(table, wide ? R::kFirstWideTRow : 1, wide ? table.rowCount() : R::kLastTRow,
                      R::kNumber, profile.reqTNumber, 10.0);
     if (row == 0)
-        return notFound(kNotInTableMessage, notFoundFlag);
+        return notFound(kNotInTableMessage);
     profile.profTey = cellValue(table, row, R::kEy);
     profile.profTThk = cellValue(table, row, R::kThk, 10.0);
-    setArea(section, cellValue(table, row, R::kArea));
+    profile.profArea = cellValue(table, row, R::kArea);
     profile.profJx = cellValue(table, row, R::kJx);
     profile.profJy = cellValue(table, row, R::kJy);
     return found();
 }
 
-LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile, core::SectionList &section,
-                   std::int16_t &notFoundFlag)
+LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile)
 {
     using R = ZRecord;
     const ProfileTable &table = tables.z;
     const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqZNumber, 10.0);
     if (row == 0)
-        return notFound(kNotInTableMessage, notFoundFlag);
+        return notFound(kNotInTableMessage);
     profile.profZWidth = cellValue(table, row, R::kWidth, 10.0);
     profile.profZThk = cellValue(table, row, R::kThk, 10.0);
-    if (core::ComponentEntry *e = placedEntry(section))
-        e->compIxy = cellValue(table, row, R::kJxy);
-    setArea(section, cellValue(table, row, R::kArea));
+    profile.profJxy = cellValue(table, row, R::kJxy);
+    profile.profArea = cellValue(table, row, R::kArea);
     profile.profJx = cellValue(table, row, R::kJx);
     profile.profJy = cellValue(table, row, R::kJy);
     return found();
 }
 
 LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
-                                       ThicknessOptions &options, std::int16_t &notFoundFlag)
+                                       ThicknessOptions &options)
 {
     return listThicknesses(tables.equalAngle, EqualAngleRecord::kThk, true, equalLegsMatch, profile,
-                           options, notFoundFlag);
+                           options);
 }
 
 LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
-                                         ThicknessOptions &options, std::int16_t &notFoundFlag)
+                                         ThicknessOptions &options)
 {
     return listThicknesses(tables.unequalAngle, UnequalAngleRecord::kThk, false, unequalLegsMatch,
-                           profile, options, notFoundFlag);
+                           profile, options);
 }
 
-LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile,
-                            core::SectionList &section)
+LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile)
 {
     return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch, writeEqualAngle,
-                     profile, section);
+                     profile);
 }
 
-LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile,
-                              core::SectionList &section)
+LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile)
 {
     return findAngle(tables.unequalAngle, UnequalAngleRecord::kThk, unequalLegsMatch,
-                     writeUnequalAngle, profile, section);
+                     writeUnequalAngle, profile);
 }
 
 } // namespace sorvelia::catalogue

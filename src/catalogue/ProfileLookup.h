@@ -5,15 +5,12 @@
 #include "catalogue/ProfileTables.h"
 #include "catalogue/TableSource.h"
 #include "catalogue/ThicknessOptions.h"
-#include "core/SectionList.h"
 
-#include <cstdint>
 #include <string_view>
 
-// Finding a profile by its designation. Every lookup reads its request from CurrentProfile,
-// writes the row it finds into CurrentProfile and into the Section list entry componentCount,
-// and on a profile that is not in the table raises notFoundFlag (never lowers it) and returns
-// the family's message for the window to show. Nothing here shows anything.
+// Finding a profile by its designation. Every lookup reads its request from CurrentProfile and
+// writes the row it finds there, and nowhere else; on a profile that is not in the table it
+// returns the family's message for the window to show. Nothing here shows anything.
 namespace sorvelia::catalogue {
 
 inline constexpr std::string_view kProfileNotFoundMessage
@@ -27,9 +24,9 @@ inline constexpr std::string_view kWideFlangeFileMissingMessage = "Le Falta Esa 
 
 enum class LookupOutcome {
     Found,
-    NotFound, // notFoundFlag raised, message set
-    FileMissing, // wide flange only, also for a damaged file: notFoundFlag raised, message set
-    FileUnreadable, // wide flange only: notFoundFlag raised, no message
+    NotFound, // message set
+    FileMissing, // wide flange only, also for a damaged file: message set
+    FileUnreadable, // wide flange only: no message
     ThicknessNotListed, // angles after the choice: no row had it; the last leg match stays
 };
 
@@ -44,35 +41,28 @@ struct LookupResult
 // Which rows of the T table findT searches: the "Base Ancha" box picks the wide-flange T series.
 enum class TSeries { T, WideFlangeT };
 
-LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile,
-                     core::SectionList &section, std::int16_t &notFoundFlag);
-LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile,
-                     core::SectionList &section, std::int16_t &notFoundFlag);
+LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile);
+LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile);
 
 // Reads and checks the wide-flange file again at every call and refreshes the wide-flange table
 // from its first kWideFlangeReadChars characters (line ends made LF) before searching it. A
 // damaged file is reported as a missing one.
 LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
-                            CurrentProfile &profile, core::SectionList &section,
-                            std::int16_t &notFoundFlag);
+                            CurrentProfile &profile);
 
-LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile,
-                   core::SectionList &section, std::int16_t &notFoundFlag);
-LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile, core::SectionList &section,
-                   std::int16_t &notFoundFlag);
+LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile);
+LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile);
 
 // The thicknesses the table offers for the requested legs, into thkChoice(1...) and the options
 // in table order. At most ThicknessOptions::kCount are listed.
 LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
-                                       ThicknessOptions &options, std::int16_t &notFoundFlag);
+                                       ThicknessOptions &options);
 LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
-                                         ThicknessOptions &options, std::int16_t &notFoundFlag);
+                                         ThicknessOptions &options);
 
 // The row with the requested legs and chosenThk. These follow a listing from the same table,
-// so they have no message and leave notFoundFlag alone.
-LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile,
-                            core::SectionList &section);
-LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile,
-                              core::SectionList &section);
+// so they have no message.
+LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile);
+LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile);
 
 } // namespace sorvelia::catalogue

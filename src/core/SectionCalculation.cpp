@@ -2,6 +2,7 @@
 #include "SectionCalculation.h"
 
 #include "Numbers.h"
+#include "WorkTableOrigin.h"
 
 #include <cmath>
 
@@ -24,11 +25,11 @@ const char *guardMessage(CalculationGuard guard)
 
 double screenX(double x, float scale)
 {
-    return 500.0 + static_cast<double>(scale) * x;
+    return kOriginX + static_cast<double>(scale) * x;
 }
 double screenY(double y, float scale)
 {
-    return 6700.0 - static_cast<double>(scale) * y;
+    return kOriginY - static_cast<double>(scale) * y;
 }
 
 CalculationOutcome calculateSection(const SectionList &list, float scale)
@@ -38,15 +39,19 @@ CalculationOutcome calculateSection(const SectionList &list, float scale)
         out.guard = CalculationGuard::EmptySection;
         return out;
     }
-    // "Not positive" includes a NaN area, which no comparison would call positive.
-    if (!(list.totalArea > 0.0f)) {
+    // Everything from the entries, summed in double: float running sums would leave a moment
+    // of 117 as 117.0002 after the parallel-axis terms cancel.
+    const SectionTotals totals = list.totals();
+    // "Not positive" includes a NaN area, which no comparison would call positive. The area is
+    // judged as the totals row shows it, a float.
+    if (!(narrowToFloat(totals.area) > 0.0f)) {
         out.guard = CalculationGuard::AreaNotPositive;
         return out;
     }
     SectionResults &r = out.results;
-    const double area = list.totalArea;
-    const double xg = list.sumAx / area;
-    const double yg = list.sumAy / area;
+    const double area = totals.area;
+    const double xg = totals.sumAx / area;
+    const double yg = totals.sumAy / area;
     r.centroidX = narrowToFloat(xg);
     r.centroidY = narrowToFloat(yg);
     if (!std::isfinite(r.centroidX) || !std::isfinite(r.centroidY)) {
@@ -62,7 +67,7 @@ CalculationOutcome calculateSection(const SectionList &list, float scale)
     double t = 0.0;
     for (int i = 1; i <= list.componentCount; ++i) {
         const ComponentEntry &e = list.entry(i);
-        const double sigma = e.isHole ? -1.0 : 1.0;
+        const double sigma = e.sign();
         s += sigma * e.compArea * (e.compY - static_cast<double>(r.centroidY))
             * (e.compX - static_cast<double>(r.centroidX));
         t += sigma * e.compIxy;
@@ -72,9 +77,9 @@ CalculationOutcome calculateSection(const SectionList &list, float scale)
         jxy = 0.0;
     r.productXgYg = narrowToFloat(jxy);
     r.inertiaXg = narrowToFloat(
-        list.sumIxx - area * static_cast<double>(r.centroidY) * static_cast<double>(r.centroidY));
+        totals.sumIxx - area * static_cast<double>(r.centroidY) * static_cast<double>(r.centroidY));
     r.inertiaYg = narrowToFloat(
-        list.sumIyy - area * static_cast<double>(r.centroidX) * static_cast<double>(r.centroidX));
+        totals.sumIyy - area * static_cast<double>(r.centroidX) * static_cast<double>(r.centroidX));
     r.principal = principalAxes(r.inertiaXg, r.inertiaYg, r.productXgYg);
 
     // Results a float cannot hold would show as nothing, or as a made-up number: refuse them.

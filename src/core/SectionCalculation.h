@@ -3,6 +3,7 @@
 
 #include "PrincipalAxes.h"
 #include "SectionList.h"
+#include "WorkTableOrigin.h"
 
 namespace sorvelia::core {
 
@@ -18,8 +19,8 @@ struct SectionResults
     float inertiaXg = 0.0f;
     float inertiaYg = 0.0f;
     float productXgYg = 0.0f;
-    float centroidScreenX = 500.0f;
-    float centroidScreenY = 6700.0f;
+    float centroidScreenX = float(kOriginX);
+    float centroidScreenY = float(kOriginY);
     PrincipalAxes principal;
 };
 

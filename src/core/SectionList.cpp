@@ -7,6 +7,28 @@
 
 namespace sorvelia::core {
 
+SectionTotals SectionList::totals() const
+{
+    SectionTotals t;
+    for (int i = 1; i <= componentCount; ++i) {
+        const ComponentEntry &e = entry(i);
+        const double sigma = e.sign();
+        t.area += sigma * e.compArea;
+        t.sumAy += sigma * e.compSx();
+        t.sumAx += sigma * e.compSy();
+        t.sumIxx += sigma * e.compIxx();
+        t.sumIyy += sigma * e.compIyy();
+    }
+    return t;
+}
+
+int SectionList::placedCount() const
+{
+    if (componentCount > 0 && !current().placed)
+        return componentCount - 1;
+    return componentCount;
+}
+
 AppendOutcome SectionList::beginAppend()
 {
     if (isFull())
@@ -18,8 +40,10 @@ AppendOutcome SectionList::beginAppend()
 
 void SectionList::cancelAppend()
 {
-    if (componentCount > 0)
-        --componentCount;
+    if (componentCount <= 0)
+        return;
+    current() = ComponentEntry {};
+    --componentCount;
 }
 
 std::optional<Contribution> SectionList::contribution(double a, double x, double y, double ownIx,
@@ -33,46 +57,49 @@ std::optional<Contribution> SectionList::contribution(double a, double x, double
     const double sigma = hole ? -1.0 : 1.0;
     const double ixx = ownIx + a * y * y;
     const double iyy = ownIy + a * x * x;
-    const double values[] = {a * y,
-                             a * x,
-                             ixx,
-                             iyy,
-                             totalArea + sigma * a,
-                             sumAy + sigma * a * y,
-                             sumAx + sigma * a * x,
-                             sumIxx + sigma * ixx,
-                             sumIyy + sigma * iyy};
-    float out[std::size(values)] {};
-    for (std::size_t i = 0; i < std::size(values); ++i)
-        if (!toStoredFloat(values[i], out[i]))
+    const SectionTotals now = totals();
+    Contribution c {a * y,
+                    a * x,
+                    ixx,
+                    iyy,
+                    {now.area + sigma * a, now.sumAy + sigma * a * y, now.sumAx + sigma * a * x,
+                     now.sumIxx + sigma * ixx, now.sumIyy + sigma * iyy}};
+    // Everything shown is shown from a float: each value must fit one.
+    for (double v : {c.compSx, c.compSy, c.compIxx, c.compIyy, c.totals.area, c.totals.sumAy,
+                     c.totals.sumAx, c.totals.sumIxx, c.totals.sumIyy})
+        if (!toStoredFloat(v, stored))
             return std::nullopt;
-    return Contribution {out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]};
+    return c;
 }
 
 bool SectionList::accumulate(double ownIx, double ownIy, bool hole)
 {
     ComponentEntry &e = current();
-    const std::optional<Contribution> c
-        = contribution(e.compArea, e.compX, e.compY, ownIx, ownIy, e.compIxy, hole);
-    if (!c)
+    // The totals without the entry being completed: it may already hold an area.
+    const ComponentEntry pending = e;
+    e = ComponentEntry {};
+    const bool fits = contribution(pending.compArea, pending.compX, pending.compY, ownIx, ownIy,
+                                   pending.compIxy, hole)
+                          .has_value();
+    e = pending;
+    if (!fits)
         return false;
     e.isHole = hole;
-    e.compSx = c->compSx;
-    e.compSy = c->compSy;
-    compIxx = c->compIxx;
-    compIyy = c->compIyy;
-    totalArea = c->totalArea;
-    sumAy = c->sumAy;
-    sumAx = c->sumAx;
-    sumIxx = c->sumIxx;
-    sumIyy = c->sumIyy;
+    e.placed = true;
+    e.ownIx = narrowToFloat(ownIx);
+    e.ownIy = narrowToFloat(ownIy);
     return true;
 }
 
-void SectionList::clearCurrentValues()
+bool SectionList::removeComponent(int index)
 {
-    profJx = profJy = compIxx = compIyy = chosenThk = 0.0f;
-    compTypeText.clear();
+    if (index < 1 || index > componentCount)
+        return false;
+    for (int i = index; i < componentCount; ++i)
+        entries[static_cast<std::size_t>(i)] = std::move(entries[static_cast<std::size_t>(i + 1)]);
+    current() = ComponentEntry {};
+    --componentCount;
+    return true;
 }
 
 void SectionList::reset()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ComponentInputs.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,39 +10,62 @@
 
 namespace sorvelia::core {
 
-// One placed component. Areas and first moments are stored unsigned, also for a hole; the hole
-// flag tells the calculation which sign the entry carries.
+// One placed component: what the student gave for it and its own values. Areas are stored
+// unsigned, also for a hole; the hole flag tells the totals and the calculation which sign the
+// entry carries. Everything else (first moments, moments about the work-table axes, the totals,
+// the component table's rows) is derived from these.
 struct ComponentEntry
 {
+    ComponentInputs inputs;
     float compArea = 0.0f;
-    float compX = 0.0f;
+    float compX = 0.0f; // centroid, cm
     float compY = 0.0f;
-    float compSx = 0.0f; // A * y
-    float compSy = 0.0f; // A * x
-    float compIxy = 0.0f; // own product of inertia about the centroidal axes parallel to X, Y
+    // Own centroidal moments about the axes parallel to X and Y, in the component's orientation
+    // (a profile laid on its side has its table's Jy about the axis parallel to X).
+    float ownIx = 0.0f;
+    float ownIy = 0.0f;
+    float compIxy = 0.0f; // own product of inertia about the same axes
     float editedIxy = 0.0f; // value typed into the results table; display and print only
+    bool ixyEdited = false;
+    float thickness = 0.0f; // the "Espesor:" column: the chosen or the table's thickness
+    std::string typeText; // the "Tipo:" column
     bool isHole = false;
+    // Completed by its placement; only the last entry, an angle waiting for its thickness, can
+    // be counted and not yet placed.
+    bool placed = false;
+
+    double sign() const { return isHole ? -1.0 : 1.0; }
+    double compSx() const { return double(compArea) * compY; } // A * y
+    double compSy() const { return double(compArea) * compX; } // A * x
+    double compIxx() const { return ownIx + double(compArea) * compY * compY; }
+    double compIyy() const { return ownIy + double(compArea) * compX * compX; }
 };
 
 enum class AppendOutcome { Started, TableFull };
+
+// The five sums over the entries, in double; a hole enters them with a minus sign.
+struct SectionTotals
+{
+    double area = 0.0;
+    double sumAy = 0.0;
+    double sumAx = 0.0;
+    double sumIxx = 0.0;
+    double sumIyy = 0.0;
+};
 
 // What one component adds: its first moments and its moments about the work-table axes, and the
 // five totals with it added.
 struct Contribution
 {
-    float compSx = 0.0f;
-    float compSy = 0.0f;
-    float compIxx = 0.0f;
-    float compIyy = 0.0f;
-    float totalArea = 0.0f;
-    float sumAy = 0.0f;
-    float sumAx = 0.0f;
-    float sumIxx = 0.0f;
-    float sumIyy = 0.0f;
+    double compSx = 0.0;
+    double compSy = 0.0;
+    double compIxx = 0.0;
+    double compIyy = 0.0;
+    SectionTotals totals;
 };
 
-// The record of the placed components, the running totals and the values through which one
-// placement hands its results to the totals and to the results table.
+// The record of the placed components. The totals are derived from the entries whenever they
+// are asked for, so taking an entry out leaves the list as if it had never been placed.
 class SectionList
 {
 public:
@@ -52,23 +77,13 @@ public:
     std::array<ComponentEntry, kEntries + 1> entries {};
     std::int16_t componentCount = 0;
 
-    // Running totals; a hole enters them with a minus sign.
-    float totalArea = 0.0f;
-    float sumAy = 0.0f;
-    float sumAx = 0.0f;
-    float sumIxx = 0.0f;
-    float sumIyy = 0.0f;
-
-    // Current-component values, meaningful between the start of a placement and the writing of
-    // its results-table row.
-    float profJx = 0.0f;
-    float profJy = 0.0f;
-    float compIxx = 0.0f;
-    float compIyy = 0.0f;
-    float chosenThk = 0.0f;
-    std::string compTypeText;
-
     bool isFull() const { return componentCount >= kMaxComponents; }
+
+    // The sums over entries 1 ... componentCount.
+    SectionTotals totals() const;
+    // The entries completed by their placement: componentCount, or one less while the last is
+    // still open.
+    int placedCount() const;
 
     // Raises componentCount and returns Started, so that entry componentCount is the one being
     // filled; on a full table returns TableFull and changes nothing. The fresh entry starts
@@ -91,14 +106,14 @@ public:
     std::optional<Contribution> contribution(double area, double x, double y, double ownIx,
                                              double ownIy, double product, bool hole) const;
 
-    // Adds the current entry to the totals. ownIx and ownIy are the component's own centroidal
-    // moments about axes parallel to X and Y, already exchanged for a profile laid on its side.
-    // Fills compSx, compSy of the entry and compIxx, compIyy. False, with nothing changed, when
-    // contribution() has none.
+    // Completes the current entry (area, centroid and product already in it) with its own
+    // moments, already exchanged for a profile laid on its side, and its sign. False, with
+    // nothing changed, when contribution() has none.
     bool accumulate(double ownIx, double ownIy, bool hole);
 
-    // Back to zero once the component's results-table row has been written.
-    void clearCurrentValues();
+    // Takes entry `index` (1 ... componentCount) out and moves the later ones up: the list is as
+    // if that component had never been placed. False, with nothing changed, for any other index.
+    bool removeComponent(int index);
 
     // The new-section command: everything back to the empty list.
     void reset();

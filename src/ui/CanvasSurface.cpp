@@ -70,6 +70,12 @@ void CanvasSurface::setFillColour(Colour colour)
     canvas_->setFillColour(toQColor(colour));
 }
 
+Colour CanvasSurface::fillColour() const
+{
+    const QColor c = canvas_->fillColour();
+    return Colour::rgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+}
+
 void CanvasSurface::setForeColour(Colour colour)
 {
     canvas_->setForeColour(toQColor(colour));

@@ -34,6 +34,7 @@ public:
     void setFillStyle(assembly::FillStyle style) override;
     assembly::FillStyle fillStyle() const override;
     void setFillColour(assembly::Colour colour) override;
+    assembly::Colour fillColour() const override;
     void setForeColour(assembly::Colour colour) override;
     assembly::Colour foreColour() const override;
     void clear() override;

@@ -51,11 +51,11 @@ TEST_F(PlaneFigures, CircleAreaCentroidAndMoments)
     const PlacementOutcome out = circle("2", "5", "5");
     ASSERT_EQ(out.result, PlacementResult::Placed);
     EXPECT_FLOAT_EQ(out.area, float(4 * kPi));
-    EXPECT_FLOAT_EQ(ws.section.profJx, float(4 * kPi));
-    EXPECT_FLOAT_EQ(ws.section.profJy, float(4 * kPi));
-    EXPECT_FLOAT_EQ(ws.section.compIxx, float(104 * kPi));
+    EXPECT_FLOAT_EQ(ws.section.current().ownIx, float(4 * kPi));
+    EXPECT_FLOAT_EQ(ws.section.current().ownIy, float(4 * kPi));
+    EXPECT_FLOAT_EQ(ws.section.current().compIxx(), float(104 * kPi));
     EXPECT_EQ(ws.section.entry(1).compIxy, 0.0f);
-    EXPECT_EQ(ws.section.compTypeText, kCircleTypeText);
+    EXPECT_EQ(ws.section.current().typeText, kCircleTypeText);
     EXPECT_EQ(preview.asked, 0) << "no question with the location control off";
     // Fill, outline, centre mark.
     const auto circles = surface.of("circle");
@@ -92,8 +92,8 @@ TEST_P(Rectangles, CentroidAndOwnMomentsByOrientation)
     EXPECT_FLOAT_EQ(out.area, 12.0f);
     EXPECT_FLOAT_EQ(out.x, c.cx);
     EXPECT_FLOAT_EQ(out.y, c.cy);
-    EXPECT_FLOAT_EQ(ws.section.profJx, c.ownIx);
-    EXPECT_FLOAT_EQ(ws.section.profJy, c.ownIy);
+    EXPECT_FLOAT_EQ(ws.section.current().ownIx, c.ownIx);
+    EXPECT_FLOAT_EQ(ws.section.current().ownIy, c.ownIy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +130,7 @@ TEST_F(PlaneFigures, RefusalsLeaveTheSectionAsItWas)
     EXPECT_EQ(preview.question, kCircleLocationQuestion);
     EXPECT_EQ(rectangle(6, "6", "2", "0", "0").result, PlacementResult::Refused);
     EXPECT_EQ(ws.section.componentCount, 0);
-    EXPECT_EQ(ws.section.totalArea, 0.0f);
+    EXPECT_EQ(ws.section.totals().area, 0.0f);
     EXPECT_TRUE(surface.calls.empty());
 
     // A hole as the first rectangle: the message comes after the preview.
@@ -147,7 +147,7 @@ TEST_F(PlaneFigures, HolesSubtractAndAreHatchedAfterTheFirstComponent)
     ws.scale = 10;
     ASSERT_EQ(rectangle(7, "20", "10", "0", "0").result, PlacementResult::Placed);
     ASSERT_EQ(rectangle(7, "10", "5", "5", "2", true).result, PlacementResult::Placed);
-    EXPECT_FLOAT_EQ(ws.section.totalArea, 150.0f);
+    EXPECT_FLOAT_EQ(ws.section.totals().area, 150.0f);
     EXPECT_FLOAT_EQ(ws.section.entry(2).compArea, 50.0f);
     const auto boxes = surface.of("fillBox");
     EXPECT_EQ(boxes.back().colour, Colour::fromPalette(15));
@@ -159,7 +159,7 @@ TEST_F(PlaneFigures, HolesSubtractAndAreHatchedAfterTheFirstComponent)
     DrawContext draw {surface, preview, false};
     surface.calls.clear();
     ASSERT_EQ(placeCircle(other, {"2", "5", "5", true}, draw).result, PlacementResult::Placed);
-    EXPECT_LT(other.section.totalArea, 0.0f);
+    EXPECT_LT(other.section.totals().area, 0.0f);
     EXPECT_EQ(surface.of("circle").size(), 3u) << "no hatching for the first component";
 }
 

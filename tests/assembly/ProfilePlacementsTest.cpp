@@ -176,14 +176,14 @@ TEST_P(EveryOrientation, PlacesItsCentroidMomentsAndProduct)
     EXPECT_FLOAT_EQ(out.x, e.compX);
     EXPECT_FLOAT_EQ(out.y, e.compY);
 
-    const TableRow row = componentRow(ws.section, 1, c.kind);
+    const TableRow row = componentRow(ws.section, 1);
     EXPECT_EQ(row[6], p52(c.ownHorizontal));
     EXPECT_EQ(row[7], p52(c.ownVertical));
     EXPECT_NEAR(e.compIxy, c.product, 1e-3);
     EXPECT_EQ(row[10], p52(c.product));
     // The totals take the moment about the horizontal axis into Ixx.
-    EXPECT_NEAR(ws.section.sumIxx, c.ownHorizontal + e.compArea * c.cy * c.cy, 0.5);
-    EXPECT_NEAR(ws.section.sumIyy, c.ownVertical + e.compArea * c.cx * c.cx, 0.5);
+    EXPECT_NEAR(ws.section.totals().sumIxx, c.ownHorizontal + e.compArea * c.cy * c.cy, 0.5);
+    EXPECT_NEAR(ws.section.totals().sumIyy, c.ownVertical + e.compArea * c.cx * c.cx, 0.5);
 
     if (c.rebuild.shape != Rebuild::None) {
         const Shape s = shapeOf(rectanglesOf(c.rebuild));
@@ -205,23 +205,22 @@ TEST_F(ProfilePlacement, IpnOfTwentyByNineAtTheOrigin)
     ASSERT_EQ(profile(2, "200", "0", "0").result, PlacementResult::Placed);
     EXPECT_FLOAT_EQ(ws.section.entry(1).compX, 4.5f);
     EXPECT_FLOAT_EQ(ws.section.entry(1).compY, 10.0f);
-    EXPECT_EQ(ws.section.compTypeText, "IPN: Nº 200");
+    EXPECT_EQ(ws.section.current().typeText, "IPN: Nº 200");
     EXPECT_EQ(ws.section.entry(1).compIxy, 0.0f);
 
-    ws.section.clearCurrentValues();
     ASSERT_EQ(profile(3, "200", "0", "0").result, PlacementResult::Placed);
     EXPECT_FLOAT_EQ(ws.section.entry(2).compX, 10.0f);
     EXPECT_FLOAT_EQ(ws.section.entry(2).compY, 4.5f);
     // Lying, the table's Jy = 117 lies about the horizontal axis.
-    EXPECT_FLOAT_EQ(ws.section.compIxx, 117.0f + 33.4f * 4.5f * 4.5f);
-    EXPECT_FLOAT_EQ(ws.section.compIyy, 2140.0f + 33.4f * 100.0f);
+    EXPECT_FLOAT_EQ(ws.section.current().compIxx(), 117.0f + 33.4f * 4.5f * 4.5f);
+    EXPECT_FLOAT_EQ(ws.section.current().compIyy(), 2140.0f + 33.4f * 100.0f);
 }
 
 TEST_F(ProfilePlacement, UpnOfKindFiveHasItsCentroidBackFromTheRightWeb)
 {
     ASSERT_EQ(profile(5, "200", "0", "0").result, PlacementResult::Placed);
     EXPECT_NEAR(ws.section.entry(1).compX, 7.5 - 2.01, 1e-5);
-    EXPECT_EQ(ws.section.compTypeText, "UPN: Nº 200");
+    EXPECT_EQ(ws.section.current().typeText, "UPN: Nº 200");
 }
 
 TEST_F(ProfilePlacement, WideFlangeTIsTwiceAsWideAsHigh)
@@ -231,13 +230,12 @@ TEST_F(ProfilePlacement, WideFlangeTIsTwiceAsWideAsHigh)
     EXPECT_FLOAT_EQ(e.compX, 3.0f); // B = 6
     EXPECT_FLOAT_EQ(e.compY, 0.691f);
     EXPECT_FLOAT_EQ(e.compArea, 4.637f);
-    EXPECT_EQ(ws.section.compTypeText, " T: Nº 3ala ancha");
-    EXPECT_FLOAT_EQ(ws.section.chosenThk, 0.55f); // cm, as the table's "Espesor:"
+    EXPECT_EQ(ws.section.current().typeText, " T: Nº 3ala ancha");
+    EXPECT_FLOAT_EQ(ws.section.current().thickness, 0.55f); // cm, as the table's "Espesor:"
 
-    ws.section.clearCurrentValues();
     ASSERT_EQ(profile(29, "3", "0", "0", false).result, PlacementResult::Placed);
     EXPECT_FLOAT_EQ(ws.section.entry(2).compX, 1.5f); // B = H = 3
-    EXPECT_EQ(ws.section.compTypeText, " T: Nº 3");
+    EXPECT_EQ(ws.section.current().typeText, " T: Nº 3");
 }
 
 TEST_F(ProfilePlacement, WideFlangeTSeriesHasNotTheOrdinarySizes)
@@ -246,7 +244,6 @@ TEST_F(ProfilePlacement, WideFlangeTSeriesHasNotTheOrdinarySizes)
     EXPECT_EQ(out.result, PlacementResult::NotFound);
     EXPECT_EQ(out.message, catalogue::kNotInTableMessage);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(ws.notFoundFlag, 0);
 }
 
 TEST_F(ProfilePlacement, EqualAngleProductSignFollowsTheLegs)
@@ -254,7 +251,6 @@ TEST_F(ProfilePlacement, EqualAngleProductSignFollowsTheLegs)
     for (int kind : {17, 13}) {
         ASSERT_EQ(list(kind, "6", "", "10", "10").result, ListingResult::Listed);
         ASSERT_EQ(choose(3).result, PlacementResult::Placed);
-        ws.section.clearCurrentValues();
     }
     EXPECT_NEAR(ws.section.entry(1).compIxy, -0.5 * (36.21 - 9.38), 1e-4);
     EXPECT_NEAR(ws.section.entry(2).compIxy, 0.5 * (36.21 - 9.38), 1e-4);
@@ -264,26 +260,24 @@ TEST_F(ProfilePlacement, AngleDescriptionsAndThicknesses)
 {
     ASSERT_EQ(list(12, "6", "", "10", "10").result, ListingResult::Listed);
     ASSERT_EQ(choose(3).result, PlacementResult::Placed);
-    EXPECT_EQ(ws.section.compTypeText, "Ang.A.Igual.:Nº 60");
-    EXPECT_EQ(componentRow(ws.section, 1, 12)[11], "6");
-    ws.section.clearCurrentValues();
+    EXPECT_EQ(ws.section.current().typeText, "Ang.A.Igual.:Nº 60");
+    EXPECT_EQ(componentRow(ws.section, 1)[11], "6");
 
     const ThicknessListing listing = list(22, "8", "6", "10", "10");
     ASSERT_EQ(listing.result, ListingResult::Listed);
     EXPECT_EQ(listing.options.option(1).caption, " 7 [mm.]");
     EXPECT_FALSE(listing.options.option(2).enabled);
     ASSERT_EQ(choose(1).result, PlacementResult::Placed);
-    EXPECT_EQ(ws.section.compTypeText, "Ang.A.Desig.:Nº 8 x 6");
+    EXPECT_EQ(ws.section.current().typeText, "Ang.A.Desig.:Nº 8 x 6");
 }
 
 TEST_F(ProfilePlacement, DescriptionsOfTheOtherFamilies)
 {
     ASSERT_EQ(profile(14, "200", "0", "0").result, PlacementResult::Placed);
-    EXPECT_EQ(ws.section.compTypeText, "Ala Ancha Nº 200");
-    ws.section.clearCurrentValues();
+    EXPECT_EQ(ws.section.current().typeText, "Ala Ancha Nº 200");
     ASSERT_EQ(profile(31, "10", "0", "0").result, PlacementResult::Placed);
-    EXPECT_EQ(ws.section.compTypeText, " Z: Nº 10");
-    EXPECT_FLOAT_EQ(ws.section.chosenThk, 0.65f);
+    EXPECT_EQ(ws.section.current().typeText, " Z: Nº 10");
+    EXPECT_FLOAT_EQ(ws.section.current().thickness, 0.65f);
 }
 
 TEST_F(ProfilePlacement, ZeroCoordinatesAreAcceptedNegativeOnesRefused)
@@ -306,7 +300,6 @@ TEST_F(ProfilePlacement, ProfileNotInItsTableLeavesTheListAsItWas)
     EXPECT_EQ(out.result, PlacementResult::NotFound);
     EXPECT_EQ(out.message, catalogue::kUpnNotFoundMessage);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(ws.notFoundFlag, 0);
     EXPECT_TRUE(surface.calls.empty());
 
     const ThicknessListing listing = list(12, "6.1", "", "1", "1");
@@ -334,7 +327,6 @@ TEST_F(ProfilePlacement, WideFlangeWithoutItsFileIsNotPlaced)
     EXPECT_EQ(out.result, PlacementResult::NotFound);
     EXPECT_EQ(out.message, catalogue::kWideFlangeFileMissingMessage);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(ws.notFoundFlag, 0);
 }
 
 TEST_F(ProfilePlacement, RefusedTAndZLeaveListAndTotalsUnchanged)
@@ -348,11 +340,10 @@ TEST_F(ProfilePlacement, RefusedTAndZLeaveListAndTotalsUnchanged)
         const PlacementOutcome out = profile(kind, kind < 30 ? "4" : "10", "20", "20");
         EXPECT_EQ(out.result, PlacementResult::Refused) << kind;
         EXPECT_EQ(count(), 1) << kind;
-        EXPECT_EQ(ws.section.totalArea, before.totalArea) << kind;
-        EXPECT_EQ(ws.section.sumIxx, before.sumIxx) << kind;
-        EXPECT_EQ(ws.section.sumAx, before.sumAx) << kind;
+        EXPECT_EQ(ws.section.totals().area, before.totals().area) << kind;
+        EXPECT_EQ(ws.section.totals().sumIxx, before.totals().sumIxx) << kind;
+        EXPECT_EQ(ws.section.totals().sumAx, before.totals().sumAx) << kind;
         EXPECT_TRUE(surface.calls.empty()) << kind;
-        EXPECT_EQ(ws.placementRejected, 0);
     }
     EXPECT_EQ(preview.question, kProfileLocationQuestion);
 }
@@ -386,7 +377,7 @@ TEST_F(ProfilePlacement, ListingAgainDoesNotLeaveAnEmptyEntry)
     EXPECT_EQ(count(), 1);
     ASSERT_EQ(choose(1).result, PlacementResult::Placed);
     EXPECT_EQ(count(), 1);
-    EXPECT_EQ(ws.section.compTypeText, "Ang.A.Igual.:Nº 80");
+    EXPECT_EQ(ws.section.current().typeText, "Ang.A.Igual.:Nº 80");
 }
 
 TEST_F(ProfilePlacement, ChoiceWithoutAThicknessKeepsTheMenuOpen)
@@ -397,7 +388,7 @@ TEST_F(ProfilePlacement, ChoiceWithoutAThicknessKeepsTheMenuOpen)
     EXPECT_TRUE(angle.isOpen());
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(choose(5).result, PlacementResult::Placed);
-    EXPECT_EQ(ws.section.chosenThk, 10.0f);
+    EXPECT_EQ(ws.section.current().thickness, 10.0f);
 }
 
 TEST_F(ProfilePlacement, AngleRefusedInTheSecondStep)
@@ -408,7 +399,7 @@ TEST_F(ProfilePlacement, AngleRefusedInTheSecondStep)
     EXPECT_EQ(choose(1).result, PlacementResult::Refused);
     EXPECT_EQ(count(), 0);
     EXPECT_FALSE(angle.isOpen());
-    EXPECT_EQ(ws.section.totalArea, 0.0f);
+    EXPECT_EQ(ws.section.totals().area, 0.0f);
 }
 
 TEST_F(ProfilePlacement, NewSectionWhileTheMenuIsOpenIsNotUndoneAgain)
@@ -468,7 +459,7 @@ TEST_P(ProfileLimits, CoordinatesAboveTheLengthLimitAreInvalidInput)
     const bool placed = c.result == PlacementResult::Placed;
     EXPECT_EQ(count(), placed ? 1 : 0);
     EXPECT_EQ(surface.calls.empty(), !placed);
-    EXPECT_TRUE(std::isfinite(ws.section.sumIxx));
+    EXPECT_TRUE(std::isfinite(ws.section.totals().sumIxx));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -513,7 +504,6 @@ protected:
 
     void keep()
     {
-        ws.section.clearCurrentValues();
         before = ws.section;
         surface.calls.clear();
         asked = preview.asked;
@@ -525,12 +515,12 @@ protected:
         EXPECT_EQ(out.message, core::kOutOfRangeMessage);
         const core::SectionList &now = ws.section;
         EXPECT_EQ(now.componentCount, before.componentCount);
-        EXPECT_EQ(now.totalArea, before.totalArea);
-        EXPECT_EQ(now.sumAx, before.sumAx);
-        EXPECT_EQ(now.sumAy, before.sumAy);
-        EXPECT_EQ(now.sumIxx, before.sumIxx);
-        EXPECT_EQ(now.sumIyy, before.sumIyy);
-        EXPECT_EQ(now.entry(1).compSx, before.entry(1).compSx);
+        EXPECT_EQ(now.totals().area, before.totals().area);
+        EXPECT_EQ(now.totals().sumAx, before.totals().sumAx);
+        EXPECT_EQ(now.totals().sumAy, before.totals().sumAy);
+        EXPECT_EQ(now.totals().sumIxx, before.totals().sumIxx);
+        EXPECT_EQ(now.totals().sumIyy, before.totals().sumIyy);
+        EXPECT_EQ(now.entry(1).compSx(), before.entry(1).compSx());
         EXPECT_TRUE(surface.calls.empty()) << "nothing drawn";
         EXPECT_EQ(preview.asked, asked) << "no question about a component that cannot be placed";
     }

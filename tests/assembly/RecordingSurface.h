@@ -47,6 +47,7 @@ public:
     void setFillStyle(FillStyle s) override { style_ = s; }
     FillStyle fillStyle() const override { return style_; }
     void setFillColour(Colour c) override { fill_ = c; }
+    Colour fillColour() const override { return fill_; }
     void setForeColour(Colour c) override { fore_ = c; }
     Colour foreColour() const override { return fore_; }
     void clear() override

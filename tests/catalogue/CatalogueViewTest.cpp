@@ -271,36 +271,5 @@ TEST_F(CatalogueViewTest, ADamagedFileIsShownAsAMissingOne)
     EXPECT_EQ(grid.text(1, 1), "");
 }
 
-struct KindCase
-{
-    int kind;
-    std::optional<ProfileFamily> family;
-};
-
-class FamilyForKindTest : public ::testing::TestWithParam<KindCase>
-{ };
-
-TEST_P(FamilyForKindTest, ChoosesTheFamilyOfTheKind)
-{
-    EXPECT_EQ(familyForKind(GetParam().kind), GetParam().family);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FamilyForKindTest,
-    ::testing::Values(
-        KindCase {0, std::nullopt}, KindCase {1, std::nullopt}, KindCase {2, ProfileFamily::Ipn},
-        KindCase {3, ProfileFamily::Ipn}, KindCase {4, ProfileFamily::Upn},
-        KindCase {11, ProfileFamily::Upn}, KindCase {6, std::nullopt}, KindCase {7, std::nullopt},
-        KindCase {8, std::nullopt}, KindCase {12, ProfileFamily::EqualAngle},
-        KindCase {17, ProfileFamily::EqualAngle}, KindCase {14, ProfileFamily::WideFlange},
-        KindCase {15, ProfileFamily::WideFlange}, KindCase {18, ProfileFamily::UnequalAngle},
-        KindCase {25, ProfileFamily::UnequalAngle}, KindCase {26, ProfileFamily::T},
-        KindCase {29, ProfileFamily::T}, KindCase {30, ProfileFamily::Z},
-        KindCase {33, ProfileFamily::Z}, KindCase {34, std::nullopt}, KindCase {-1, std::nullopt}),
-    [](const auto &info) {
-        const int k = info.param.kind;
-        return k < 0 ? std::string("minus") + std::to_string(-k) : std::to_string(k);
-    });
-
 } // namespace
 } // namespace sorvelia::catalogue

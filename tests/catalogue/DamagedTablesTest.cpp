@@ -189,17 +189,13 @@ TEST_P(DamagedTables, AreReportedOnceAndTheirFamilyBehavesAsMissing)
     if (c.family == ProfileFamily::WideFlange) {
         CurrentProfile profile;
         profile.reqNumber = 100.0f;
-        core::SectionList section;
-        section.componentCount = 1;
-        std::int16_t notFoundFlag = 0;
-        const LookupResult r = findWideFlange(tables, source, profile, section, notFoundFlag);
+        const LookupResult r = findWideFlange(tables, source, profile);
         if (c.expect == Expect::Sound) {
             ASSERT_TRUE(r.found());
-            EXPECT_FLOAT_EQ(section.entries[1].compArea, 26.0f);
+            EXPECT_FLOAT_EQ(profile.profArea, 26.0f);
         } else {
             EXPECT_EQ(r.outcome, LookupOutcome::FileMissing);
             EXPECT_EQ(r.message, "Le Falta Esa Tabla!");
-            EXPECT_EQ(notFoundFlag, 1);
         }
     }
 }
@@ -331,11 +327,8 @@ TEST(DamagedTableValues, CrOnlyWideFlangeGivesHeb100ItsRealArea)
     ProfileTables tables;
     CurrentProfile profile;
     profile.reqNumber = 100.0f;
-    core::SectionList section;
-    section.componentCount = 1;
-    std::int16_t notFoundFlag = 0;
-    ASSERT_TRUE(findWideFlange(tables, source, profile, section, notFoundFlag).found());
-    EXPECT_FLOAT_EQ(section.entries[1].compArea, 26.0f);
+    ASSERT_TRUE(findWideFlange(tables, source, profile).found());
+    EXPECT_FLOAT_EQ(profile.profArea, 26.0f);
     EXPECT_FLOAT_EQ(profile.profJx, 449.5f);
     EXPECT_EQ(tables.wideFlangeText.find('\r'), std::string::npos);
 }
@@ -352,13 +345,10 @@ TEST(DamagedTableValues, ACommaDecimalIsNeverReadAsItsIntegerPart)
     loadProfileTables(tables, source);
     CurrentProfile profile;
     profile.reqNumber = 200.0f;
-    core::SectionList section;
-    section.componentCount = 1;
-    std::int16_t notFoundFlag = 0;
-    const LookupResult r = findIpn(tables, profile, section, notFoundFlag);
+    const LookupResult r = findIpn(tables, profile);
     EXPECT_EQ(r.outcome, LookupOutcome::NotFound);
     EXPECT_EQ(r.message, "E s e   P e r f i l   N o   E x i s t e !");
-    EXPECT_EQ(section.entries[1].compArea, 0.0f);
+    EXPECT_EQ(profile.profArea, 0.0f);
 }
 
 TEST(DamagedTableValues, ADamagedFileAtAReloadLeavesTheTableAsAMissingOneWould)

@@ -24,15 +24,12 @@ protected:
         delete report;
     }
 
-    DataFiles() { section.componentCount = 1; }
-    float area() const { return section.entries[1].compArea; }
+    float area() const { return profile.profArea; }
 
     static ProfileTables *tables;
     static LoadReport *report;
     const FileSystemTableSource source {test::dataDir()};
     CurrentProfile profile;
-    core::SectionList section;
-    std::int16_t notFoundFlag = 0;
 };
 
 ProfileTables *DataFiles::tables = nullptr;
@@ -47,7 +44,7 @@ TEST_F(DataFiles, AllSevenLoadWithoutMessages)
 TEST_F(DataFiles, Ipn200)
 {
     profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findIpn(*tables, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findIpn(*tables, profile).found());
     EXPECT_FLOAT_EQ(profile.profHeight, 20.0f);
     EXPECT_FLOAT_EQ(profile.profWidth, 9.0f);
     EXPECT_FLOAT_EQ(area(), 33.4f);
@@ -59,7 +56,7 @@ TEST_F(DataFiles, Ipn200)
 TEST_F(DataFiles, Upn200)
 {
     profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findUpn(*tables, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findUpn(*tables, profile).found());
     EXPECT_FLOAT_EQ(profile.profWidth, 7.5f);
     EXPECT_FLOAT_EQ(area(), 32.2f);
     EXPECT_FLOAT_EQ(profile.profEx, 2.01f);
@@ -70,7 +67,7 @@ TEST_F(DataFiles, Upn200)
 TEST_F(DataFiles, Heb200ThroughTheWideFlangeLookup)
 {
     profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findWideFlange(*tables, source, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findWideFlange(*tables, source, profile).found());
     EXPECT_FLOAT_EQ(profile.profWebThk, 0.9f);
     EXPECT_FLOAT_EQ(area(), 78.1f);
     EXPECT_FLOAT_EQ(profile.profJx, 5696.0f);
@@ -81,9 +78,9 @@ TEST_F(DataFiles, EqualAngle100By10)
 {
     ThicknessOptions options;
     profile.reqNumber = 100.0f;
-    ASSERT_TRUE(listEqualAngleThicknesses(*tables, profile, options, notFoundFlag).found());
+    ASSERT_TRUE(listEqualAngleThicknesses(*tables, profile, options).found());
     profile.chosenThk = 10.0f;
-    ASSERT_TRUE(findEqualAngle(*tables, profile, section).found());
+    ASSERT_TRUE(findEqualAngle(*tables, profile).found());
     EXPECT_FLOAT_EQ(area(), 19.2f);
     EXPECT_FLOAT_EQ(profile.profEx, 2.82f);
     EXPECT_FLOAT_EQ(profile.profJx, 176.7f);
@@ -96,9 +93,9 @@ TEST_F(DataFiles, UnequalAngle100By65By10)
     ThicknessOptions options;
     profile.reqLongLeg = 10.0f;
     profile.profShortLeg = 6.5f;
-    ASSERT_TRUE(listUnequalAngleThicknesses(*tables, profile, options, notFoundFlag).found());
+    ASSERT_TRUE(listUnequalAngleThicknesses(*tables, profile, options).found());
     profile.chosenThk = 10.0f;
-    ASSERT_TRUE(findUnequalAngle(*tables, profile, section).found());
+    ASSERT_TRUE(findUnequalAngle(*tables, profile).found());
     EXPECT_FLOAT_EQ(area(), 15.6f);
     EXPECT_FLOAT_EQ(profile.profEy, 3.36f);
     EXPECT_FLOAT_EQ(profile.profEx, 1.63f);
@@ -109,14 +106,14 @@ TEST_F(DataFiles, UnequalAngle100By65By10)
 TEST_F(DataFiles, T50AndWideFlangeT40)
 {
     profile.reqTNumber = 5.0f;
-    ASSERT_TRUE(findT(*tables, TSeries::T, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findT(*tables, TSeries::T, profile).found());
     EXPECT_FLOAT_EQ(area(), 5.66f);
     EXPECT_FLOAT_EQ(profile.profTey, 1.39f);
     EXPECT_FLOAT_EQ(profile.profJx, 12.14f);
     EXPECT_FLOAT_EQ(profile.profJy, 6.04f);
 
     profile.reqTNumber = 4.0f;
-    ASSERT_TRUE(findT(*tables, TSeries::WideFlangeT, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findT(*tables, TSeries::WideFlangeT, profile).found());
     EXPECT_FLOAT_EQ(profile.profTThk, 0.7f);
     EXPECT_FLOAT_EQ(area(), 7.911f);
 }
@@ -124,23 +121,23 @@ TEST_F(DataFiles, T50AndWideFlangeT40)
 TEST_F(DataFiles, Z100)
 {
     profile.reqZNumber = 10.0f;
-    ASSERT_TRUE(findZ(*tables, profile, section, notFoundFlag).found());
+    ASSERT_TRUE(findZ(*tables, profile).found());
     EXPECT_FLOAT_EQ(area(), 14.3f);
     EXPECT_FLOAT_EQ(profile.profJx, 218.8f);
     EXPECT_FLOAT_EQ(profile.profJy, 74.13f);
-    EXPECT_FLOAT_EQ(section.entries[1].compIxy, 98.16f);
+    EXPECT_FLOAT_EQ(profile.profJxy, 98.16f);
 }
 
 TEST_F(DataFiles, SizesWithoutFittingOrPublishedValuesAreNotThere)
 {
     profile.reqNumber = 600.0f; // Jx 138800 does not fit five characters
-    EXPECT_FALSE(findIpn(*tables, profile, section, notFoundFlag).found());
+    EXPECT_FALSE(findIpn(*tables, profile).found());
     profile.reqNumber = 500.0f; // HEB 500 and larger, likewise
-    EXPECT_FALSE(findWideFlange(*tables, source, profile, section, notFoundFlag).found());
+    EXPECT_FALSE(findWideFlange(*tables, source, profile).found());
     profile.reqTNumber = 6.0f; // no source gives TB 60
-    EXPECT_FALSE(findT(*tables, TSeries::WideFlangeT, profile, section, notFoundFlag).found());
+    EXPECT_FALSE(findT(*tables, TSeries::WideFlangeT, profile).found());
     profile.reqZNumber = 3.0f; // nor Z 30
-    EXPECT_FALSE(findZ(*tables, profile, section, notFoundFlag).found());
+    EXPECT_FALSE(findZ(*tables, profile).found());
     EXPECT_TRUE(tables->t.rowIsEmpty(19));
 }
 

@@ -15,7 +15,6 @@ class Lookup : public testing::Test
 protected:
     Lookup()
     {
-        section.componentCount = 3;
         test::loadRows(tables.ipn, "ipn.rows");
         test::loadRows(tables.upn, "upn.rows");
         test::loadRows(tables.t, "t.rows");
@@ -24,18 +23,16 @@ protected:
         test::loadRows(tables.unequalAngle, "unequal.rows");
     }
 
-    float area() const { return section.entries[3].compArea; }
+    float area() const { return profile.profArea; }
 
     ProfileTables tables;
     CurrentProfile profile;
-    core::SectionList section;
-    std::int16_t notFoundFlag = 0;
 };
 
 TEST_F(Lookup, IpnWritesDimensionsInCentimetresAndTheFirstOfEqualRowsWins)
 {
     profile.reqNumber = 200.0f;
-    const LookupResult r = findIpn(tables, profile, section, notFoundFlag);
+    const LookupResult r = findIpn(tables, profile);
     EXPECT_TRUE(r.found());
     EXPECT_TRUE(r.message.empty());
     // Row 10, not row 11 which also holds 200.
@@ -45,15 +42,12 @@ TEST_F(Lookup, IpnWritesDimensionsInCentimetresAndTheFirstOfEqualRowsWins)
     EXPECT_FLOAT_EQ(area(), 33.4f);
     EXPECT_FLOAT_EQ(profile.profJx, 2140.0f);
     EXPECT_FLOAT_EQ(profile.profJy, 117.0f);
-    EXPECT_EQ(notFoundFlag, 0);
-    EXPECT_EQ(section.entries[2].compArea, 0.0f);
-    EXPECT_EQ(section.entries[4].compArea, 0.0f);
 }
 
 TEST_F(Lookup, UpnNotFoundKeepsEverythingAndRaisesTheFlag)
 {
     profile.reqNumber = 200.0f;
-    findUpn(tables, profile, section, notFoundFlag);
+    findUpn(tables, profile);
     EXPECT_FLOAT_EQ(profile.profEx, 2.01f);
     EXPECT_FLOAT_EQ(profile.profFlangeThk, 1.15f);
     EXPECT_FLOAT_EQ(profile.profJx, 1910.0f);
@@ -61,10 +55,9 @@ TEST_F(Lookup, UpnNotFoundKeepsEverythingAndRaisesTheFlag)
     const CurrentProfile before = profile;
 
     profile.reqNumber = 210.0f;
-    const LookupResult r = findUpn(tables, profile, section, notFoundFlag);
+    const LookupResult r = findUpn(tables, profile);
     EXPECT_EQ(r.outcome, LookupOutcome::NotFound);
     EXPECT_EQ(r.message, "E s e   P e r f i l -U-  N o   E x i s t e !");
-    EXPECT_EQ(notFoundFlag, 1);
     EXPECT_EQ(profile.profHeight, before.profHeight);
     EXPECT_EQ(profile.profJx, before.profJx);
     EXPECT_FLOAT_EQ(area(), 32.2f);
@@ -86,9 +79,8 @@ TEST_P(TSeriesLookup, SearchesOnlyTheChosenSeries)
 {
     const TCase &c = GetParam();
     profile.reqTNumber = c.size;
-    const LookupResult r = findT(tables, c.series, profile, section, notFoundFlag);
+    const LookupResult r = findT(tables, c.series, profile);
     EXPECT_EQ(r.found(), c.found);
-    EXPECT_EQ(notFoundFlag, c.found ? 0 : 1);
     if (c.found)
         EXPECT_FLOAT_EQ(area(), c.area);
     else
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Lookup, TWritesThicknessInCentimetresAndEyAsGiven)
 {
     profile.reqTNumber = 4.0f;
-    findT(tables, TSeries::WideFlangeT, profile, section, notFoundFlag);
+    findT(tables, TSeries::WideFlangeT, profile);
     EXPECT_FLOAT_EQ(profile.profTThk, 0.7f);
     EXPECT_FLOAT_EQ(profile.profTey, 0.906f);
     EXPECT_FLOAT_EQ(profile.profJx, 8.232f);
@@ -116,8 +108,8 @@ TEST_F(Lookup, TWritesThicknessInCentimetresAndEyAsGiven)
 TEST_F(Lookup, ZWritesTheProductOfInertiaOfTheNewEntry)
 {
     profile.reqZNumber = 10.0f;
-    EXPECT_TRUE(findZ(tables, profile, section, notFoundFlag).found());
-    EXPECT_FLOAT_EQ(section.entries[3].compIxy, 98.16f);
+    EXPECT_TRUE(findZ(tables, profile).found());
+    EXPECT_FLOAT_EQ(profile.profJxy, 98.16f);
     EXPECT_FLOAT_EQ(area(), 14.3f);
     EXPECT_FLOAT_EQ(profile.profZWidth, 5.5f);
     EXPECT_FLOAT_EQ(profile.profZThk, 0.65f);
@@ -130,7 +122,7 @@ TEST_F(Lookup, EqualAngleListsThicknessesInTableOrderAndSelectsTheFirst)
     ThicknessOptions options;
     options.option(5).selected = true; // left over from an earlier listing
     profile.reqNumber = 60.0f; // 6 cm typed, times 10
-    const LookupResult r = listEqualAngleThicknesses(tables, profile, options, notFoundFlag);
+    const LookupResult r = listEqualAngleThicknesses(tables, profile, options);
     EXPECT_TRUE(r.found());
     const char *captions[] = {" 6 [mm.]",      " 8 [mm.]",      " 10 [mm.]",    "No Disponible",
                               "No Disponible", "No Disponible", "No Disponible"};
@@ -143,10 +135,9 @@ TEST_F(Lookup, EqualAngleListsThicknessesInTableOrderAndSelectsTheFirst)
     EXPECT_EQ(profile.thkChoice[2], 8.0f);
     EXPECT_EQ(profile.thkChoice[3], 10.0f);
     EXPECT_EQ(profile.thkChoice[4], 0.0f);
-    EXPECT_EQ(notFoundFlag, 0);
 
     profile.chosenThk = profile.thkChoice[2];
-    EXPECT_TRUE(findEqualAngle(tables, profile, section).found());
+    EXPECT_TRUE(findEqualAngle(tables, profile).found());
     EXPECT_FLOAT_EQ(profile.profHeight, 6.0f);
     EXPECT_FLOAT_EQ(area(), 9.03f);
     EXPECT_FLOAT_EQ(profile.profJx, 29.2f);
@@ -163,7 +154,7 @@ TEST_F(Lookup, EqualAngleLegOf4Point5CentimetresMatches45)
     ThicknessOptions options;
     const float typed = static_cast<float>(core::readNumber("4.5"));
     profile.reqNumber = typed * 10.0f; // the caller's cm to mm
-    listEqualAngleThicknesses(tables, profile, options, notFoundFlag);
+    listEqualAngleThicknesses(tables, profile, options);
     EXPECT_EQ(options.option(1).caption, " 4 [mm.]");
     EXPECT_FALSE(options.option(2).enabled);
 }
@@ -173,7 +164,7 @@ TEST_F(Lookup, UnequalAngle8By6Point5ListsTwoSelectsNoneAndFindsTheChosenRow)
     ThicknessOptions options;
     profile.reqLongLeg = 8.0f;
     profile.profShortLeg = static_cast<float>(core::readNumber("6.5"));
-    EXPECT_TRUE(listUnequalAngleThicknesses(tables, profile, options, notFoundFlag).found());
+    EXPECT_TRUE(listUnequalAngleThicknesses(tables, profile, options).found());
     EXPECT_EQ(options.option(1).caption, " 8 [mm.]");
     EXPECT_EQ(options.option(2).caption, " 10 [mm.]");
     EXPECT_FALSE(options.option(3).enabled);
@@ -181,7 +172,7 @@ TEST_F(Lookup, UnequalAngle8By6Point5ListsTwoSelectsNoneAndFindsTheChosenRow)
         EXPECT_FALSE(options.option(i).selected);
 
     profile.chosenThk = profile.thkChoice[2];
-    EXPECT_TRUE(findUnequalAngle(tables, profile, section).found());
+    EXPECT_TRUE(findUnequalAngle(tables, profile).found());
     EXPECT_FLOAT_EQ(profile.profShortLeg, 6.5f);
     EXPECT_FLOAT_EQ(area(), 13.6f);
     EXPECT_FLOAT_EQ(profile.profEx, 1.81f); // field 10
@@ -198,7 +189,7 @@ TEST_F(Lookup, ListingOffersNoMoreThanSevenThicknesses)
     ThicknessOptions options;
     profile.reqLongLeg = 12.0f;
     profile.profShortLeg = 8.0f;
-    listUnequalAngleThicknesses(tables, profile, options, notFoundFlag);
+    listUnequalAngleThicknesses(tables, profile, options);
     EXPECT_EQ(options.option(1).caption, " 6 [mm.]");
     EXPECT_EQ(options.option(7).caption, " 12 [mm.]");
     EXPECT_TRUE(options.option(7).enabled);
@@ -210,11 +201,10 @@ TEST_F(Lookup, ListingWithoutMatchLeavesEveryOptionUnavailableAndEnabled)
 {
     ThicknessOptions options;
     profile.reqNumber = 60.0f;
-    listEqualAngleThicknesses(tables, profile, options, notFoundFlag);
+    listEqualAngleThicknesses(tables, profile, options);
     profile.reqNumber = 65.0f;
-    const LookupResult r = listEqualAngleThicknesses(tables, profile, options, notFoundFlag);
+    const LookupResult r = listEqualAngleThicknesses(tables, profile, options);
     EXPECT_EQ(r.message, "E s e   P e r f i l   N o   E x i s t e !");
-    EXPECT_EQ(notFoundFlag, 1);
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(options.option(i).caption, "No Disponible");
         EXPECT_TRUE(options.option(i).enabled);
@@ -226,15 +216,13 @@ TEST_F(Lookup, AngleWithAThicknessNotListedKeepsTheLastLegRowSilently)
 {
     profile.reqNumber = 60.0f;
     profile.chosenThk = 7.0f;
-    const LookupResult r = findEqualAngle(tables, profile, section);
+    const LookupResult r = findEqualAngle(tables, profile);
     EXPECT_EQ(r.outcome, LookupOutcome::ThicknessNotListed);
     EXPECT_TRUE(r.message.empty());
-    EXPECT_EQ(notFoundFlag, 0);
     EXPECT_FLOAT_EQ(profile.profLegThk, 10.0f); // row 5, the last with leg 60
 
     profile.reqNumber = 65.0f;
-    EXPECT_EQ(findEqualAngle(tables, profile, section).outcome, LookupOutcome::NotFound);
-    EXPECT_EQ(notFoundFlag, 0);
+    EXPECT_EQ(findEqualAngle(tables, profile).outcome, LookupOutcome::NotFound);
 }
 
 TEST(ThicknessOptions, CaptionIsTheStandardFormFollowedByTheUnit)
@@ -247,9 +235,7 @@ TEST(ThicknessOptions, CaptionIsTheStandardFormFollowedByTheUnit)
 struct EmptyCase
 {
     const char *name;
-    std::function<LookupResult(ProfileTables &, CurrentProfile &, core::SectionList &,
-                               std::int16_t &)>
-        lookup;
+    std::function<LookupResult(ProfileTables &, CurrentProfile &)> lookup;
     const char *message;
 };
 
@@ -262,14 +248,10 @@ TEST_P(EmptyTables, NothingIsFound)
     CurrentProfile profile;
     profile.reqNumber = profile.reqLongLeg = profile.profShortLeg = 8.0f;
     profile.reqTNumber = profile.reqZNumber = 8.0f;
-    core::SectionList section;
-    section.componentCount = 1;
-    std::int16_t flag = 0;
-    const LookupResult r = GetParam().lookup(tables, profile, section, flag);
+    const LookupResult r = GetParam().lookup(tables, profile);
     EXPECT_EQ(r.outcome, LookupOutcome::NotFound);
     EXPECT_EQ(r.message, GetParam().message);
-    EXPECT_EQ(flag, 1);
-    EXPECT_EQ(section.entries[1].compArea, 0.0f);
+    EXPECT_EQ(profile.profArea, 0.0f);
 }
 
 ThicknessOptions scratchOptions;
@@ -279,43 +261,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EmptyCase {"Ipn", findIpn, "E s e   P e r f i l   N o   E x i s t e !"},
         EmptyCase {"Upn", findUpn, "E s e   P e r f i l -U-  N o   E x i s t e !"},
-        EmptyCase {"T",
-                   [](auto &t, auto &p, auto &s, auto &f) { return findT(t, TSeries::T, p, s, f); },
+        EmptyCase {"T", [](auto &t, auto &p) { return findT(t, TSeries::T, p); },
                    "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
-        EmptyCase {"WideT",
-                   [](auto &t, auto &p, auto &s, auto &f) {
-                       return findT(t, TSeries::WideFlangeT, p, s, f);
-                   },
+        EmptyCase {"WideT", [](auto &t, auto &p) { return findT(t, TSeries::WideFlangeT, p); },
                    "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
         EmptyCase {"Z", findZ, "P e r f i l   N o   E x i s t e n t e  E n   T a b l a  !"},
         EmptyCase {"EqualAngles",
-                   [](auto &t, auto &p, auto &, auto &f) {
-                       return listEqualAngleThicknesses(t, p, scratchOptions, f);
-                   },
+                   [](auto &t, auto &p) { return listEqualAngleThicknesses(t, p, scratchOptions); },
                    "E s e   P e r f i l   N o   E x i s t e !"},
-        EmptyCase {"UnequalAngles",
-                   [](auto &t, auto &p, auto &, auto &f) {
-                       return listUnequalAngleThicknesses(t, p, scratchOptions, f);
-                   },
-                   "E s e   P e r f i l   N o   E x i s t e !"}),
+        EmptyCase {
+            "UnequalAngles",
+            [](auto &t, auto &p) { return listUnequalAngleThicknesses(t, p, scratchOptions); },
+            "E s e   P e r f i l   N o   E x i s t e !"}),
     [](const testing::TestParamInfo<EmptyCase> &info) { return info.param.name; });
 
-TEST_F(Lookup, ACountOutsideTheListWritesNoEntry)
+TEST_F(Lookup, TheFoundProfileIsTheLookupsWholeAnswer)
 {
+    // The placement makes the Section list's entry from the profile; the lookup has no list to
+    // write into, and a second lookup of the same profile gives the same profile.
     profile.reqNumber = 200.0f;
-    for (const std::int16_t count : {std::int16_t(-1), std::int16_t(101), std::int16_t(30000)}) {
-        section.componentCount = count;
-        EXPECT_TRUE(findIpn(tables, profile, section, notFoundFlag).found());
-    }
-    for (const auto &e : section.entries)
-        EXPECT_EQ(e.compArea, 0.0f);
+    ASSERT_TRUE(findIpn(tables, profile).found());
+    const CurrentProfile first = profile;
+    ASSERT_TRUE(findIpn(tables, profile).found());
+    EXPECT_EQ(profile.profArea, first.profArea);
+    EXPECT_EQ(profile.profJx, first.profJx);
+    EXPECT_FLOAT_EQ(profile.profArea, 33.4f);
 }
 
 TEST_F(Lookup, AValueBeyondSinglePrecisionIsStoredAsZero)
 {
     tables.ipn.setCell(10, 9, "9E99");
     profile.reqNumber = 200.0f;
-    findIpn(tables, profile, section, notFoundFlag);
+    findIpn(tables, profile);
     EXPECT_EQ(profile.profJx, 0.0f);
     EXPECT_FLOAT_EQ(profile.profJy, 117.0f);
 }
@@ -340,7 +317,7 @@ protected:
     LookupResult find(float number)
     {
         profile.reqNumber = number;
-        return findWideFlange(tables, source, profile, section, notFoundFlag);
+        return findWideFlange(tables, source, profile);
     }
 
     MemoryTableSource source;
@@ -369,18 +346,16 @@ TEST_F(WideFlange, NotFoundHasItsOwnMessage)
 {
     const LookupResult r = find(300.0f);
     EXPECT_EQ(r.message, "Ese Numero de Perfil No Existe!");
-    EXPECT_EQ(notFoundFlag, 1);
 }
 
 TEST_F(WideFlange, MissingFileEndsThePlacementWithItsMessage)
 {
     find(200.0f);
     source.remove("alaancha.txt");
-    section.entries[3].compArea = 0.0f;
+    profile.profArea = 0.0f;
     const LookupResult r = find(200.0f);
     EXPECT_EQ(r.outcome, LookupOutcome::FileMissing);
     EXPECT_EQ(r.message, "Le Falta Esa Tabla!");
-    EXPECT_EQ(notFoundFlag, 1);
     EXPECT_EQ(area(), 0.0f);
     EXPECT_TRUE(tables.wideFlangeText.empty());
 }
@@ -391,7 +366,6 @@ TEST_F(WideFlange, UnreadableFileEndsThePlacementSilently)
     const LookupResult r = find(200.0f);
     EXPECT_EQ(r.outcome, LookupOutcome::FileUnreadable);
     EXPECT_TRUE(r.message.empty());
-    EXPECT_EQ(notFoundFlag, 1);
 }
 
 TEST_F(WideFlange, AShortFileIsDamagedAndEndsThePlacementAsAMissingOne)
@@ -400,7 +374,6 @@ TEST_F(WideFlange, AShortFileIsDamagedAndEndsThePlacementAsAMissingOne)
     const LookupResult r = find(200.0f);
     EXPECT_EQ(r.outcome, LookupOutcome::FileMissing);
     EXPECT_EQ(r.message, "Le Falta Esa Tabla!");
-    EXPECT_EQ(notFoundFlag, 1);
     EXPECT_EQ(profile.profJx, 0.0f);
 }
 

@@ -44,7 +44,7 @@ TEST_P(CompositeSection, GivesTheHandDerivedProperties)
     const CalculationOutcome out = calculateSection(list, 100.0f);
     ASSERT_EQ(out.guard, CalculationGuard::None);
     const SectionResults &r = out.results;
-    expectNear(list.totalArea, c.area, "area");
+    expectNear(list.totals().area, c.area, "area");
     expectNear(r.centroidX, c.xg, "xG");
     expectNear(r.centroidY, c.yg, "yG");
     expectNear(r.inertiaXg, c.jx, "Jx");
@@ -205,10 +205,7 @@ TEST(Calculation, ResultsSurviveLaterPlacements)
     SectionList list;
     placeRect(list, 0, 0, 2, 6);
     const SectionResults r = calculateSection(list, 100.0f).results;
-    list.profJx = 999.0f;
-    list.profJy = 999.0f;
     placeRect(list, 10, 10, 1, 1);
-    list.clearCurrentValues();
     EXPECT_FLOAT_EQ(r.inertiaXg, 36.0f);
     EXPECT_FLOAT_EQ(r.inertiaYg, 4.0f);
 }
@@ -233,8 +230,8 @@ SectionList principalOverflow()
 {
     SectionList list;
     placeRect(list, 0, 0, 1, 1); // A 1 at (.5, .5)
-    list.sumIxx = 3.0e38f;
-    list.sumIyy = 1.0e38f;
+    list.entries[1].ownIx = 3.0e38f;
+    list.entries[1].ownIy = 1.0e38f;
     list.entries[1].compIxy = 2.0e38f;
     return list;
 }
@@ -252,20 +249,24 @@ TEST(Calculation, ResultsBeyondAFloatAreRefusedWithTheRangeMessage)
 TEST(Calculation, ACentroidBeyondAFloatIsRefused)
 {
     SectionList list;
+    // A solid and a hole a hair smaller leave an area of 6e-8, far from the origin.
     placeRect(list, 0, 0, 1, 1);
-    list.totalArea = 1e-30f;
-    list.sumAx = 1e10f;
+    list.entries[1].compX = 1e38f;
+    ASSERT_EQ(list.beginAppend(), AppendOutcome::Started);
+    list.current().compArea = std::nextafter(1.0f, 0.0f);
+    list.current().compY = 0.5f;
+    list.current().isHole = true;
     EXPECT_EQ(calculateSection(list, 100.0f).guard, CalculationGuard::OutOfRange);
 }
 
 TEST(Calculation, CentroidalMomentBeyondAFloatIsRefused)
 {
-    // Jx = sumIxx - A yG^2 = -3e38 - 1e38 lies beyond a float on the negative side.
+    // Jx = -3e38 - 3e38 lies beyond a float on the negative side.
     SectionList list;
     placeRect(list, 0, 0, 1, 1);
-    list.totalArea = 1.0f;
-    list.sumAy = 1e19f;
-    list.sumIxx = -3.0e38f;
+    placeRect(list, 0, 0, 1, 1);
+    list.entries[1].ownIx = -3.0e38f;
+    list.entries[2].ownIx = -3.0e38f;
     EXPECT_EQ(calculateSection(list, 100.0f).guard, CalculationGuard::OutOfRange);
 }
 

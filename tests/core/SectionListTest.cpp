@@ -14,7 +14,7 @@ TEST(SectionList, StartsEmpty)
 {
     SectionList list;
     EXPECT_EQ(list.componentCount, 0);
-    EXPECT_EQ(list.totalArea, 0.0f);
+    EXPECT_EQ(list.totals().area, 0.0f);
     EXPECT_FALSE(list.isFull());
 }
 
@@ -23,15 +23,15 @@ TEST(SectionList, AccumulateFillsTheEntryAndTheTotals)
     SectionList list;
     placeRect(list, 0, 0, 2, 6); // A 12 at (1, 3), own Ix 36, Iy 4
     const ComponentEntry &e = list.entry(1);
-    EXPECT_FLOAT_EQ(e.compSx, 36.0f);
-    EXPECT_FLOAT_EQ(e.compSy, 12.0f);
-    EXPECT_FLOAT_EQ(list.compIxx, 36.0f + 12.0f * 9.0f);
-    EXPECT_FLOAT_EQ(list.compIyy, 4.0f + 12.0f);
-    EXPECT_FLOAT_EQ(list.totalArea, 12.0f);
-    EXPECT_FLOAT_EQ(list.sumAy, 36.0f);
-    EXPECT_FLOAT_EQ(list.sumAx, 12.0f);
-    EXPECT_FLOAT_EQ(list.sumIxx, 144.0f);
-    EXPECT_FLOAT_EQ(list.sumIyy, 16.0f);
+    EXPECT_FLOAT_EQ(e.compSx(), 36.0f);
+    EXPECT_FLOAT_EQ(e.compSy(), 12.0f);
+    EXPECT_FLOAT_EQ(list.current().compIxx(), 36.0f + 12.0f * 9.0f);
+    EXPECT_FLOAT_EQ(list.current().compIyy(), 4.0f + 12.0f);
+    EXPECT_FLOAT_EQ(list.totals().area, 12.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumAy, 36.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumAx, 12.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumIxx, 144.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumIyy, 16.0f);
 }
 
 TEST(SectionList, AHoleIsStoredPositiveAndLowersOnlyTheTotals)
@@ -42,14 +42,14 @@ TEST(SectionList, AHoleIsStoredPositiveAndLowersOnlyTheTotals)
     placeRect(list, 2, 2, 2, 2, /*hole=*/true);
     const ComponentEntry &hole = list.entry(2);
     EXPECT_FLOAT_EQ(hole.compArea, 4.0f);
-    EXPECT_FLOAT_EQ(hole.compSx, 12.0f);
-    EXPECT_FLOAT_EQ(hole.compSy, 12.0f);
+    EXPECT_FLOAT_EQ(hole.compSx(), 12.0f);
+    EXPECT_FLOAT_EQ(hole.compSy(), 12.0f);
     EXPECT_TRUE(hole.isHole);
-    EXPECT_FLOAT_EQ(list.totalArea, before.totalArea - 4.0f);
-    EXPECT_FLOAT_EQ(list.sumAy, before.sumAy - 12.0f);
-    EXPECT_FLOAT_EQ(list.sumAx, before.sumAx - 12.0f);
-    EXPECT_LT(list.sumIxx, before.sumIxx);
-    EXPECT_LT(list.sumIyy, before.sumIyy);
+    EXPECT_FLOAT_EQ(list.totals().area, before.totals().area - 4.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumAy, before.totals().sumAy - 12.0f);
+    EXPECT_FLOAT_EQ(list.totals().sumAx, before.totals().sumAx - 12.0f);
+    EXPECT_LT(list.totals().sumIxx, before.totals().sumIxx);
+    EXPECT_LT(list.totals().sumIyy, before.totals().sumIyy);
 }
 
 TEST(SectionList, CancelLeavesListAndTotalsAsBefore)
@@ -62,8 +62,8 @@ TEST(SectionList, CancelLeavesListAndTotalsAsBefore)
     list.current().compIxy = 7.0f; // say, a Z profile whose location was refused
     list.cancelAppend();
     EXPECT_EQ(list.componentCount, 1);
-    EXPECT_EQ(list.totalArea, before.totalArea);
-    EXPECT_EQ(list.sumIxx, before.sumIxx);
+    EXPECT_EQ(list.totals().area, before.totals().area);
+    EXPECT_EQ(list.totals().sumIxx, before.totals().sumIxx);
     // The next component takes the next row, and inherits nothing of the refused one.
     placeRect(list, 5, 5, 1, 1);
     EXPECT_EQ(list.componentCount, 2);
@@ -80,7 +80,7 @@ TEST(SectionList, RefusesThe29thComponentBeforeAnythingChanges)
     const SectionList before = list;
     EXPECT_EQ(list.beginAppend(), AppendOutcome::TableFull);
     EXPECT_EQ(list.componentCount, SectionList::kMaxComponents);
-    EXPECT_EQ(list.totalArea, before.totalArea);
+    EXPECT_EQ(list.totals().area, before.totals().area);
     EXPECT_EQ(list.entry(29).compArea, 0.0f);
     EXPECT_STREQ(kTableFullMessage, "La tabla de componentes admite hasta 28 componentes!");
 }
@@ -97,30 +97,67 @@ TEST(SectionList, ResetEmptiesEverything)
     SectionList list;
     placeRect(list, 0, 0, 2, 6);
     list.entries[1].editedIxy = 3.0f;
-    list.compTypeText = "Rectángulo";
+    list.current().typeText = "Rectángulo";
     list.reset();
     EXPECT_EQ(list.componentCount, 0);
-    EXPECT_EQ(list.totalArea, 0.0f);
-    EXPECT_EQ(list.sumIxx, 0.0f);
+    EXPECT_EQ(list.totals().area, 0.0f);
+    EXPECT_EQ(list.totals().sumIxx, 0.0f);
     EXPECT_EQ(list.entry(1).compArea, 0.0f);
     EXPECT_EQ(list.entry(1).editedIxy, 0.0f);
-    EXPECT_TRUE(list.compTypeText.empty());
+    EXPECT_TRUE(list.current().typeText.empty());
 }
 
-TEST(SectionList, ClearCurrentValuesAfterTheRowIsWritten)
+TEST(SectionList, TheEntryKeepsWhatItsRowShows)
 {
+    // The own moments, the thickness and the type live in the entry, not in scratch values
+    // that the next placement overwrites.
     SectionList list;
-    list.profJx = 1;
-    list.profJy = 2;
-    list.chosenThk = 8;
-    list.compTypeText = "L";
-    placeRect(list, 0, 0, 1, 1);
-    list.clearCurrentValues();
-    EXPECT_EQ(list.profJx, 0.0f);
-    EXPECT_EQ(list.compIxx, 0.0f);
-    EXPECT_EQ(list.chosenThk, 0.0f);
-    EXPECT_TRUE(list.compTypeText.empty());
-    EXPECT_FLOAT_EQ(list.totalArea, 1.0f) << "the totals stay";
+    placeRect(list, 0, 0, 1, 3); // own Ix 9/4, Iy 1/4
+    list.current().thickness = 8;
+    list.current().typeText = "L";
+    placeRect(list, 5, 5, 2, 2);
+    const ComponentEntry &first = list.entry(1);
+    EXPECT_FLOAT_EQ(first.ownIx, 2.25f);
+    EXPECT_FLOAT_EQ(first.ownIy, 0.25f);
+    EXPECT_FLOAT_EQ(first.compIxx(), 2.25f + 3.0f * 1.5f * 1.5f);
+    EXPECT_EQ(first.thickness, 8.0f);
+    EXPECT_EQ(first.typeText, "L");
+    EXPECT_TRUE(list.entry(2).typeText.empty());
+    EXPECT_FLOAT_EQ(list.totals().area, 7.0f);
+}
+
+TEST(SectionList, RemovingAComponentLeavesTheListAsIfItHadNeverBeenPlaced)
+{
+    SectionList typed;
+    placeRect(typed, 0, 0, 2, 6);
+    placeRect(typed, 3, 1, 1, 1, /*hole=*/true);
+    placeRect(typed, 5, 5, 4, 2);
+    SectionList without;
+    placeRect(without, 0, 0, 2, 6);
+    placeRect(without, 5, 5, 4, 2);
+
+    ASSERT_TRUE(typed.removeComponent(2));
+    EXPECT_EQ(typed.componentCount, 2);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(typed.entry(i).compArea, without.entry(i).compArea) << i;
+        EXPECT_EQ(typed.entry(i).compX, without.entry(i).compX) << i;
+        EXPECT_EQ(typed.entry(i).ownIx, without.entry(i).ownIx) << i;
+        EXPECT_EQ(typed.entry(i).isHole, without.entry(i).isHole) << i;
+    }
+    const SectionTotals a = typed.totals(), b = without.totals();
+    EXPECT_EQ(a.area, b.area);
+    EXPECT_EQ(a.sumAy, b.sumAy);
+    EXPECT_EQ(a.sumAx, b.sumAx);
+    EXPECT_EQ(a.sumIxx, b.sumIxx);
+    EXPECT_EQ(a.sumIyy, b.sumIyy);
+
+    for (int index : {0, 3, -1})
+        EXPECT_FALSE(typed.removeComponent(index)) << index;
+    ASSERT_TRUE(typed.removeComponent(2));
+    ASSERT_TRUE(typed.removeComponent(1));
+    EXPECT_EQ(typed.componentCount, 0);
+    EXPECT_EQ(typed.totals().area, 0.0);
+    EXPECT_EQ(typed.entry(1).compArea, 0.0f);
 }
 
 // Totals close to the largest float, as no typed section reaches but a damaged table could.
@@ -128,8 +165,8 @@ SectionList nearlyFull()
 {
     SectionList list;
     placeRect(list, 0, 0, 2, 6);
-    list.sumIxx = 3.0e38f;
-    list.sumIyy = 3.0e38f;
+    list.entries[1].ownIx = 3.0e38f;
+    list.entries[1].ownIy = 3.0e38f;
     return list;
 }
 
@@ -137,15 +174,16 @@ bool sameState(const SectionList &a, const SectionList &b)
 {
     auto same = [](const ComponentEntry &x, const ComponentEntry &y) {
         return x.compArea == y.compArea && x.compX == y.compX && x.compY == y.compY
-            && x.compSx == y.compSx && x.compSy == y.compSy && x.compIxy == y.compIxy
+            && x.compSx() == y.compSx() && x.compSy() == y.compSy() && x.compIxy == y.compIxy
             && x.isHole == y.isHole;
     };
     for (int i = 0; i <= SectionList::kEntries; ++i)
         if (!same(a.entry(i), b.entry(i)))
             return false;
-    return a.componentCount == b.componentCount && a.totalArea == b.totalArea && a.sumAy == b.sumAy
-        && a.sumAx == b.sumAx && a.sumIxx == b.sumIxx && a.sumIyy == b.sumIyy
-        && a.compIxx == b.compIxx && a.compIyy == b.compIyy;
+    const SectionTotals ta = a.totals(), tb = b.totals();
+    return a.componentCount == b.componentCount && ta.area == tb.area && ta.sumAy == tb.sumAy
+        && ta.sumAx == tb.sumAx && ta.sumIxx == tb.sumIxx && ta.sumIyy == tb.sumIyy
+        && a.current().ownIx == b.current().ownIx && a.current().ownIy == b.current().ownIy;
 }
 
 struct RangeCase
@@ -177,7 +215,7 @@ TEST_P(ContributionOutOfRange, IsRefusedAndAccumulateChangesNothing)
     const SectionList before = list;
     EXPECT_FALSE(list.accumulate(c.ownIx, c.ownIy, false));
     EXPECT_TRUE(sameState(list, before)) << "nothing stored";
-    EXPECT_TRUE(std::isfinite(list.sumIxx));
+    EXPECT_TRUE(std::isfinite(list.totals().sumIxx));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContributionOutOfRange,
@@ -197,9 +235,9 @@ TEST(ContributionOutOfRange, AContributionInRangeIsTheOneAccumulated)
     const std::optional<Contribution> c = list.contribution(12, 1, 3, 36, 4, 0, false);
     ASSERT_TRUE(c.has_value());
     placeRect(list, 0, 0, 2, 6);
-    EXPECT_EQ(list.sumIxx, c->sumIxx);
-    EXPECT_EQ(list.totalArea, c->totalArea);
-    EXPECT_FLOAT_EQ(list.totalArea, 24.0f);
+    EXPECT_EQ(list.totals().sumIxx, c->totals.sumIxx);
+    EXPECT_EQ(list.totals().area, c->totals.area);
+    EXPECT_FLOAT_EQ(list.totals().area, 24.0f);
 }
 
 } // namespace

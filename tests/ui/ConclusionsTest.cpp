@@ -492,31 +492,34 @@ protected:
         acceptSize(QStringLiteral("20"), QStringLiteral("20"));
     }
 
+    // Two rectangles of 2.5 x 5 centred on (2, 3), the second with an Ixy of -7.5 typed into
+    // the table: rows of 12.5 cm2, totals of 25 cm2 and an Ixx about X of 2 x 138.5417.
     void fillTable()
     {
-        platform::Grid *grid = window().componentTable()->grid();
-        const QStringList first = {QStringLiteral("Area: 1"),
-                                   QStringLiteral("12.5"),
-                                   QStringLiteral("2."),
-                                   QStringLiteral("3."),
-                                   QStringLiteral("37.5"),
-                                   QStringLiteral("25."),
-                                   QStringLiteral("10.42"),
-                                   QStringLiteral("6.25"),
-                                   QStringLiteral("122.92"),
-                                   QStringLiteral("56.25"),
-                                   QStringLiteral("0."),
-                                   QStringLiteral("0"),
-                                   QStringLiteral("Area Rectángular")};
-        for (int c = 0; c < first.size(); ++c) {
-            grid->setText(1, c, first[c]);
-            grid->setText(2, c, first[c]);
+        for (int i = 0; i < 2; ++i) {
+            click(QStringLiteral("Command3D1(6)"));
+            type(QStringLiteral("Text11"), QStringLiteral("5"));
+            type(QStringLiteral("Text39"), QStringLiteral("2.5"));
+            type(QStringLiteral("Text9"), QStringLiteral(".75"));
+            type(QStringLiteral("Text10"), QStringLiteral(".5"));
+            QTest::keyClick(find(QStringLiteral("Text10")), Qt::Key_Return);
+            click(QStringLiteral("Command3D4"));
         }
-        grid->setText(2, 10, QStringLiteral("-7.5"));
-        grid->setText(3, 1, QStringLiteral("25."));
-        window().workspace().section.componentCount = 2;
-        window().workspace().section.sumIxx = 245.84f;
-        window().workspace().results.centroidX = 2.0f;
+        ASSERT_EQ(window().workspace().section.componentCount, 2);
+        platform::Grid *grid = window().componentTable()->grid();
+        emit grid->clicked(2, 10);
+        auto *edit = find<QLineEdit>(QStringLiteral("Text51"));
+        QTest::keyClicks(edit, QStringLiteral("-7.5"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        click(QStringLiteral("Command3D14"));
+    }
+
+    QStringList printedTexts()
+    {
+        QStringList texts;
+        for (const auto &row : fakes.printer.documents.at(0).rows)
+            texts.append(row.text());
+        return texts;
     }
 };
 
@@ -541,9 +544,31 @@ TEST_F(PrintingTest, DataSheetReadsTheTableAsItStands)
     QStringList texts;
     for (const auto &row : rows)
         texts.append(row.text());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Eje X:   245.84 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Eje X:   277.0833 ")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Xg=  2 ")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Fecha: 14/03/2024")));
+}
+
+TEST_F(PrintingTest, DataSheetPrintsTheMomentsOfTheSectionNotTheirRoundingNoise)
+{
+    // An IPN 200 alone: its own Jy of 117 is the minimum moment. Float running totals left it
+    // as 117.0002 once the parallel-axis terms of 7022 cm4 had cancelled.
+    click(QStringLiteral("Command3D1(2)"));
+    type(QStringLiteral("Text13"), QStringLiteral("200"));
+    type(QStringLiteral("Text14"), QStringLiteral("10"));
+    type(QStringLiteral("Text12"), QStringLiteral("5"));
+    QTest::keyClick(find(QStringLiteral("Text12")), Qt::Key_Return);
+    click(QStringLiteral("Command3D5"));
+    ASSERT_EQ(window().workspace().section.componentCount, 1);
+    click(QStringLiteral("Command3D14"));
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D21"));
+    ASSERT_EQ(fakes.printer.documents.size(), 1);
+    const QStringList texts = printedTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Mínimo:  117 ")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Eje Yg:  117 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mto. Máximo:  2140 ")));
 }
 
 TEST_F(PrintingTest, WindowPrintRestoresEveryShownControlWhateverTheAnswer)

@@ -234,7 +234,7 @@ TEST_F(FigurePlacementTest, HolesHatchedAndTheFillStyleStays)
     rectangle(7, QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("5"),
               QStringLiteral("2"), /*hole=*/true, false, /*select=*/false);
     ASSERT_EQ(count(), 2);
-    EXPECT_FLOAT_EQ(window().workspace().section.totalArea, 150.0f);
+    EXPECT_FLOAT_EQ(window().workspace().section.totals().area, 150.0f);
     EXPECT_FLOAT_EQ(window().workspace().section.entry(2).compArea, 50.0f);
     // Inside the hole: white with black diagonal hatching.
     int white = 0, black = 0;
@@ -371,8 +371,8 @@ TEST_F(FigurePlacementTest, TheTableHoldsTwentyEightComponents)
 // section gets there; the state stands for one built from a damaged table.
 void makeThePrincipalStepOverflow(core::SectionList &list)
 {
-    list.sumIxx = 3.0e38f + list.totalArea * list.entry(1).compY * list.entry(1).compY;
-    list.sumIyy = 1.0e38f + list.totalArea * list.entry(1).compX * list.entry(1).compX;
+    list.entries[1].ownIx = 3.0e38f;
+    list.entries[1].ownIy = 1.0e38f;
     list.entries[1].compIxy = 2.0e38f;
 }
 

@@ -104,7 +104,7 @@ protected:
     struct Snapshot
     {
         int count = 0;
-        float totals[5] = {};
+        double totals[5] = {};
         QStringList rows;
         bool operator==(const Snapshot &) const = default;
     };
@@ -112,9 +112,8 @@ protected:
     Snapshot snapshot()
     {
         const core::SectionList &list = window().workspace().section;
-        Snapshot s {list.componentCount,
-                    {list.totalArea, list.sumAy, list.sumAx, list.sumIxx, list.sumIyy},
-                    {}};
+        const core::SectionTotals t = list.totals();
+        Snapshot s {list.componentCount, {t.area, t.sumAy, t.sumAx, t.sumIxx, t.sumIyy}, {}};
         platform::Grid *grid = window().componentTable()->grid();
         for (int r = 1; r < grid->rows(); ++r)
             for (int c = 0; c < 13; ++c)

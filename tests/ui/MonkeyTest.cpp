@@ -349,8 +349,8 @@ protected:
                && grid->text(written + 1, 0) == QStringLiteral("Area: %1").arg(written + 1))
             ++written;
         const core::ComponentEntry &last = list.entry(n);
-        const bool openEntry = written == n - 1 && last.compArea == 0.0f && last.compSx == 0.0f
-            && last.compSy == 0.0f;
+        const bool openEntry
+            = written == n - 1 && !last.placed && last.compArea == 0.0f && last.compX == 0.0f;
         if (written != n && !openEntry)
             return std::to_string(written) + " component rows for " + std::to_string(n)
                 + " components";
@@ -368,37 +368,50 @@ protected:
             magnitude[2] += std::fabs(double(e.compArea) * e.compX);
             if (i > written)
                 continue;
-            const auto same = [&](int col, float value, core::Pattern pattern) {
+            const auto same = [&](int col, double value, core::Pattern pattern) {
                 return grid->text(i, col)
                     == QString::fromStdString(core::formatPattern(value, pattern));
             };
-            if (!same(1, e.compArea, core::Pattern::P4_2) || !same(2, e.compX, core::Pattern::P4_2)
-                || !same(3, e.compY, core::Pattern::P4_2) || !same(4, e.compSx, core::Pattern::P5_2)
-                || !same(5, e.compSy, core::Pattern::P5_2))
+            if (grid->text(i, 0) != QStringLiteral("Area: %1").arg(i)
+                || !same(1, e.compArea, core::Pattern::P4_2)
+                || !same(2, e.compX, core::Pattern::P4_2) || !same(3, e.compY, core::Pattern::P4_2)
+                || !same(4, double(e.compArea) * e.compY, core::Pattern::P5_2)
+                || !same(5, double(e.compArea) * e.compX, core::Pattern::P5_2)
+                || !same(6, e.ownIx, core::Pattern::P5_2) || !same(7, e.ownIy, core::Pattern::P5_2))
                 return "row " + std::to_string(i) + " of Grid1 differs from its entry";
-            // The moments about X and Y are kept only in the table's row, to two decimals.
+            // The moments about X and Y as the table's row shows them, to two decimals.
             ixx += sigma * cellNumber(i, 8);
             iyy += sigma * cellNumber(i, 9);
             magnitude[3] += std::fabs(cellNumber(i, 8));
             magnitude[4] += std::fabs(cellNumber(i, 9));
         }
+        // The totals the program derives, against the sums of the entries and of the rows shown.
+        const core::SectionTotals derived = list.totals();
         const double sums[5] = {area, ay, ax, ixx, iyy};
-        const float totals[5] = {list.totalArea, list.sumAy, list.sumAx, list.sumIxx, list.sumIyy};
-        const char *names[5] = {"totalArea", "sumAy", "sumAx", "sumIxx", "sumIyy"};
+        const double totals[5]
+            = {derived.area, derived.sumAy, derived.sumAx, derived.sumIxx, derived.sumIyy};
+        const char *names[5] = {"area", "sumAy", "sumAx", "sumIxx", "sumIyy"};
         for (int k = 0; k < 5; ++k) {
-            // Float rounding at every step, and for the moments the table's two decimals.
-            const double tolerance = 1e-5 * magnitude[k] + (k >= 3 ? 0.006 * written : 0) + 1e-4;
+            // Double sums of float values; for the moments the table's two decimals.
+            const double tolerance = 1e-9 * magnitude[k] + (k >= 3 ? 0.006 * written : 0) + 1e-6;
             if (!(std::fabs(totals[k] - sums[k]) <= tolerance))
                 return std::string(names[k]) + " is " + std::to_string(totals[k])
                     + ", the entries sum to " + std::to_string(sums[k]);
         }
 
         if (written > 0) {
+            const auto shows = [&](int col, double value, core::Pattern pattern) {
+                return grid->text(written + 1, col)
+                    == QString::fromStdString(core::formatPattern(value, pattern));
+            };
             if (!grid->text(written + 1, 0).isEmpty()
-                || grid->text(written + 1, 1)
-                    != QString::fromStdString(
-                        core::formatPattern(list.totalArea, core::Pattern::P4_2)))
-                return "the totals row does not follow row " + std::to_string(written);
+                || !shows(1, derived.area, core::Pattern::P4_2)
+                || !shows(4, derived.sumAy, core::Pattern::P5_2)
+                || !shows(5, derived.sumAx, core::Pattern::P5_2)
+                || !shows(8, derived.sumIxx, core::Pattern::P5_2)
+                || !shows(9, derived.sumIyy, core::Pattern::P5_2))
+                return "the totals row does not follow row " + std::to_string(written)
+                    + " with the totals of the entries";
         }
         for (int r = written + (written > 0 ? 2 : 1); r < grid->rows(); ++r)
             if (!grid->text(r, 0).isEmpty() || !grid->text(r, 1).isEmpty())

@@ -347,7 +347,7 @@ TEST_F(ProfilePlacementTest, AUpnFarBeyondTheTableIsInvalidInput)
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
     EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Text16")));
     EXPECT_EQ(box("Text17"), QStringLiteral("1e30")) << "the boxes as typed, as for a 0";
-    EXPECT_TRUE(std::isfinite(window().workspace().section.sumIxx));
+    EXPECT_TRUE(std::isfinite(window().workspace().section.totals().sumIxx));
 }
 
 TEST_F(ProfilePlacementTest, AProfileTheTotalsCannotHoldChangesNothing)
@@ -368,8 +368,8 @@ TEST_F(ProfilePlacementTest, AProfileTheTotalsCannotHoldChangesNothing)
         QStringList {QString::fromUtf8("Atención: los valores exceden el rango de cálculo.")});
     const core::SectionList &now = window().workspace().section;
     EXPECT_EQ(now.componentCount, 1);
-    EXPECT_EQ(now.sumIxx, before.sumIxx);
-    EXPECT_EQ(now.totalArea, before.totalArea);
+    EXPECT_EQ(now.totals().sumIxx, before.totals().sumIxx);
+    EXPECT_EQ(now.totals().area, before.totals().area);
     EXPECT_EQ(cell(2, 8), totals) << "the totals row as it was";
     EXPECT_TRUE(cell(3, 8).isEmpty());
     EXPECT_EQ(find<platform::Canvas>(QStringLiteral("Picture1"))->image(), drawing)

@@ -33,7 +33,6 @@ protected:
         e.compX = x;
         e.compY = y;
         list.accumulate(ownIx, ownIy, false);
-        list.clearCurrentValues();
     }
 
     // An L of a 2 x 10 web and an 8 x 2 flange: unequal moments and a product of inertia.
@@ -43,31 +42,12 @@ protected:
         addComponent(16.0f, 6.0f, 1.0f, 8.0 * 8.0 / 12.0, 2.0 * 512.0 / 12.0);
     }
 
-    // What the calculation leaves behind: the results, J1 in Text24 and the marker at G.
+    // The calculation as the calculator button runs it: the results, J1 in Text24, the marker
+    // at G and the principal axes.
     void calculate()
     {
-        const core::CalculationOutcome out
-            = core::calculateSection(workspace().section, workspace().scale);
-        ASSERT_EQ(out.guard, core::CalculationGuard::None);
-        workspace().results = out.results;
-        workspace().hasResults = true;
-        find<QLineEdit>(QStringLiteral("Text24"))
-            ->setText(QString::fromStdString(
-                core::formatPattern(out.results.principal.inertiaMax, core::Pattern::P5_2)));
-        platform::OverlayImage *marker = table().centroidMarker();
-        marker->moveTo(static_cast<int>(out.results.centroidScreenX) - 100,
-                       static_cast<int>(out.results.centroidScreenY) - 100);
-        marker->show();
-        table().centroidLabel()->show();
-        const core::AxisPair axes
-            = core::axisPair(out.results.principal.principalAngle, out.results.centroidScreenX,
-                             out.results.centroidScreenY, workspace().scale);
-        auto place = [](platform::OverlayLine *line, const core::Segment &s) {
-            line->setPoints(QPointF(s.x1, s.y1).toPoint(), QPointF(s.x2, s.y2).toPoint());
-            line->show();
-        };
-        place(table().line(6), axes.turnedX);
-        place(table().line(5), axes.turnedY);
+        click(QStringLiteral("Command3D14"));
+        ASSERT_TRUE(workspace().hasResults);
     }
 
     void sizedTable() { acceptSize(QStringLiteral("20"), QStringLiteral("20")); }

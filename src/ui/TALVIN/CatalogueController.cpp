@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/CatalogueController.h"
 
+#include "assembly/ComponentKinds.h"
 #include "assembly/Workspace.h"
 #include "catalogue/DataCard.h"
 #include "catalogue/FileSystemTableSource.h"
@@ -115,11 +116,13 @@ void CatalogueController::openCatalogue()
 
 void CatalogueController::openCatalogueForKind()
 {
-    const int kind = workspace_.componentKind;
-    if (kind == 0 || kind == 6 || kind == 7)
+    const assembly::KindFacts &facts = assembly::kindFacts(workspace_.componentKind);
+    // A plane figure has no table; an unused kind opens the catalogue as it stands.
+    if (facts.family == assembly::KindFamily::Circle
+        || facts.family == assembly::KindFamily::Rectangle)
         return;
     openCatalogue();
-    const std::optional<ProfileFamily> family = catalogue::familyForKind(kind);
+    const std::optional<ProfileFamily> family = facts.catalogueFamily;
     if (!family)
         return;
     QPointer<platform::Button3D> button = panel_->familyButton(*family);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/KindSelection.h"
 
-#include "catalogue/CatalogueView.h"
+#include "assembly/ComponentKinds.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/Check3D.h"
@@ -57,6 +57,7 @@ KindSelection::KindSelection(assembly::Workspace &workspace, SectionMenu *menu,
 
 void KindSelection::select(int kind)
 {
+    const assembly::KindFacts &facts = assembly::kindFacts(kind);
     const AngleInputPanel &angle = panels_->angle();
     panels_->thicknessMenu().options[0]->setChecked(true);
     workTable_->centroidMarker()->hide();
@@ -72,8 +73,6 @@ void KindSelection::select(int kind)
     angle.tConfirm->hide();
     angle.zConfirm->hide();
 
-    ws_.placementRejected = 0;
-    ws_.notFoundFlag = 0;
     workTable_->centroidLabel()->hide();
     results_->panel()->hide();
     workTable_->picture()->setFillStyle(platform::FillStyle::Transparent);
@@ -86,7 +85,7 @@ void KindSelection::select(int kind)
         workTable_->kindButton()->setPicture(button->picture());
         // A profile's picture opens its table; a figure has none.
         describeButton(workTable_->kindButton(),
-                       catalogue::familyForKind(kind)
+                       facts.catalogueFamily
                            ? button->toolTip() + QStringLiteral(": ver en las tablas de perfiles")
                            : button->toolTip());
     }
@@ -102,54 +101,73 @@ void KindSelection::select(int kind)
         clearResults(p.results);
         showPanel(p.panel, p.number);
     };
-    if (kind == 6 || kind == 7) {
+    using assembly::InputPanel;
+    switch (facts.panel) {
+    case InputPanel::Rectangle: {
         const RectangleInputPanel &r = panels_->rectangle();
         clearBoxes({r.longSide, r.shortSide, r.x, r.y});
         clearResults(r.results);
         showPanel(r.panel, r.longSide);
-    } else if (kind == 0) {
+        break;
+    }
+    case InputPanel::Circle: {
         const CircleInputPanel &c = panels_->circle();
         clearBoxes({c.radius, c.x, c.y});
         clearResults(c.results);
         showPanel(c.panel, c.radius);
-    } else if (kind == 2 || kind == 3) {
+        break;
+    }
+    case InputPanel::Ipn:
         showProfile(panels_->ipn());
-    } else if (kind == 4 || kind == 5 || kind == 10 || kind == 11) {
+        break;
+    case InputPanel::Upn:
         showProfile(panels_->upn());
-    } else if (kind == 14 || kind == 15) {
+        break;
+    case InputPanel::WideFlange:
         showProfile(panels_->wideFlange());
-    } else if (kind >= 12 && kind <= 33) {
+        break;
+    case InputPanel::EqualAngle:
         clearResults(angle.results);
-        if (kind == 12 || kind == 13 || kind == 16 || kind == 17) {
-            angle.legLabel->setText(QStringLiteral("Angulo Nro.:"));
-            angle.equalConfirm->show();
-            angle.unequalConfirm->hide();
-        } else if (kind >= 18 && kind <= 25) {
-            angle.legLabel->setText(QStringLiteral("Med.Ala Mayor"));
-            angle.shortLegLabel->show();
-            angle.shortLeg->show();
-            angle.unequalConfirm->show();
-            angle.equalConfirm->hide();
-        } else if (kind >= 26 && kind <= 29) {
-            angle.wideBase->show();
-            angle.pointLabel->setText(
-                QStringLiteral("Coord. del vértice externo del ala mas cercana de los ejes X e Y"));
-            angle.frame->setCaption(QStringLiteral("Perfiles T"));
-            angle.legLabel->setText(QStringLiteral("Perfil T N°: "));
-            // The four confirm buttons share one place; only the kind's own one shows.
-            angle.equalConfirm->hide();
-            angle.unequalConfirm->hide();
-            angle.tConfirm->show();
-        } else {
-            angle.pointLabel->setText(
-                QStringLiteral("Coord. vértice externo inferior mas cercano al eje Y"));
-            angle.frame->setCaption(QStringLiteral("Perfiles Z:"));
-            angle.legLabel->setText(QStringLiteral("Perfil Z N°: "));
-            angle.equalConfirm->hide();
-            angle.unequalConfirm->hide();
-            angle.zConfirm->show();
-        }
+        angle.legLabel->setText(QStringLiteral("Angulo Nro.:"));
+        angle.equalConfirm->show();
+        angle.unequalConfirm->hide();
         showPanel(angle.panel, angle.leg);
+        break;
+    case InputPanel::UnequalAngle:
+        clearResults(angle.results);
+        angle.legLabel->setText(QStringLiteral("Med.Ala Mayor"));
+        angle.shortLegLabel->show();
+        angle.shortLeg->show();
+        angle.unequalConfirm->show();
+        angle.equalConfirm->hide();
+        showPanel(angle.panel, angle.leg);
+        break;
+    case InputPanel::T:
+        clearResults(angle.results);
+        angle.wideBase->show();
+        angle.pointLabel->setText(
+            QStringLiteral("Coord. del vértice externo del ala mas cercana de los ejes X e Y"));
+        angle.frame->setCaption(QStringLiteral("Perfiles T"));
+        angle.legLabel->setText(QStringLiteral("Perfil T N°: "));
+        // The four confirm buttons share one place; only the kind's own one shows.
+        angle.equalConfirm->hide();
+        angle.unequalConfirm->hide();
+        angle.tConfirm->show();
+        showPanel(angle.panel, angle.leg);
+        break;
+    case InputPanel::Z:
+        clearResults(angle.results);
+        angle.pointLabel->setText(
+            QStringLiteral("Coord. vértice externo inferior mas cercano al eje Y"));
+        angle.frame->setCaption(QStringLiteral("Perfiles Z:"));
+        angle.legLabel->setText(QStringLiteral("Perfil Z N°: "));
+        angle.equalConfirm->hide();
+        angle.unequalConfirm->hide();
+        angle.zConfirm->show();
+        showPanel(angle.panel, angle.leg);
+        break;
+    case InputPanel::None:
+        break;
     }
     emit selected(kind);
 }

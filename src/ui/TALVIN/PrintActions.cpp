@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PrintActions.h"
 
+#include "assembly/ResultsTable.h"
+#include "core/Numbers.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
-#include "platform/Grid.h"
 #include "platform/OverlayItem.h"
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
@@ -26,7 +27,6 @@ namespace sorvelia::ui {
 
 namespace {
 
-constexpr int tableColumns = 13;
 constexpr int workTableLeftWhilePrinting = 1500;
 
 QString question()
@@ -51,14 +51,13 @@ PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
 print::DataSheet PrintActions::dataSheet() const
 {
     const assembly::Workspace &work = form_.workspace();
-    const platform::Grid *grid = form_.componentTable()->grid();
     print::DataSheet sheet;
-    // The component rows and the totals row below them, as the table shows them (an edited
-    // Ixy included).
-    for (int r = 1; r <= work.section.componentCount + 1; ++r) {
+    // The component rows and the totals row below them, from the entries as the table shows
+    // them (an edited Ixy included).
+    for (const assembly::TableRow &cells : assembly::tableRows(work.section)) {
         QStringList row;
-        for (int c = 0; c < tableColumns; ++c)
-            row.append(grid->text(r, c));
+        for (const std::string &cell : cells)
+            row.append(QString::fromStdString(cell));
         sheet.tableRows.append(row);
     }
     const core::SectionResults &results = work.results;
@@ -69,8 +68,9 @@ print::DataSheet PrintActions::dataSheet() const
     sheet.principalAngleDeg = results.principal.principalAngleDeg;
     sheet.inertiaXg = results.inertiaXg;
     sheet.inertiaYg = results.inertiaYg;
-    sheet.sumIxx = work.section.sumIxx;
-    sheet.sumIyy = work.section.sumIyy;
+    const core::SectionTotals totals = work.section.totals();
+    sheet.sumIxx = core::narrowToFloat(totals.sumIxx);
+    sheet.sumIyy = core::narrowToFloat(totals.sumIyy);
     sheet.date = services_.clock->shortDateText();
     return sheet;
 }

@@ -2,6 +2,7 @@
 #include "ui/TALVIN/ResultsDisplay.h"
 
 #include "assembly/ResultsTable.h"
+#include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableAxes.h"
 #include "core/Numbers.h"
 #include "platform/Button3D.h"
@@ -103,15 +104,28 @@ void ResultsDisplay::prepareComponentTable()
 
 void ResultsDisplay::writeComponentRow()
 {
+    writeComponentRows();
+}
+
+void ResultsDisplay::writeComponentRows()
+{
     platform::Grid *grid = parts_.componentTable->grid();
-    const int n = ws_.section.componentCount;
-    const assembly::TableRow row = assembly::componentRow(ws_.section, n, ws_.componentKind);
-    const assembly::TableRow totals = assembly::totalsRow(ws_.section);
-    for (int c = 0; c < assembly::kTableColumns; ++c) {
-        grid->setText(n, c, text(row[std::size_t(c)]));
-        grid->setText(n + 1, c, text(totals[std::size_t(c)]));
+    const std::vector<assembly::TableRow> rows = assembly::tableRows(ws_.section);
+    for (int r = 1; r < kGridRows; ++r) {
+        const std::size_t i = std::size_t(r - 1);
+        for (int c = 0; c < assembly::kTableColumns; ++c)
+            grid->setText(r, c, i < rows.size() ? text(rows[i][std::size_t(c)]) : QString());
     }
-    ws_.section.clearCurrentValues();
+}
+
+void ResultsDisplay::redrawWorkTable()
+{
+    assembly::drawSection(ws_, surface_);
+    if (parts_.workTable->rulerCheck()->isChecked())
+        toggleGraduation();
+    if (ws_.hasResults && parts_.results->panel()->isVisible())
+        assembly::drawCentroidMarks(surface_, ws_.results.centroidScreenX,
+                                    ws_.results.centroidScreenY);
 }
 
 void ResultsDisplay::calculate()
@@ -184,7 +198,7 @@ void ResultsDisplay::showResults()
     ResultsPanel *p = parts_.results;
     p->centroidX()->setText(plain(r.displayCentroidX));
     p->centroidY()->setText(plain(r.displayCentroidY));
-    p->totalArea()->setText(pattern(ws_.section.totalArea));
+    p->totalArea()->setText(pattern(core::narrowToFloat(ws_.section.totals().area)));
     p->productXgYg()->setText(pattern(r.productXgYg));
     p->inertiaXg()->setText(pattern(r.inertiaXg));
     p->inertiaYg()->setText(pattern(r.inertiaYg));
@@ -289,8 +303,10 @@ void ResultsDisplay::storeEditedProduct()
         return;
     }
     if (editedRow_ >= 1 && editedRow_ <= ws_.section.componentCount) {
-        ws_.section.entries[std::size_t(editedRow_)].editedIxy = value;
-        parts_.componentTable->grid()->setText(editedRow_, 10, plain(value));
+        core::ComponentEntry &e = ws_.section.entries[std::size_t(editedRow_)];
+        e.editedIxy = value;
+        e.ixyEdited = true;
+        writeComponentRows();
     }
     hideProductEdit();
 }

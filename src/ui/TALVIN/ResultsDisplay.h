@@ -43,9 +43,14 @@ public:
     void drawReferenceAxes();
     void prepareComponentTable();
 
-    // Row componentCount for the component just placed, the totals row below it, and the
-    // current-component values back to zero.
+    // The rows of the component just placed and of the totals below it.
     void writeComponentRow();
+    // Every row of the component table from the Section list, the totals row after the last
+    // component, and nothing below it.
+    void writeComponentRows();
+    // The work table drawn again from the state: the section, the graduation when it is on, and
+    // the centre-of-gravity marks while the results are shown.
+    void redrawWorkTable();
 
     void calculate();
     void newSection();

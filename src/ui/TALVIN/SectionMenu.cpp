@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/SectionMenu.h"
 
+#include "assembly/ComponentKinds.h"
 #include "platform/Button3D.h"
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
@@ -28,41 +29,8 @@ constexpr int kPage2First = 11580;
 
 QString kindToolTip(int kind)
 {
-    switch (kind) {
-    case 0:
-        return QStringLiteral("Círculo");
-    case 2:
-    case 3:
-        return QStringLiteral("Perfil IPN");
-    case 4:
-    case 5:
-    case 10:
-    case 11:
-        return QStringLiteral("Perfil UPN");
-    case 6:
-    case 7:
-        return QStringLiteral("Rectángulo");
-    case 8:
-    case 9:
-        return QStringLiteral("Triángulo rectángulo");
-    case 14:
-    case 15:
-        return QStringLiteral("Perfil Ala Ancha");
-    case 12:
-    case 13:
-    case 16:
-    case 17:
-        return QStringLiteral("Angular de Alas Iguales");
-    default:
-        break;
-    }
-    if (kind >= 18 && kind <= 25)
-        return QStringLiteral("Angular de Alas Desiguales");
-    if (kind >= 26 && kind <= 29)
-        return QStringLiteral("Perfil T");
-    if (kind >= 30)
-        return QStringLiteral("Perfil Z");
-    return {};
+    const std::string_view name = assembly::kindFacts(kind).name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 platform::ShapeWidget *makeFrameShape(QWidget *parent, const QString &name, const QColor &border)
@@ -129,7 +97,7 @@ SectionMenu::SectionMenu(QWidget *form)
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, kind] { emit sectionChosen(kind); });
     };
-    auto topFor = [](int kind) { return (kind == 4 || kind == 5 || kind == 20) ? 255 : 240; };
+    auto topFor = [](int kind) { return assembly::kindFacts(kind).iconTop; };
     int left = kPage1First;
     for (int kind : kPage1Kinds) {
         section(kind, left, topFor(kind));

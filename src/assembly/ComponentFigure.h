@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "assembly/ComponentKinds.h"
+#include "assembly/Drawing.h"
+
+// What a placement decided to draw for one component: enough to draw it again, at any time,
+// with the same pixels.
+namespace sorvelia::assembly {
+
+// What one profile drawing needs, in cm. Only the fields of the kind's family are read.
+struct ProfileFigure
+{
+    int kind = 2;
+    double x0 = 0, y0 = 0; // reference point
+    double centroidX = 0, centroidY = 0; // where the marker goes
+
+    // I-profiles and UPN
+    double height = 0, width = 0, webThk = 0, flangeThk = 0;
+    // Angles: the leg along X, the leg along Y and the thickness
+    double horizontalLeg = 0, verticalLeg = 0, legThk = 0;
+    // T: flange width B, height H, thickness; the wide-flange series has its own colour
+    double flangeWidth = 0, stemHeight = 0, tThk = 0;
+    bool wideSeries = false;
+    // Z: height H, flange width, thickness
+    double zHeight = 0, zWidth = 0, zThk = 0;
+
+    bool operator==(const ProfileFigure &) const = default;
+};
+
+// The picture's drawing state a component was drawn over. A drawing leaves its fill style and
+// colour behind and the next one may paint with them, so drawing again starts from this.
+struct SurfaceState
+{
+    FillStyle fillStyle = FillStyle::Transparent;
+    Colour fillColour = Colour::fromPalette(0);
+    Colour foreColour = Colour::fromPalette(0);
+
+    bool operator==(const SurfaceState &) const = default;
+};
+
+SurfaceState surfaceStateOf(const DrawingSurface &surface);
+void applySurfaceState(DrawingSurface &surface, const SurfaceState &state);
+
+struct ComponentFigure
+{
+    KindDrawing drawing = KindDrawing::None; // None: nothing to draw
+    SurfaceState before;
+    // Circle: centre and radius, cm; rectangle: lower left corner and sizes, cm.
+    double x = 0, y = 0, radius = 0, width = 0, height = 0;
+    bool hatched = false; // a hole drawn hatched
+    ProfileFigure profile; // the rolled profiles
+
+    bool operator==(const ComponentFigure &) const = default;
+};
+
+} // namespace sorvelia::assembly
