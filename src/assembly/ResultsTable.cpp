@@ -66,6 +66,47 @@ TableRow componentRow(const core::SectionList &list, int n, int kind)
     return row;
 }
 
+ComponentRowValues componentRowValues(const core::SectionList &list, int n, int kind)
+{
+    const core::ComponentEntry &e = list.entry(n);
+    const bool lying = isLyingKind(kind);
+    ComponentRowValues v;
+    v.number = n;
+    v.kind = kind;
+    v.area = e.compArea;
+    v.x = e.compX;
+    v.y = e.compY;
+    v.sx = e.compSx;
+    v.sy = e.compSy;
+    v.ownIxg = lying ? list.profJy : list.profJx;
+    v.ownIyg = lying ? list.profJx : list.profJy;
+    v.ixx = list.compIxx;
+    v.iyy = list.compIyy;
+    v.ixy = e.compIxy;
+    v.thickness = list.chosenThk;
+    v.type = list.compTypeText;
+    return v;
+}
+
+TableRow componentRow(const ComponentRowValues &v)
+{
+    TableRow row;
+    row[0] = "Area: " + std::to_string(v.number);
+    row[1] = formatPattern(v.area, Pattern::P4_2);
+    row[2] = formatPattern(v.x, Pattern::P4_2);
+    row[3] = formatPattern(v.y, Pattern::P4_2);
+    row[4] = formatPattern(v.sx, Pattern::P5_2);
+    row[5] = formatPattern(v.sy, Pattern::P5_2);
+    row[6] = formatPattern(v.ownIxg, Pattern::P5_2);
+    row[7] = formatPattern(v.ownIyg, Pattern::P5_2);
+    row[8] = formatPattern(v.ixx, Pattern::P5_2);
+    row[9] = formatPattern(v.iyy, Pattern::P5_2);
+    row[10] = v.editedIxy ? plainNumber(*v.editedIxy) : formatPattern(v.ixy, Pattern::P5_2);
+    row[11] = plainNumber(v.thickness);
+    row[12] = v.type;
+    return row;
+}
+
 TableRow totalsRow(const core::SectionList &list)
 {
     TableRow row;
