@@ -103,6 +103,14 @@ std::string shortestText(double value)
     return std::string(buffer, end);
 }
 
+// "del componente 3", "de la mesa": the owner of a key in the messages.
+QString ofOwner(const QString &owner)
+{
+    if (owner.startsWith(QStringLiteral("el ")))
+        return QStringLiteral("del ") + owner.mid(3);
+    return QStringLiteral("de ") + owner;
+}
+
 // A whole number held in a JSON value, if it is one.
 std::optional<int> wholeNumber(const QJsonValue &value)
 {
@@ -203,7 +211,7 @@ private:
             text = value.toString().toStdString();
             return true;
         }
-        fail(QStringLiteral("%1 de %2 debe ser un número").arg(quoted(key), owner));
+        fail(QStringLiteral("%1 %2 debe ser un número").arg(quoted(key), ofOwner(owner)));
         return false;
     }
 
@@ -218,7 +226,8 @@ private:
             return fail(QStringLiteral("%1 no tiene \"tipo\"").arg(owner));
         const std::optional<int> kind = wholeNumber(kindValue);
         if (!kind)
-            return fail(QStringLiteral("\"tipo\" de %1 debe ser un número entero").arg(owner));
+            return fail(
+                QStringLiteral("\"tipo\" %1 debe ser un número entero").arg(ofOwner(owner)));
         const KindKeys keys = keysOf(*kind);
         if (!keys.known)
             return fail(QStringLiteral("%1 es de un tipo desconocido (%2)").arg(owner).arg(*kind));
@@ -256,8 +265,8 @@ private:
             if (flag.isUndefined())
                 continue;
             if (!flag.isBool())
-                return fail(
-                    QStringLiteral("%1 de %2 debe ser true o false").arg(quoted(k.name), owner));
+                return fail(QStringLiteral("%1 %2 debe ser true o false")
+                                .arg(quoted(k.name), ofOwner(owner)));
             c.*k.field = flag.toBool();
         }
         return c;
@@ -278,8 +287,8 @@ private:
             return fail(QStringLiteral("%1 no tiene \"fila\"").arg(owner));
         const std::optional<int> row = wholeNumber(rowValue);
         if (!row || *row < 1 || *row > core::SectionList::kMaxComponents)
-            return fail(QStringLiteral("\"fila\" de %1 debe ser un número entero de 1 a %2")
-                            .arg(owner)
+            return fail(QStringLiteral("\"fila\" %1 debe ser un número entero de 1 a %2")
+                            .arg(ofOwner(owner))
                             .arg(core::SectionList::kMaxComponents));
         assembly::EditedIxy e;
         e.row = *row;
@@ -311,7 +320,9 @@ QString notASection(const QString &fileName, const QString &why)
 QJsonValue typedValue(const std::string &text)
 {
     const double value = core::readNumber(text);
-    if (std::isfinite(value) && shortestText(value) == text)
+    // JSON writes a negative zero as 0, which reads back as another text.
+    const bool negativeZero = value == 0.0 && std::signbit(value);
+    if (std::isfinite(value) && !negativeZero && shortestText(value) == text)
         return QJsonValue(value);
     return QJsonValue(QString::fromStdString(text));
 }
