@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Report.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -48,7 +50,7 @@ void addQtOptions(QCommandLineParser &parser)
 // and cannot be translated before the application exists.
 QString helpText(const QString &program, const QList<QCommandLineOption> &options)
 {
-    QString text = QStringLiteral("Uso: %1 [opciones]\n"
+    QString text = QStringLiteral("Uso: %1 [opciones] [archivo.sorvelia]\n"
                                   "Centro de gravedad y momentos de inercia de secciones "
                                   "compuestas de perfiles de acero.\n\nOpciones:\n")
                        .arg(program);
@@ -60,7 +62,8 @@ QString helpText(const QString &program, const QList<QCommandLineOption> &option
                     .arg(names.join(QStringLiteral(", ")), -16)
                     .arg(option.description());
     }
-    text += QStringLiteral("\nTambién acepta las opciones de Qt, como -platform y -style.\n");
+    text += QStringLiteral("\nCon un archivo, la ventana principal abre esa sección.\n"
+                           "También acepta las opciones de Qt, como -platform y -style.\n");
     return text;
 }
 
@@ -83,7 +86,7 @@ QString whatIsWrong(const QCommandLineParser &parser)
 
 } // namespace
 
-std::optional<int> handleCommandLine(int argc, char *argv[])
+CommandLineOutcome handleCommandLine(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -99,32 +102,48 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                                   QStringLiteral("Muestra esta ayuda y termina."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Muestra la versión del programa y termina."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Calcula la sección del archivo sin abrir ventanas, imprime sus "
+                       "resultados y termina."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Con --report: los resultados en JSON."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(report);
+    parser.addOption(json);
     addQtOptions(parser);
 
     const QString seeHelp = QStringLiteral("Use «%1 --help» para ver las opciones.\n").arg(program);
-    if (!parser.parse(arguments)) {
-        print(stderr, QStringLiteral("%1: %2\n%3").arg(program, whatIsWrong(parser), seeHelp));
-        return usageErrorStatus;
-    }
+    const auto usageError = [&](const QString &what) {
+        print(stderr, QStringLiteral("%1: %2\n%3").arg(program, what, seeHelp));
+        return CommandLineOutcome {usageErrorStatus, {}};
+    };
+    if (!parser.parse(arguments))
+        return usageError(whatIsWrong(parser));
     if (parser.isSet(help)) {
-        print(stdout, helpText(program, {help, version}));
-        return 0;
+        print(stdout, helpText(program, {help, version, report, json}));
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SORVELIA_VERSION)));
-        return 0;
+        return {0, {}};
     }
-    // The program opens no files: a word on the command line is a mistake, not something to
-    // pass over in silence.
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr,
-              QStringLiteral("%1: argumento inesperado «%2»\n%3")
-                  .arg(program, parser.positionalArguments().first(), seeHelp));
-        return usageErrorStatus;
+    // One section file at most: a second word is a mistake, not something to pass over in
+    // silence.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usageError(QStringLiteral("argumento inesperado «%1»").arg(files.at(1)));
+    if (parser.isSet(json) && !parser.isSet(report))
+        return usageError(QStringLiteral("la opción «--json» va con «--report»"));
+    if (parser.isSet(report)) {
+        if (files.isEmpty())
+            return usageError(QStringLiteral("falta el archivo de la opción «--report»"));
+        return {printReport(argc, argv, files.first(),
+                            parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
+                {}};
     }
-    return std::nullopt;
+    return {std::nullopt, files.value(0)};
 }
 
 } // namespace sorvelia::app

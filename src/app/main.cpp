@@ -13,8 +13,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = sorvelia::app::handleCommandLine(argc, argv))
-        return *status;
+    // A section file named here is accepted; the Main window is to open it once entered.
+    const sorvelia::app::CommandLineOutcome commandLine
+        = sorvelia::app::handleCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sorvelia"));
     QApplication::setOrganizationName(QStringLiteral("Sorvelia"));

@@ -28,24 +28,50 @@ std::string plainNumber(float value)
 
 } // namespace
 
-TableRow componentRow(const core::SectionList &list, int n)
+ComponentRowValues componentRowValues(const core::SectionList &list, int n)
 {
     const core::ComponentEntry &e = list.entry(n);
+    ComponentRowValues v;
+    v.number = n;
+    v.kind = e.inputs.kind;
+    v.area = e.compArea;
+    v.x = e.compX;
+    v.y = e.compY;
+    v.sx = e.compSx();
+    v.sy = e.compSy();
+    v.ownIxg = e.ownIx;
+    v.ownIyg = e.ownIy;
+    v.ixx = e.compIxx();
+    v.iyy = e.compIyy();
+    v.ixy = e.compIxy;
+    if (e.ixyEdited)
+        v.editedIxy = e.editedIxy;
+    v.thickness = e.thickness;
+    v.type = e.typeText;
+    return v;
+}
+
+TableRow componentRow(const core::SectionList &list, int n)
+{
+    return componentRow(componentRowValues(list, n));
+}
+
+TableRow componentRow(const ComponentRowValues &v)
+{
     TableRow row;
-    row[0] = "Area: " + std::to_string(n);
-    row[1] = formatPattern(e.compArea, Pattern::P4_2);
-    row[2] = formatPattern(e.compX, Pattern::P4_2);
-    row[3] = formatPattern(e.compY, Pattern::P4_2);
-    row[4] = formatPattern(e.compSx(), Pattern::P5_2);
-    row[5] = formatPattern(e.compSy(), Pattern::P5_2);
-    row[6] = formatPattern(e.ownIx, Pattern::P5_2);
-    row[7] = formatPattern(e.ownIy, Pattern::P5_2);
-    row[8] = formatPattern(e.compIxx(), Pattern::P5_2);
-    row[9] = formatPattern(e.compIyy(), Pattern::P5_2);
-    // A product typed into the table shows as typed.
-    row[10] = e.ixyEdited ? plainNumber(e.editedIxy) : formatPattern(e.compIxy, Pattern::P5_2);
-    row[11] = plainNumber(e.thickness);
-    row[12] = e.typeText;
+    row[0] = "Area: " + std::to_string(v.number);
+    row[1] = formatPattern(v.area, Pattern::P4_2);
+    row[2] = formatPattern(v.x, Pattern::P4_2);
+    row[3] = formatPattern(v.y, Pattern::P4_2);
+    row[4] = formatPattern(v.sx, Pattern::P5_2);
+    row[5] = formatPattern(v.sy, Pattern::P5_2);
+    row[6] = formatPattern(v.ownIxg, Pattern::P5_2);
+    row[7] = formatPattern(v.ownIyg, Pattern::P5_2);
+    row[8] = formatPattern(v.ixx, Pattern::P5_2);
+    row[9] = formatPattern(v.iyy, Pattern::P5_2);
+    row[10] = v.editedIxy ? plainNumber(*v.editedIxy) : formatPattern(v.ixy, Pattern::P5_2);
+    row[11] = plainNumber(v.thickness);
+    row[12] = v.type;
     return row;
 }
 

@@ -2,50 +2,15 @@
 // The command line of the real program: --help and --version answer on a terminal with no display
 // at all, and a wrong option is refused with a message and a non-zero status before any window
 // is opened.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "ProcessFixture.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using sorvelia::testing::Finished;
+using sorvelia::testing::runWithoutDisplay;
+
 namespace {
-
-struct Finished
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// No DISPLAY, no Wayland, no QT_QPA_PLATFORM: Qt would pick the X11 platform and fail to open
-// it, so anything that reaches QApplication ends badly. The user's folders are a scratch folder.
-Finished runProgram(const QStringList &arguments, const QTemporaryDir &home,
-                    const QStringList &extraEnvironment = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    for (const QString &setting : extraEnvironment)
-        environment.insert(setting.section(QLatin1Char('='), 0, 0),
-                           setting.section(QLatin1Char('='), 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SORVELIA_EXECUTABLE), arguments);
-    Finished run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 struct CommandLineCase
 {
@@ -71,7 +36,7 @@ protected:
 TEST_P(CommandLine, AnswersWithoutADisplay)
 {
     const CommandLineCase &c = GetParam();
-    const Finished run = runProgram(c.arguments, home);
+    const Finished run = runWithoutDisplay(c.arguments, home);
     ASSERT_EQ(run.status, c.status)
         << "stdout: " << run.out.toStdString() << "\nstderr: " << run.err.toStdString();
     const QString &answer = c.status == 0 ? run.out : run.err;
@@ -125,10 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                          {QStringLiteral("-style")},
                          2,
                          {QStringLiteral("sorvelia: falta el valor de la opción «-style»")}},
-        CommandLineCase {"StrayArgument",
-                         {QStringLiteral("tp1.txt")},
+        // One file is the section to open; a second word is a mistake.
+        CommandLineCase {
+            "SecondFile",
+            {QStringLiteral("tp1.sorvelia"), QStringLiteral("tp2.sorvelia")},
+            2,
+            {QStringLiteral("sorvelia: argumento inesperado «tp2.sorvelia»"), seeHelp}},
+        CommandLineCase {"HelpNamesTheReport",
+                         {QStringLiteral("--help")},
+                         0,
+                         {QStringLiteral("Uso: sorvelia [opciones] [archivo.sorvelia]"),
+                          QStringLiteral("--report"), QStringLiteral("--json")}},
+        CommandLineCase {
+            "ReportWithoutAFile",
+            {QStringLiteral("--report")},
+            2,
+            {QStringLiteral("sorvelia: falta el archivo de la opción «--report»"), seeHelp}},
+        CommandLineCase {"JsonWithoutReport",
+                         {QStringLiteral("--json"), QStringLiteral("tp1.sorvelia")},
                          2,
-                         {QStringLiteral("sorvelia: argumento inesperado «tp1.txt»"), seeHelp}}),
+                         {QStringLiteral("sorvelia: la opción «--json» va con «--report»")}},
+        CommandLineCase {"ReportOfTwoFiles",
+                         {QStringLiteral("--report"), QStringLiteral("a.sorvelia"),
+                          QStringLiteral("b.sorvelia")},
+                         2,
+                         {QStringLiteral("argumento inesperado «b.sorvelia»")}}),
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });
 
 // The program still starts with a Qt option on its command line: -platform reaches QApplication.
@@ -136,9 +122,22 @@ TEST(CommandLineQtOptions, PlatformOptionReachesTheApplication)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const Finished run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")},
-                                    home, {QStringLiteral("SORVELIA_EXIT_AFTER_START=1")});
+    const Finished run
+        = runWithoutDisplay({QStringLiteral("-platform"), QStringLiteral("offscreen")}, home,
+                            {QStringLiteral("SORVELIA_EXIT_AFTER_START=1")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
+}
+
+// A file named on the command line is no longer refused: the program starts with it.
+TEST(CommandLineFile, AFileArgumentStartsTheProgram)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("tp1.sorvelia")},
+        home, {QStringLiteral("SORVELIA_EXIT_AFTER_START=1")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("argumento inesperado"))) << run.err.toStdString();
 }
 
 } // namespace

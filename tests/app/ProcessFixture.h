@@ -8,6 +8,21 @@
 
 namespace sorvelia::testing {
 
+// How a run of the real executable without a display ended.
+struct Finished
+{
+    int status = -1; // -1 when it did not end by itself
+    QString out;
+    QString err;
+};
+
+// Runs the real executable with no DISPLAY, no Wayland and no QT_QPA_PLATFORM: Qt would pick the
+// X11 platform and fail to open it, so anything that reaches QApplication ends badly. The
+// user's folders are the scratch folder home; extraEnvironment holds NAME=value settings.
+Finished runWithoutDisplay(const QStringList &arguments, const QTemporaryDir &home,
+                           const QStringList &extraEnvironment = {},
+                           const QString &executable = QStringLiteral(SORVELIA_EXECUTABLE));
+
 // One run of the real executable with the test driver loaded into it: the script's actions
 // are played on its windows and every message box is answered and written down.
 class ProgramRun

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/ResultsDisplay.h"
 
+#include "assembly/EditedProduct.h"
+#include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableAxes.h"
@@ -29,8 +31,6 @@
 
 namespace sorvelia::ui {
 
-using core::formatPattern;
-using core::Pattern;
 using platform::Palette;
 
 namespace {
@@ -41,18 +41,6 @@ constexpr int kGridCols = 20;
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
-}
-
-// The plain numeric text form without its leading blank, as captions show numbers.
-QString plain(float value)
-{
-    QString s = text(core::formatStandard(value));
-    return s.startsWith(QLatin1Char(' ')) ? s.mid(1) : s;
-}
-
-QString pattern(float value)
-{
-    return text(formatPattern(value, Pattern::P5_2));
 }
 
 QPoint twipPoint(double x, double y)
@@ -188,25 +176,25 @@ void ResultsDisplay::showResults()
 
     assembly::drawCentroidMarks(surface_, xs, ys);
 
+    const assembly::ResultsPanelTexts texts = assembly::resultsPanelTexts(r, core::narrowToFloat(ws_.section.totals().area));
     platform::OverlayLabel *label = table->centroidLabel();
     const QPoint labelAt = twipPoint(xs + 100, ys + 100);
     label->moveTo(labelAt.x(), labelAt.y());
-    label->setText(
-        QStringLiteral("G(%1,%2)").arg(plain(r.displayCentroidX), plain(r.displayCentroidY)));
+    label->setText(text(texts.centroidLabel));
     label->show();
 
     ResultsPanel *p = parts_.results;
-    p->centroidX()->setText(plain(r.displayCentroidX));
-    p->centroidY()->setText(plain(r.displayCentroidY));
-    p->totalArea()->setText(pattern(core::narrowToFloat(ws_.section.totals().area)));
-    p->productXgYg()->setText(pattern(r.productXgYg));
-    p->inertiaXg()->setText(pattern(r.inertiaXg));
-    p->inertiaYg()->setText(pattern(r.inertiaYg));
-    p->inertiaMax()->setText(pattern(r.principal.inertiaMax));
-    p->inertiaMin()->setText(pattern(r.principal.inertiaMin));
-    p->direction1()->setText(pattern(r.principal.direction1Deg));
-    p->direction2()->setText(pattern(r.principal.direction2Deg));
-    p->directionCaption()->setText(text(r.principal.label59Caption));
+    p->centroidX()->setText(text(texts.centroidX));
+    p->centroidY()->setText(text(texts.centroidY));
+    p->totalArea()->setText(text(texts.totalArea));
+    p->productXgYg()->setText(text(texts.productXgYg));
+    p->inertiaXg()->setText(text(texts.inertiaXg));
+    p->inertiaYg()->setText(text(texts.inertiaYg));
+    p->inertiaMax()->setText(text(texts.inertiaMax));
+    p->inertiaMin()->setText(text(texts.inertiaMin));
+    p->direction1()->setText(text(texts.direction1));
+    p->direction2()->setText(text(texts.direction2));
+    p->directionCaption()->setText(text(texts.directionCaption));
     p->panel()->show();
     p->panel()->raise();
     parts_.menu->printButton()->setEnabled(true);
@@ -294,19 +282,22 @@ void ResultsDisplay::storeEditedProduct()
     QLineEdit *box = parts_.componentTable->newProductBox();
     if (box->text().isEmpty())
         return;
-    float value = 0.0f;
     const QByteArray typed = box->text().toUtf8();
-    // A value no float holds is not stored; the box stays for another try.
-    if (!core::toStoredFloat(core::readTypedNumber(typed.toStdString()), value)) {
+    const assembly::EditedProductOutcome out
+        = assembly::storeEditedProduct(ws_.section, editedRow_, typed.toStdString());
+    switch (out.kind) {
+    case assembly::EditedProductOutcome::Kind::Empty:
+        return;
+    case assembly::EditedProductOutcome::Kind::OutOfRange:
+        // The box stays for another try.
         services_.messages->inform(QString::fromUtf8(core::kOutOfRangeMessage));
         box->setFocus(Qt::OtherFocusReason);
         return;
-    }
-    if (editedRow_ >= 1 && editedRow_ <= ws_.section.componentCount) {
-        core::ComponentEntry &e = ws_.section.entries[std::size_t(editedRow_)];
-        e.editedIxy = value;
-        e.ixyEdited = true;
+    case assembly::EditedProductOutcome::Kind::Stored:
         writeComponentRows();
+        break;
+    case assembly::EditedProductOutcome::Kind::NoSuchRow:
+        break;
     }
     hideProductEdit();
 }

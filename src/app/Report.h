@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "document/SectionReport.h"
+
+#include <QString>
+
+namespace sorvelia::app {
+
+using document::ReportForm;
+
+// sorvelia --report [--json] FILE: opens the section file as the Main window would, with no
+// window and no display, over the tables of the program's folder, and prints its results on
+// stdout. A missing or damaged table is reported on stderr, as the Main window reports it. A
+// file that cannot be opened, or a section that cannot be calculated, prints the window's
+// message on stderr. Returns the exit status: 0 with the results printed, 1 without.
+int printReport(int argc, char *argv[], const QString &path, ReportForm form);
+
+} // namespace sorvelia::app

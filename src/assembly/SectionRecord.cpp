@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assembly/SectionRecord.h"
+
+#include "assembly/EditedProduct.h"
+#include "assembly/PlaneFigures.h"
+#include "assembly/ProfilePlacements.h"
+#include "assembly/ResultsPanelTexts.h"
+#include "assembly/WorkTableSize.h"
+#include "catalogue/ProfileLookup.h"
+#include "core/Numbers.h"
+
+#include <utility>
+
+namespace sorvelia::assembly {
+
+namespace {
+
+// A replayed component is where its file says: nobody is asked about its location.
+class ConfirmingPreview : public LocationPreview
+{
+public:
+    bool confirm(const TwipRect &, std::string_view) override { return true; }
+};
+
+// A typed size in the designations of the messages, "IPN 210", "L 100 x 65".
+std::string typedValue(std::string_view typed, double factor = 1.0)
+{
+    return captionNumber(core::narrowToFloat(core::readTypedNumber(typed) * factor));
+}
+
+std::string designation(RolledFamily family, const core::ComponentInputs &c)
+{
+    switch (family) {
+    case RolledFamily::Ipn:
+        return "el perfil IPN " + typedValue(c.number);
+    case RolledFamily::Upn:
+        return "el perfil UPN " + typedValue(c.number);
+    case RolledFamily::WideFlange:
+        return "el perfil de Ala Ancha " + typedValue(c.number);
+    case RolledFamily::T:
+        return (c.wideBase ? "el perfil TB " : "el perfil T ") + typedValue(c.number, 10.0);
+    case RolledFamily::Z:
+        return "el perfil Z " + typedValue(c.number, 10.0);
+    case RolledFamily::EqualAngle:
+        return "el angular de alas iguales L " + typedValue(c.leg, 10.0);
+    case RolledFamily::UnequalAngle:
+        return "el angular de alas desiguales L " + typedValue(c.leg, 10.0) + " x "
+            + typedValue(c.shortLeg, 10.0);
+    case RolledFamily::None:
+        break;
+    }
+    return {};
+}
+
+// Why a placement did not place its component, in the words of a replay's message; empty when
+// it did.
+std::string whyNotPlaced(const PlacementOutcome &out, RolledFamily family,
+                         const core::ComponentInputs &c)
+{
+    switch (out.result) {
+    case PlacementResult::Placed:
+        return {};
+    case PlacementResult::InvalidInput:
+        return "sus valores no son válidos";
+    case PlacementResult::Refused:
+        return "no se pudo ubicar en la mesa de trabajo";
+    case PlacementResult::NotFound:
+        if (out.message == catalogue::kWideFlangeFileMissingMessage)
+            return "falta la tabla de perfiles de Ala Ancha";
+        if (family == RolledFamily::WideFlange && out.message.empty())
+            return "no se puede leer la tabla de perfiles de Ala Ancha";
+        return "no existe " + designation(family, c);
+    case PlacementResult::Message:
+        break;
+    }
+    if (out.message == core::kTableFullMessage)
+        return "la tabla de componentes admite hasta 28 componentes";
+    if (out.message == kHoleFirstMessage)
+        return "un área vacía no puede ser el primer componente";
+    if (out.message == core::kOutOfRangeMessage)
+        return "sus valores exceden el rango de cálculo";
+    return out.message;
+}
+
+// The angles' two steps: the listing, then the option that offers the recorded thickness.
+std::string placeAngle(Workspace &ws, const core::ComponentInputs &c, RolledFamily family,
+                       DrawContext &draw)
+{
+    AnglePlacement angle;
+    AngleInput input;
+    input.kind = c.kind;
+    input.leg = c.leg;
+    input.shortLeg = c.shortLeg;
+    input.x = c.x;
+    input.y = c.y;
+    const ThicknessListing listing = angle.listThicknesses(ws, input);
+    switch (listing.result) {
+    case ListingResult::Listed:
+        break;
+    case ListingResult::InvalidInput:
+        return "sus valores no son válidos";
+    case ListingResult::NotFound:
+        return "no existe " + designation(family, c);
+    case ListingResult::Message:
+        return "la tabla de componentes admite hasta 28 componentes";
+    }
+    float thickness = 0.0f;
+    int option = 0;
+    if (readStoredInput(c.thickness, thickness) && thickness > 0.0f) {
+        for (int i = 1; i <= catalogue::ThicknessOptions::kCount && option == 0; ++i)
+            if (listing.options.option(i).enabled
+                && ws.profile.thkChoice[std::size_t(i)] == thickness)
+                option = i;
+    } else {
+        angle.close(ws);
+        return "sus valores no son válidos";
+    }
+    if (option == 0) {
+        angle.close(ws);
+        return designation(family, c) + " no tiene espesor de " + typedValue(c.thickness) + " mm";
+    }
+    return whyNotPlaced(angle.place(ws, option, draw), family, c);
+}
+
+std::string placeComponent(Workspace &ws, const core::ComponentInputs &c,
+                           const catalogue::TableSource &tableFolder, DrawContext &draw)
+{
+    if (c.kind == 0) {
+        return whyNotPlaced(placeCircle(ws, {c.radius, c.x, c.y, c.hole}, draw), RolledFamily::None,
+                            c);
+    }
+    if (c.kind == 6 || c.kind == 7) {
+        RectangleInput input;
+        input.kind = c.kind;
+        input.longSide = c.longSide;
+        input.shortSide = c.shortSide;
+        input.x = c.x;
+        input.y = c.y;
+        input.concentric = c.concentric;
+        input.hole = c.hole;
+        return whyNotPlaced(placeRectangle(ws, input, draw), RolledFamily::None, c);
+    }
+    const RolledFamily family = rolledFamilyOf(c.kind);
+    switch (family) {
+    case RolledFamily::None:
+        return "no hay componentes de tipo " + std::to_string(c.kind);
+    case RolledFamily::EqualAngle:
+    case RolledFamily::UnequalAngle:
+        return placeAngle(ws, c, family, draw);
+    default:
+        break;
+    }
+    ProfileInput input;
+    input.kind = c.kind;
+    input.number = c.number;
+    input.x = c.x;
+    input.y = c.y;
+    input.wideBase = family == RolledFamily::T && c.wideBase;
+    return whyNotPlaced(placeProfile(ws, input, tableFolder, draw), family, c);
+}
+
+std::string componentMessage(int n, const std::string &why)
+{
+    return "Componente " + std::to_string(n) + ": " + why + ".";
+}
+
+} // namespace
+
+ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
+                            const catalogue::TableSource &tableFolder, DrawingSurface &surface)
+{
+    ReplayOutcome out;
+    const WorkTableSizeOutcome size
+        = acceptWorkTableSize({record.workTableHeight, record.workTableWidth});
+    if (size.kind == WorkTableSizeOutcome::Kind::TooLarge) {
+        out.message = kSizeTooLargeReplayMessage;
+        return out;
+    }
+    if (size.kind != WorkTableSizeOutcome::Kind::Accepted) {
+        out.message = kSizeInvalidReplayMessage;
+        return out;
+    }
+
+    Workspace fresh;
+    fresh.tables = ws.tables;
+    fresh.workTableHeight = size.height;
+    fresh.workTableWidth = size.width;
+    fresh.scale = size.scale;
+    ConfirmingPreview preview;
+    DrawContext draw {surface, preview, false};
+    int n = 0;
+    for (const core::ComponentInputs &c : record.components) {
+        ++n;
+        // Choosing a kind in the section menu leaves the work table's fill style transparent.
+        surface.setFillStyle(FillStyle::Transparent);
+        fresh.componentKind = static_cast<std::int16_t>(c.kind);
+        const std::string why = placeComponent(fresh, c, tableFolder, draw);
+        if (!why.empty()) {
+            out.message = componentMessage(n, why);
+            out.rows.clear();
+            return out;
+        }
+    }
+    for (const EditedIxy &edited : record.editedIxy) {
+        const EditedProductOutcome stored
+            = storeEditedProduct(fresh.section, edited.row, edited.typed);
+        switch (stored.kind) {
+        case EditedProductOutcome::Kind::Empty:
+            break;
+        case EditedProductOutcome::Kind::OutOfRange:
+            out.message = componentMessage(edited.row, "el Ixy editado excede el rango de cálculo");
+            out.rows.clear();
+            return out;
+        case EditedProductOutcome::Kind::NoSuchRow:
+            out.message = componentMessage(edited.row, "no existe, no se le puede editar el Ixy");
+            out.rows.clear();
+            return out;
+        case EditedProductOutcome::Kind::Stored:
+            break;
+        }
+    }
+    for (int row = 1; row <= fresh.section.placedCount(); ++row)
+        out.rows.push_back(componentRowValues(fresh.section, row));
+    ws = std::move(fresh);
+    out.replayed = true;
+    return out;
+}
+
+} // namespace sorvelia::assembly

@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/SectionFile.h"
+
+#include "assembly/ProfilePlacements.h"
+#include "core/Numbers.h"
+#include "core/SectionList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace sorvelia::document {
+
+using assembly::SectionRecord;
+using core::ComponentInputs;
+
+namespace {
+
+// The keys of a component, each with the input it holds.
+struct TextKey
+{
+    const char *name;
+    std::string ComponentInputs::*field;
+};
+struct FlagKey
+{
+    const char *name;
+    bool ComponentInputs::*field;
+};
+
+constexpr TextKey kNumber {"numero", &ComponentInputs::number};
+constexpr TextKey kLeg {"alaMayor", &ComponentInputs::leg};
+constexpr TextKey kShortLeg {"alaMenor", &ComponentInputs::shortLeg};
+constexpr TextKey kThickness {"espesor", &ComponentInputs::thickness};
+constexpr TextKey kRadius {"radio", &ComponentInputs::radius};
+constexpr TextKey kLongSide {"ladoMayor", &ComponentInputs::longSide};
+constexpr TextKey kShortSide {"ladoMenor", &ComponentInputs::shortSide};
+constexpr TextKey kX {"x", &ComponentInputs::x};
+constexpr TextKey kY {"y", &ComponentInputs::y};
+constexpr FlagKey kHole {"vacia", &ComponentInputs::hole};
+constexpr FlagKey kConcentric {"concentrico", &ComponentInputs::concentric};
+constexpr FlagKey kWideBase {"baseAncha", &ComponentInputs::wideBase};
+
+constexpr TextKey kAllTexts[]
+    = {kNumber, kLeg, kShortLeg, kThickness, kRadius, kLongSide, kShortSide, kX, kY};
+constexpr FlagKey kAllFlags[] = {kHole, kConcentric, kWideBase};
+
+// The boxes of a kind's input panel: every text is required, every check box optional.
+struct KindKeys
+{
+    bool known = false;
+    std::vector<TextKey> texts;
+    std::vector<FlagKey> flags;
+};
+
+KindKeys keysOf(int kind)
+{
+    using assembly::RolledFamily;
+    if (kind == 0)
+        return {true, {kRadius, kX, kY}, {kHole}};
+    if (kind == 6 || kind == 7)
+        return {true, {kLongSide, kShortSide, kX, kY}, {kHole, kConcentric}};
+    switch (assembly::rolledFamilyOf(kind)) {
+    case RolledFamily::Ipn:
+    case RolledFamily::Upn:
+    case RolledFamily::WideFlange:
+    case RolledFamily::Z:
+        return {true, {kNumber, kX, kY}, {}};
+    case RolledFamily::T:
+        return {true, {kNumber, kX, kY}, {kWideBase}};
+    case RolledFamily::EqualAngle:
+        return {true, {kLeg, kThickness, kX, kY}, {}};
+    case RolledFamily::UnequalAngle:
+        return {true, {kLeg, kShortLeg, kThickness, kX, kY}, {}};
+    case RolledFamily::None:
+        break;
+    }
+    return {};
+}
+
+QString quoted(const char *key)
+{
+    return QStringLiteral("\"%1\"").arg(QLatin1String(key));
+}
+
+QString quoted(const QString &key)
+{
+    return QStringLiteral("\"%1\"").arg(key);
+}
+
+// The shortest text that reads back as the same number: 4.5, 200, 1e+20.
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// "del componente 3", "de la mesa": the owner of a key in the messages.
+QString ofOwner(const QString &owner)
+{
+    if (owner.startsWith(QStringLiteral("el ")))
+        return QStringLiteral("del ") + owner.mid(3);
+    return QStringLiteral("de ") + owner;
+}
+
+// A whole number held in a JSON value, if it is one.
+std::optional<int> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e9)
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Reads one file's JSON; the first fault found ends the reading with its description.
+class Reader
+{
+public:
+    std::optional<SectionRecord> read(const QJsonObject &root)
+    {
+        SectionRecord record;
+        static const QStringList topKeys {QStringLiteral("sorvelia"), QStringLiteral("mesa"),
+                                          QStringLiteral("componentes"),
+                                          QStringLiteral("ixyEditados")};
+        for (const QString &key : root.keys())
+            if (!topKeys.contains(key))
+                return fail(QStringLiteral("clave desconocida %1").arg(quoted(key)));
+
+        const QJsonValue table = root.value(QStringLiteral("mesa"));
+        if (table.isUndefined())
+            return fail(QStringLiteral("falta la clave \"mesa\""));
+        if (!table.isObject())
+            return fail(QStringLiteral("\"mesa\" debe ser un objeto con \"alto\" y \"ancho\""));
+        const QJsonObject size = table.toObject();
+        for (const QString &key : size.keys())
+            if (key != u"alto" && key != u"ancho")
+                return fail(
+                    QStringLiteral("la mesa tiene una clave desconocida %1").arg(quoted(key)));
+        if (!typed(size, "alto", QStringLiteral("la mesa"), record.workTableHeight)
+            || !typed(size, "ancho", QStringLiteral("la mesa"), record.workTableWidth))
+            return std::nullopt;
+
+        const QJsonValue list = root.value(QStringLiteral("componentes"));
+        if (list.isUndefined())
+            return fail(QStringLiteral("falta la clave \"componentes\""));
+        if (!list.isArray())
+            return fail(QStringLiteral("\"componentes\" debe ser una lista"));
+        const QJsonArray components = list.toArray();
+        if (components.size() > core::SectionList::kMaxComponents) {
+            tooMany = int(components.size());
+            return std::nullopt;
+        }
+        int n = 0;
+        for (const QJsonValue &value : components) {
+            ++n;
+            const std::optional<ComponentInputs> c = component(value, n);
+            if (!c)
+                return std::nullopt;
+            record.components.push_back(*c);
+        }
+
+        const QJsonValue edits = root.value(QStringLiteral("ixyEditados"));
+        if (!edits.isUndefined()) {
+            if (!edits.isArray())
+                return fail(QStringLiteral("\"ixyEditados\" debe ser una lista"));
+            int i = 0;
+            for (const QJsonValue &value : edits.toArray()) {
+                ++i;
+                const std::optional<assembly::EditedIxy> e = editedIxy(value, i);
+                if (!e)
+                    return std::nullopt;
+                record.editedIxy.push_back(*e);
+            }
+        }
+        return record;
+    }
+
+    QString fault;
+    int tooMany = 0;
+
+private:
+    std::nullopt_t fail(const QString &why)
+    {
+        fault = why;
+        return std::nullopt;
+    }
+
+    // A typed input: a number stands for its shortest text, a string is the text itself.
+    bool typed(const QJsonObject &object, const char *key, const QString &owner, std::string &text)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            fail(QStringLiteral("%1 no tiene %2").arg(owner, quoted(key)));
+            return false;
+        }
+        if (value.isDouble()) {
+            text = shortestText(value.toDouble());
+            return true;
+        }
+        if (value.isString()) {
+            text = value.toString().toStdString();
+            return true;
+        }
+        fail(QStringLiteral("%1 %2 debe ser un número").arg(quoted(key), ofOwner(owner)));
+        return false;
+    }
+
+    std::optional<ComponentInputs> component(const QJsonValue &value, int n)
+    {
+        const QString owner = QStringLiteral("el componente %1").arg(n);
+        if (!value.isObject())
+            return fail(QStringLiteral("%1 debe ser un objeto").arg(owner));
+        const QJsonObject object = value.toObject();
+        const QJsonValue kindValue = object.value(QStringLiteral("tipo"));
+        if (kindValue.isUndefined())
+            return fail(QStringLiteral("%1 no tiene \"tipo\"").arg(owner));
+        const std::optional<int> kind = wholeNumber(kindValue);
+        if (!kind)
+            return fail(
+                QStringLiteral("\"tipo\" %1 debe ser un número entero").arg(ofOwner(owner)));
+        const KindKeys keys = keysOf(*kind);
+        if (!keys.known)
+            return fail(QStringLiteral("%1 es de un tipo desconocido (%2)").arg(owner).arg(*kind));
+
+        for (const QString &key : object.keys()) {
+            if (key == u"tipo")
+                continue;
+            const QByteArray name = key.toUtf8();
+            bool ofKind = false, known = false;
+            for (const TextKey &k : keys.texts)
+                ofKind = ofKind || name == k.name;
+            for (const FlagKey &k : keys.flags)
+                ofKind = ofKind || name == k.name;
+            for (const TextKey &k : kAllTexts)
+                known = known || name == k.name;
+            for (const FlagKey &k : kAllFlags)
+                known = known || name == k.name;
+            if (!known)
+                return fail(
+                    QStringLiteral("%1 tiene una clave desconocida %2").arg(owner, quoted(key)));
+            if (!ofKind)
+                return fail(QStringLiteral("%1 (tipo %2) no lleva %3")
+                                .arg(owner)
+                                .arg(*kind)
+                                .arg(quoted(key)));
+        }
+
+        ComponentInputs c;
+        c.kind = *kind;
+        for (const TextKey &k : keys.texts)
+            if (!typed(object, k.name, owner, c.*k.field))
+                return std::nullopt;
+        for (const FlagKey &k : keys.flags) {
+            const QJsonValue flag = object.value(QLatin1String(k.name));
+            if (flag.isUndefined())
+                continue;
+            if (!flag.isBool())
+                return fail(QStringLiteral("%1 %2 debe ser true o false")
+                                .arg(quoted(k.name), ofOwner(owner)));
+            c.*k.field = flag.toBool();
+        }
+        return c;
+    }
+
+    std::optional<assembly::EditedIxy> editedIxy(const QJsonValue &value, int i)
+    {
+        const QString owner = QStringLiteral("el Ixy editado %1").arg(i);
+        if (!value.isObject())
+            return fail(QStringLiteral("%1 debe ser un objeto con \"fila\" e \"ixy\"").arg(owner));
+        const QJsonObject object = value.toObject();
+        for (const QString &key : object.keys())
+            if (key != u"fila" && key != u"ixy")
+                return fail(
+                    QStringLiteral("%1 tiene una clave desconocida %2").arg(owner, quoted(key)));
+        const QJsonValue rowValue = object.value(QStringLiteral("fila"));
+        if (rowValue.isUndefined())
+            return fail(QStringLiteral("%1 no tiene \"fila\"").arg(owner));
+        const std::optional<int> row = wholeNumber(rowValue);
+        if (!row || *row < 1 || *row > core::SectionList::kMaxComponents)
+            return fail(QStringLiteral("\"fila\" %1 debe ser un número entero de 1 a %2")
+                            .arg(ofOwner(owner))
+                            .arg(core::SectionList::kMaxComponents));
+        assembly::EditedIxy e;
+        e.row = *row;
+        if (!typed(object, "ixy", owner, e.typed))
+            return std::nullopt;
+        return e;
+    }
+};
+
+QString nameOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+ReadOutcome refused(const QString &message)
+{
+    ReadOutcome out;
+    out.message = message;
+    return out;
+}
+
+QString notASection(const QString &fileName, const QString &why)
+{
+    return QStringLiteral("El archivo «%1» no es una sección de Sorvelia: %2.").arg(fileName, why);
+}
+
+// A text as the file holds it: a JSON number when it is one at its shortest, else the string.
+QJsonValue typedValue(const std::string &text)
+{
+    const double value = core::readNumber(text);
+    // JSON writes a negative zero as 0, which reads back as another text.
+    const bool negativeZero = value == 0.0 && std::signbit(value);
+    if (std::isfinite(value) && !negativeZero && shortestText(value) == text)
+        return QJsonValue(value);
+    return QJsonValue(QString::fromStdString(text));
+}
+
+} // namespace
+
+ReadOutcome parseSectionFile(const QByteArray &bytes, const QString &fileName)
+{
+    if (bytes.size() > kMaxFileBytes)
+        return refused(notASection(fileName, QStringLiteral("es demasiado grande")));
+    QByteArray text = bytes;
+    // Editors on Windows start UTF-8 files with a byte-order mark.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refused(notASection(fileName, QStringLiteral("no es un texto JSON válido")));
+    if (!document.isObject())
+        return refused(notASection(fileName, QStringLiteral("no es un objeto JSON")));
+    const QJsonObject root = document.object();
+
+    // The version first: a newer file may have keys this program does not know.
+    const QJsonValue versionValue = root.value(QStringLiteral("sorvelia"));
+    if (versionValue.isUndefined())
+        return refused(notASection(fileName, QStringLiteral("falta la clave \"sorvelia\"")));
+    const std::optional<int> version = wholeNumber(versionValue);
+    if (!version || *version < 1)
+        return refused(notASection(
+            fileName, QStringLiteral("\"sorvelia\" debe ser el número de formato, como 1")));
+    if (*version > kFormatVersion)
+        return refused(QStringLiteral("El archivo «%1» es de una versión más nueva de Sorvelia "
+                                      "(formato %2); esta versión abre hasta el formato %3.")
+                           .arg(fileName)
+                           .arg(*version)
+                           .arg(kFormatVersion));
+
+    Reader reader;
+    ReadOutcome out;
+    out.record = reader.read(root);
+    if (out.record)
+        return out;
+    if (reader.tooMany > 0)
+        return refused(QStringLiteral("El archivo «%1» tiene %2 componentes; la tabla de "
+                                      "componentes admite hasta %3.")
+                           .arg(fileName)
+                           .arg(reader.tooMany)
+                           .arg(core::SectionList::kMaxComponents));
+    return refused(notASection(fileName, reader.fault));
+}
+
+ReadOutcome readSectionFile(const QString &path)
+{
+    const QString name = nameOf(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("No se puede leer el archivo «%1».").arg(name));
+    // One byte more than the limit tells a file that is too large without reading all of it.
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(QStringLiteral("No se puede leer el archivo «%1».").arg(name));
+    return parseSectionFile(bytes, name);
+}
+
+QByteArray sectionFileBytes(const SectionRecord &record)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("sorvelia"), kFormatVersion);
+    QJsonObject table;
+    table.insert(QStringLiteral("alto"), typedValue(record.workTableHeight));
+    table.insert(QStringLiteral("ancho"), typedValue(record.workTableWidth));
+    root.insert(QStringLiteral("mesa"), table);
+
+    QJsonArray components;
+    for (const ComponentInputs &c : record.components) {
+        QJsonObject object;
+        object.insert(QStringLiteral("tipo"), c.kind);
+        const KindKeys keys = keysOf(c.kind);
+        for (const TextKey &k : keys.texts)
+            object.insert(QLatin1String(k.name), typedValue(c.*k.field));
+        for (const FlagKey &k : keys.flags)
+            if (c.*k.field)
+                object.insert(QLatin1String(k.name), true);
+        components.append(object);
+    }
+    root.insert(QStringLiteral("componentes"), components);
+
+    QJsonArray edits;
+    for (const assembly::EditedIxy &e : record.editedIxy) {
+        QJsonObject object;
+        object.insert(QStringLiteral("fila"), e.row);
+        object.insert(QStringLiteral("ixy"), typedValue(e.typed));
+        edits.append(object);
+    }
+    root.insert(QStringLiteral("ixyEditados"), edits);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool writeSectionFile(const QString &path, const SectionRecord &record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = sectionFileBytes(record);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+OpenOutcome openSectionFile(const QString &path, assembly::Workspace &ws,
+                            const catalogue::TableSource &tableFolder,
+                            assembly::DrawingSurface &surface)
+{
+    OpenOutcome out;
+    const ReadOutcome read = readSectionFile(path);
+    if (!read.record) {
+        out.message = read.message;
+        return out;
+    }
+    out.replay = assembly::replaySection(ws, *read.record, tableFolder, surface);
+    out.opened = out.replay.replayed;
+    if (!out.opened)
+        out.message = QStringLiteral("El archivo «%1» no se puede abrir. %2")
+                          .arg(nameOf(path), QString::fromStdString(out.replay.message));
+    return out;
+}
+
+} // namespace sorvelia::document

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "assembly/ResultsTable.h"
+#include "assembly/Workspace.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// A section's results as the command-line report prints them: the results panel with its
+// captions and the component table, as text; or every value at full precision, as JSON.
+namespace sorvelia::document {
+
+enum class ReportForm { Text, Json };
+
+struct ReportOutcome
+{
+    bool calculated = false;
+    QByteArray output; // UTF-8, when calculated
+    QString message; // the calculation's own refusal otherwise
+};
+
+// Calculates the section in ws as the calculate button does; rows are the component table's.
+ReportOutcome sectionReport(const assembly::Workspace &ws,
+                            const std::vector<assembly::ComponentRowValues> &rows, ReportForm form);
+
+} // namespace sorvelia::document

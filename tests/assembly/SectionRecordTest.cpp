@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Replaying a section record: the same placements as typing it, the same drawing and rows, and
+// on the first fault a message naming the component with the caller's workspace untouched.
+#include "assembly/SectionRecord.h"
+
+#include "ProfileTestSupport.h"
+#include "assembly/EditedProduct.h"
+#include "assembly/PlaneFigures.h"
+#include "assembly/ResultsPanelTexts.h"
+#include "assembly/WorkTableSize.h"
+
+#include <gtest/gtest.h>
+
+using namespace sorvelia;
+using namespace sorvelia::assembly;
+using sorvelia::assembly::testing::RecordingSurface;
+using sorvelia::assembly::testing::ScriptedPreview;
+
+namespace {
+
+core::ComponentInputs rolled(int kind, std::string number, std::string x, std::string y)
+{
+    core::ComponentInputs c;
+    c.kind = kind;
+    c.number = std::move(number);
+    c.x = std::move(x);
+    c.y = std::move(y);
+    return c;
+}
+
+core::ComponentInputs angleOf(int kind, std::string leg, std::string shortLeg,
+                              std::string thickness, std::string x, std::string y)
+{
+    core::ComponentInputs c;
+    c.kind = kind;
+    c.leg = std::move(leg);
+    c.shortLeg = std::move(shortLeg);
+    c.thickness = std::move(thickness);
+    c.x = std::move(x);
+    c.y = std::move(y);
+    return c;
+}
+
+core::ComponentInputs circle(std::string radius, std::string x, std::string y, bool hole = false)
+{
+    core::ComponentInputs c;
+    c.kind = 0;
+    c.radius = std::move(radius);
+    c.x = std::move(x);
+    c.y = std::move(y);
+    c.hole = hole;
+    return c;
+}
+
+core::ComponentInputs rectangle(int kind, std::string longSide, std::string shortSide,
+                                std::string x, std::string y, bool hole = false,
+                                bool concentric = false)
+{
+    core::ComponentInputs c;
+    c.kind = kind;
+    c.longSide = std::move(longSide);
+    c.shortSide = std::move(shortSide);
+    c.x = std::move(x);
+    c.y = std::move(y);
+    c.hole = hole;
+    c.concentric = concentric;
+    return c;
+}
+
+// One component of every family, the check boxes and a decimal comma among them.
+SectionRecord everyFamily()
+{
+    SectionRecord r;
+    r.workTableHeight = "60";
+    r.workTableWidth = "80";
+    r.components = {
+        rolled(2, "200", "10", "5"),
+        rolled(10, "200", "4,5", "18.35"),
+        rolled(14, "200", "30", "1"),
+        angleOf(17, "10", "", "10", "1", "30"),
+        angleOf(22, "10", "6.5", "10", "20", "30"),
+        rolled(29, "5", "40", "1"),
+        [] {
+            core::ComponentInputs t = rolled(28, "3", "45", "10");
+            t.wideBase = true;
+            return t;
+        }(),
+        rolled(31, "10", "50", "20"),
+        circle("2", "60", "5"),
+        rectangle(6, "6", "2", "60", "20"),
+        rectangle(7, "2", "1", "61", "23", true, true),
+        circle("0.5", "5", "5", true),
+    };
+    r.editedIxy = {{3, "12,5"}, {3, "7.25"}, {1, "-2"}};
+    return r;
+}
+
+// What a caller's workspace holds that a replay must leave alone or replace whole.
+struct Snapshot
+{
+    std::vector<core::ComponentEntry> entries;
+    float totals[5] {};
+    float scale = 0, height = 0, width = 0;
+    int kind = 0;
+
+    explicit Snapshot(const Workspace &ws)
+        : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx, ws.section.totals().sumIxx,
+                  ws.section.totals().sumIyy},
+          scale(ws.scale),
+          height(ws.workTableHeight),
+          width(ws.workTableWidth),
+          kind(ws.componentKind)
+    {
+        for (int i = 1; i <= ws.section.componentCount; ++i)
+            entries.push_back(ws.section.entry(i));
+    }
+    bool operator==(const Snapshot &o) const
+    {
+        if (entries.size() != o.entries.size())
+            return false;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const core::ComponentEntry &a = entries[i], &b = o.entries[i];
+            if (a.compArea != b.compArea || a.compX != b.compX || a.compY != b.compY
+                || a.compSx() != b.compSx() || a.compSy() != b.compSy() || a.compIxy != b.compIxy
+                || a.editedIxy != b.editedIxy || a.isHole != b.isHole)
+                return false;
+        }
+        return std::equal(std::begin(totals), std::end(totals), std::begin(o.totals))
+            && scale == o.scale && height == o.height && width == o.width && kind == o.kind;
+    }
+};
+
+bool sameCalls(const RecordingSurface &a, const RecordingSurface &b)
+{
+    if (a.calls.size() != b.calls.size())
+        return false;
+    for (std::size_t i = 0; i < a.calls.size(); ++i) {
+        const RecordingSurface::Call &x = a.calls[i], &y = b.calls[i];
+        if (x.what != y.what || x.a != y.a || x.b != y.b || x.c != y.c || x.d != y.d
+            || !(x.colour == y.colour) || x.style != y.style || x.text != y.text)
+            return false;
+    }
+    return true;
+}
+
+class Replay : public sorvelia::assembly::testing::ProfileWorkspace
+{
+protected:
+    ReplayOutcome replay(const SectionRecord &record)
+    {
+        return replaySection(ws, record, folder, surface);
+    }
+
+    // The section typed as the window types it: the size panel, then each kind's panel with
+    // the location control off, the row written after each placement.
+    std::vector<ComponentRowValues> type(Workspace &typed, const SectionRecord &record,
+                                         RecordingSurface &drawn)
+    {
+        const WorkTableSizeOutcome size
+            = acceptWorkTableSize({record.workTableHeight, record.workTableWidth});
+        typed.scale = size.scale;
+        typed.workTableHeight = size.height;
+        typed.workTableWidth = size.width;
+        ScriptedPreview yes;
+        DrawContext draw {drawn, yes, false};
+        std::vector<ComponentRowValues> rows;
+        for (const core::ComponentInputs &c : record.components) {
+            drawn.setFillStyle(FillStyle::Transparent);
+            typed.componentKind = std::int16_t(c.kind);
+            PlacementOutcome out;
+            if (c.kind == 0) {
+                out = placeCircle(typed, {c.radius, c.x, c.y, c.hole}, draw);
+            } else if (c.kind == 6 || c.kind == 7) {
+                RectangleInput in;
+                in.kind = c.kind;
+                in.longSide = c.longSide;
+                in.shortSide = c.shortSide;
+                in.x = c.x;
+                in.y = c.y;
+                in.concentric = c.concentric;
+                in.hole = c.hole;
+                out = placeRectangle(typed, in, draw);
+            } else if (!c.thickness.empty()) {
+                AnglePlacement a;
+                AngleInput in;
+                in.kind = c.kind;
+                in.leg = c.leg;
+                in.shortLeg = c.shortLeg;
+                in.x = c.x;
+                in.y = c.y;
+                const ThicknessListing listing = a.listThicknesses(typed, in);
+                EXPECT_EQ(listing.result, ListingResult::Listed);
+                int option = 0;
+                for (int i = 1; i <= catalogue::ThicknessOptions::kCount; ++i)
+                    if (option == 0
+                        && listing.options.option(i).caption.find(' ' + c.thickness + ' ') == 0)
+                        option = i;
+                EXPECT_NE(option, 0) << c.thickness;
+                out = a.place(typed, option, draw);
+            } else {
+                ProfileInput in;
+                in.kind = c.kind;
+                in.number = c.number;
+                in.x = c.x;
+                in.y = c.y;
+                in.wideBase = c.wideBase;
+                out = placeProfile(typed, in, folder, draw);
+            }
+            EXPECT_EQ(out.result, PlacementResult::Placed) << "kind " << c.kind;
+            rows.push_back(componentRowValues(typed.section, typed.section.componentCount));
+        }
+        return rows;
+    }
+};
+
+TEST_F(Replay, PlacesDrawsAndRowsEveryFamilyAsTypingDoes)
+{
+    const SectionRecord record = everyFamily();
+    Workspace typed;
+    typed.tables = ws.tables;
+    RecordingSurface drawnByTyping;
+    std::vector<ComponentRowValues> typedRows = type(typed, record, drawnByTyping);
+    for (const EditedIxy &e : record.editedIxy) {
+        const EditedProductOutcome stored = storeEditedProduct(typed.section, e.row, e.typed);
+        typedRows[std::size_t(e.row - 1)].editedIxy = stored.value;
+    }
+
+    const ReplayOutcome out = replay(record);
+    ASSERT_TRUE(out.replayed) << out.message;
+    EXPECT_TRUE(out.message.empty());
+    EXPECT_EQ(count(), 12);
+    EXPECT_TRUE(Snapshot(ws) == Snapshot(typed));
+    EXPECT_TRUE(sameCalls(surface, drawnByTyping)) << "the work table as typing draws it";
+    ASSERT_EQ(out.rows.size(), typedRows.size());
+    for (std::size_t i = 0; i < out.rows.size(); ++i)
+        EXPECT_EQ(componentRow(out.rows[i]), componentRow(typedRows[i])) << "row " << i + 1;
+    EXPECT_FLOAT_EQ(ws.section.entry(3).editedIxy, 7.25f) << "the later edit of a row wins";
+    EXPECT_EQ(componentRow(out.rows[2])[10], "7.25");
+    EXPECT_EQ(componentRow(out.rows[6])[12], " T: Nº 3ala ancha");
+    EXPECT_FLOAT_EQ(ws.scale, 7800.0f / 80.0f * 0.95f);
+}
+
+TEST_F(Replay, ReplacesTheSectionThatWasThere)
+{
+    SectionRecord first;
+    first.workTableHeight = first.workTableWidth = "30";
+    first.components = {rolled(2, "200", "10", "5"), circle("1", "2", "2")};
+    ASSERT_TRUE(replay(first).replayed);
+    SectionRecord second;
+    second.workTableHeight = "20";
+    second.workTableWidth = "10";
+    second.components = {rectangle(6, "6", "2", "1", "1")};
+    ASSERT_TRUE(replay(second).replayed);
+    EXPECT_EQ(count(), 1);
+    EXPECT_FLOAT_EQ(ws.section.totals().area, 12.0f);
+    EXPECT_FLOAT_EQ(ws.section.totals().sumIxx, 36.0f + 12.0f * 16.0f);
+    EXPECT_FLOAT_EQ(ws.workTableHeight, 20.0f);
+}
+
+struct FaultCase
+{
+    const char *name;
+    SectionRecord record;
+    std::string message;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+SectionRecord withComponents(std::vector<core::ComponentInputs> components,
+                             std::vector<EditedIxy> edits = {})
+{
+    SectionRecord r;
+    r.workTableHeight = r.workTableWidth = "30";
+    r.components = std::move(components);
+    r.editedIxy = std::move(edits);
+    return r;
+}
+
+SectionRecord withSize(std::string height, std::string width)
+{
+    SectionRecord r = withComponents({circle("1", "2", "2")});
+    r.workTableHeight = std::move(height);
+    r.workTableWidth = std::move(width);
+    return r;
+}
+
+const core::ComponentInputs kGood = rolled(2, "200", "10", "5");
+
+SectionRecord full(int n)
+{
+    return withComponents(
+        std::vector<core::ComponentInputs>(std::size_t(n), circle("1", "2", "2")));
+}
+
+class ReplayFault : public Replay, public ::testing::WithParamInterface<FaultCase>
+{ };
+
+TEST_P(ReplayFault, NamesTheFirstFaultyComponentAndChangesNothing)
+{
+    SectionRecord before;
+    before.workTableHeight = before.workTableWidth = "50";
+    before.components = {rolled(14, "200", "1", "1"), circle("3", "30", "30")};
+    ASSERT_TRUE(replay(before).replayed);
+    const Snapshot kept(ws);
+
+    const ReplayOutcome out = replay(GetParam().record);
+    EXPECT_FALSE(out.replayed);
+    EXPECT_EQ(out.message, GetParam().message);
+    EXPECT_TRUE(out.rows.empty());
+    EXPECT_TRUE(Snapshot(ws) == kept) << "the caller's section as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ReplayFault,
+    ::testing::Values(
+        FaultCase {"ProfileNotInTheTable",
+                   withComponents({kGood, kGood, kGood, rolled(2, "210", "1", "1"), kGood}),
+                   "Componente 4: no existe el perfil IPN 210."},
+        FaultCase {"UpnNotInTheTable", withComponents({rolled(5, "210", "1", "1")}),
+                   "Componente 1: no existe el perfil UPN 210."},
+        FaultCase {"WideFlangeNotInTheTable", withComponents({rolled(15, "210", "1", "1")}),
+                   "Componente 1: no existe el perfil de Ala Ancha 210."},
+        FaultCase {"TNotInTheTable", withComponents({rolled(26, "5.5", "8", "8")}),
+                   "Componente 1: no existe el perfil T 55."},
+        FaultCase {"WideBaseTNotInTheSeries",
+                   withComponents({[] {
+                       core::ComponentInputs t = rolled(26, "2", "8", "8");
+                       t.wideBase = true;
+                       return t;
+                   }()}),
+                   "Componente 1: no existe el perfil TB 20."},
+        FaultCase {"ZNotInTheTable", withComponents({kGood, rolled(30, "3", "8", "8")}),
+                   "Componente 2: no existe el perfil Z 30."},
+        FaultCase {"EqualAngleNotInTheTable", withComponents({angleOf(12, "10.5", "", "10", "20", "20")}),
+                   "Componente 1: no existe el angular de alas iguales L 105."},
+        FaultCase {"UnequalAngleNotInTheTable",
+                   withComponents({angleOf(18, "10", "7", "10", "20", "20")}),
+                   "Componente 1: no existe el angular de alas desiguales L 100 x 70."},
+        FaultCase {"ThicknessTheTableDoesNotOffer",
+                   withComponents({kGood, angleOf(17, "10", "", "11", "1", "1")}),
+                   "Componente 2: el angular de alas iguales L 100 no tiene espesor de 11 mm."},
+        FaultCase {"NoThickness", withComponents({angleOf(17, "10", "", "", "1", "1")}),
+                   "Componente 1: sus valores no son válidos."},
+        FaultCase {"NegativeCoordinate", withComponents({kGood, rolled(2, "200", "-1", "5")}),
+                   "Componente 2: sus valores no son válidos."},
+        FaultCase {"NoNumber", withComponents({circle("dos", "1", "1")}),
+                   "Componente 1: sus valores no son válidos."},
+        FaultCase {"ShortSideLongerThanTheLongOne",
+                   withComponents({rectangle(6, "2", "6", "1", "1")}),
+                   "Componente 1: sus valores no son válidos."},
+        FaultCase {"HoleFirst", withComponents({rectangle(6, "6", "2", "1", "1", true)}),
+                   "Componente 1: un área vacía no puede ser el primer componente."},
+        FaultCase {"UnknownKind", withComponents({kGood, [] {
+                                                       core::ComponentInputs c = kGood;
+                                                       c.kind = 8;
+                                                       return c;
+                                                   }()}),
+                   "Componente 2: no hay componentes de tipo 8."},
+        FaultCase {"MoreThanTheTableHolds", full(29),
+                   "Componente 29: la tabla de componentes admite hasta 28 componentes."},
+        FaultCase {"EditedProductOfNoComponent", withComponents({kGood}, {{2, "5"}}),
+                   "Componente 2: no existe, no se le puede editar el Ixy."},
+        FaultCase {"EditedProductBeyondAFloat", withComponents({kGood}, {{1, "1e39"}}),
+                   "Componente 1: el Ixy editado excede el rango de cálculo."},
+        FaultCase {"SizeAboveAHundred", withSize("101", "30"),
+                   "Mesa de trabajo: la medida máxima es de 100 unidades."},
+        FaultCase {"SizeZero", withSize("0", "30"),
+                   "Mesa de trabajo: el alto y el ancho deben ser números mayores que 0."},
+        FaultCase {"SizeNoNumber", withSize("30", "ancho"),
+                   "Mesa de trabajo: el alto y el ancho deben ser números mayores que 0."}),
+    [](const ::testing::TestParamInfo<FaultCase> &info) { return info.param.name; });
+
+TEST_F(Replay, ValuesBeyondTheTotalsAreRefusedWithNothingChanged)
+{
+    // An IPN 80 with a strong-axis moment that only a damaged table has: the second one would
+    // take the totals beyond a float.
+    ws.tables.ipn.setCell(1, 9, "3E38");
+    const Snapshot kept(ws);
+    const ReplayOutcome out
+        = replay(withComponents({rolled(2, "80", "1", "1"), rolled(2, "80", "5", "1")}));
+    EXPECT_FALSE(out.replayed);
+    EXPECT_EQ(out.message, "Componente 2: sus valores exceden el rango de cálculo.");
+    EXPECT_TRUE(Snapshot(ws) == kept);
+}
+
+TEST_F(Replay, TwentyEightComponentsFillTheTable)
+{
+    const ReplayOutcome out = replay(full(28));
+    ASSERT_TRUE(out.replayed) << out.message;
+    EXPECT_EQ(count(), 28);
+    EXPECT_EQ(out.rows.size(), 28u);
+    EXPECT_EQ(out.rows.back().number, 28);
+}
+
+TEST_F(Replay, AnEmptySectionIsOnlyItsWorkTable)
+{
+    const ReplayOutcome out = replay(withComponents({}));
+    ASSERT_TRUE(out.replayed);
+    EXPECT_EQ(count(), 0);
+    EXPECT_GT(ws.scale, 0.0f);
+}
+
+struct EditCase
+{
+    const char *name;
+    int row;
+    const char *typed;
+    EditedProductOutcome::Kind kind;
+    float stored; // in entry 1
+    const char *cell;
+};
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EditedProduct : public ::testing::TestWithParam<EditCase>
+{ };
+
+TEST_P(EditedProduct, IsStoredAsTheResultsTableStoresIt)
+{
+    const EditCase &c = GetParam();
+    core::SectionList list;
+    ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
+    list.entries[1].editedIxy = 1.0f;
+    const EditedProductOutcome out = storeEditedProduct(list, c.row, c.typed);
+    EXPECT_EQ(out.kind, c.kind);
+    EXPECT_EQ(list.entry(1).editedIxy, c.stored);
+    EXPECT_EQ(out.cellText, c.cell);
+}
+
+using Kind = EditedProductOutcome::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    ResultsTable, EditedProduct,
+    ::testing::Values(EditCase {"DecimalComma", 1, "7,5", Kind::Stored, 7.5f, "7.5"},
+                      EditCase {"Negative", 1, "-0.25", Kind::Stored, -0.25f, "-.25"},
+                      EditCase {"Empty", 1, "", Kind::Empty, 1.0f, ""},
+                      EditCase {"BeyondAFloat", 1, "1e39", Kind::OutOfRange, 1.0f, ""},
+                      EditCase {"RowOfNoComponent", 2, "3", Kind::NoSuchRow, 1.0f, ""},
+                      EditCase {"HeadingRow", 0, "3", Kind::NoSuchRow, 1.0f, ""}),
+    [](const ::testing::TestParamInfo<EditCase> &info) { return info.param.name; });
+
+TEST_F(Replay, ResultsPanelTextsOfTheFirstSection)
+{
+    SectionRecord r = withComponents({kGood, rolled(10, "200", "4.5", "18.35")});
+    ASSERT_TRUE(replay(r).replayed);
+    const core::CalculationOutcome calc = core::calculateSection(ws.section, ws.scale);
+    ASSERT_EQ(calc.guard, core::CalculationGuard::None);
+    const ResultsPanelTexts t = resultsPanelTexts(calc.results, ws.section.totals().area);
+    EXPECT_EQ(t.centroidX, "14.5");
+    EXPECT_EQ(t.centroidY, "19.34");
+    EXPECT_EQ(t.totalArea, "65.6");
+    EXPECT_EQ(t.inertiaYg, "2027.");
+    EXPECT_EQ(t.productXgYg, "0.");
+    EXPECT_EQ(t.centroidLabel, "G(14.5,19.34)");
+    EXPECT_EQ(t.directionCaption, core::kAlphaFirstCaption);
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Section files: what is read from them, what is refused with which message, and that writing
+// and reading again gives the same record.
+#include "document/SectionFile.h"
+
+#include "catalogue/FileSystemTableSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace sorvelia;
+using namespace sorvelia::document;
+using assembly::SectionRecord;
+
+namespace {
+
+class NoDrawing : public assembly::DrawingSurface
+{
+public:
+    void line(double, double, double, double, assembly::Colour) override { }
+    void fillBox(double, double, double, double, assembly::Colour) override { }
+    void outlineBox(double, double, double, double, assembly::Colour) override { }
+    void circle(double, double, double, assembly::Colour) override { }
+    void point(double, double, assembly::Colour) override { }
+    void printText(std::string_view) override { }
+    void setFillStyle(assembly::FillStyle s) override { style = s; }
+    assembly::FillStyle fillStyle() const override { return style; }
+    void setFillColour(assembly::Colour) override { }
+    assembly::Colour fillColour() const override { return {}; }
+    void setForeColour(assembly::Colour) override { }
+    assembly::Colour foreColour() const override { return {}; }
+    void clear() override { }
+    assembly::FillStyle style = assembly::FillStyle::Transparent;
+};
+
+core::ComponentInputs inputs(int kind)
+{
+    core::ComponentInputs c;
+    c.kind = kind;
+    return c;
+}
+
+TEST(SectionFile, ReadsTheExampleOfTheFormat)
+{
+    const ReadOutcome out = parseSectionFile(R"({"sorvelia": 1,
+   "mesa": {"alto": 30, "ancho": 30},
+   "componentes": [
+     {"tipo": 2, "numero": 200, "x": 10, "y": 5},
+     {"tipo": 10, "numero": 200, "x": 4.5, "y": 18.35},
+     {"tipo": 6, "ladoMayor": 6, "ladoMenor": 2, "x": 1, "y": 1, "vacia": true},
+     {"tipo": 0, "radio": 2, "x": 5, "y": 5},
+     {"tipo": 17, "alaMayor": 10, "espesor": 10, "x": 1, "y": 1},
+     {"tipo": 22, "alaMayor": 10, "alaMenor": 6.5, "espesor": 10, "x": 1, "y": 1},
+     {"tipo": 28, "numero": 3, "baseAncha": true, "x": 1, "y": 1}
+   ],
+   "ixyEditados": [{"fila": 3, "ixy": 12.5}]})",
+                                             QStringLiteral("ejemplo.sorvelia"));
+    ASSERT_TRUE(out.record) << out.message.toStdString();
+    const SectionRecord &r = *out.record;
+    EXPECT_EQ(r.workTableHeight, "30");
+    EXPECT_EQ(r.workTableWidth, "30");
+    ASSERT_EQ(r.components.size(), 7u);
+
+    core::ComponentInputs upn = inputs(10);
+    upn.number = "200";
+    upn.x = "4.5";
+    upn.y = "18.35";
+    EXPECT_EQ(r.components[1], upn);
+    core::ComponentInputs hole = inputs(6);
+    hole.longSide = "6";
+    hole.shortSide = "2";
+    hole.x = hole.y = "1";
+    hole.hole = true;
+    EXPECT_EQ(r.components[2], hole);
+    core::ComponentInputs unequal = inputs(22);
+    unequal.leg = "10";
+    unequal.shortLeg = "6.5";
+    unequal.thickness = "10";
+    unequal.x = unequal.y = "1";
+    EXPECT_EQ(r.components[5], unequal);
+    EXPECT_TRUE(r.components[6].wideBase);
+    EXPECT_EQ(r.components[6].number, "3");
+    EXPECT_EQ(r.editedIxy, (std::vector<assembly::EditedIxy> {{3, "12.5"}}));
+}
+
+TEST(SectionFile, NumbersStandForTheirShortestTextAndStringsAreTakenAsTyped)
+{
+    const ReadOutcome out
+        = parseSectionFile("\xEF\xBB\xBF" // a byte-order mark, as editors on Windows write
+                           R"({"sorvelia": 1, "mesa": {"alto": 3.0e1, "ancho": "22,5"},
+            "componentes": [{"tipo": 0, "radio": 18.350, "x": " 7,25", "y": 0}]})",
+                           QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(out.record) << out.message.toStdString();
+    EXPECT_EQ(out.record->workTableHeight, "30");
+    EXPECT_EQ(out.record->workTableWidth, "22,5");
+    EXPECT_EQ(out.record->components[0].radius, "18.35");
+    EXPECT_EQ(out.record->components[0].x, " 7,25");
+    EXPECT_EQ(out.record->components[0].y, "0");
+    EXPECT_FALSE(out.record->components[0].hole) << "an absent box is unticked";
+    EXPECT_TRUE(out.record->editedIxy.empty());
+}
+
+struct BadFile
+{
+    const char *name;
+    const char *text;
+    const char *message;
+};
+
+void PrintTo(const BadFile &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedFile : public ::testing::TestWithParam<BadFile>
+{ };
+
+TEST_P(RefusedFile, IsRefusedWithOneMessageNamingTheFile)
+{
+    const ReadOutcome out = parseSectionFile(GetParam().text, QStringLiteral("tp1.sorvelia"));
+    EXPECT_FALSE(out.record);
+    EXPECT_EQ(out.message.toStdString(), GetParam().message);
+}
+
+#define SECTION(rest) R"({"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30}, )" rest "}"
+#define NOT_A_SECTION "El archivo «tp1.sorvelia» no es una sección de Sorvelia: "
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionFiles, RefusedFile,
+    ::testing::Values(
+        BadFile {"Empty", "", NOT_A_SECTION "no es un texto JSON válido."},
+        BadFile {"NotJson", "IPN 200 en 10, 5", NOT_A_SECTION "no es un texto JSON válido."},
+        BadFile {"CutShort", R"({"sorvelia": 1, "mesa": {"alto": 30)",
+                 NOT_A_SECTION "no es un texto JSON válido."},
+        BadFile {"AList", "[1, 2]", NOT_A_SECTION "no es un objeto JSON."},
+        BadFile {"NoVersion", R"({"mesa": {"alto": 30, "ancho": 30}, "componentes": []})",
+                 NOT_A_SECTION "falta la clave \"sorvelia\"."},
+        BadFile {"VersionAsText", R"({"sorvelia": "1"})",
+                 NOT_A_SECTION "\"sorvelia\" debe ser el número de formato, como 1."},
+        BadFile {"VersionZero", R"({"sorvelia": 0})",
+                 NOT_A_SECTION "\"sorvelia\" debe ser el número de formato, como 1."},
+        BadFile {"NewerVersion", R"({"sorvelia": 2, "seccion": {}})",
+                 "El archivo «tp1.sorvelia» es de una versión más nueva de Sorvelia (formato 2); "
+                 "esta versión abre hasta el formato 1."},
+        BadFile {"UnknownKey", SECTION(R"("componentes": [], "autor": "Ana")"),
+                 NOT_A_SECTION "clave desconocida \"autor\"."},
+        BadFile {"NoWorkTable", R"({"sorvelia": 1, "componentes": []})",
+                 NOT_A_SECTION "falta la clave \"mesa\"."},
+        BadFile {"WorkTableWithoutWidth",
+                 R"({"sorvelia": 1, "mesa": {"alto": 30}, "componentes": []})",
+                 NOT_A_SECTION "la mesa no tiene \"ancho\"."},
+        BadFile {"WorkTableSizeAsList",
+                 R"({"sorvelia": 1, "mesa": {"alto": [30], "ancho": 30}, "componentes": []})",
+                 NOT_A_SECTION "\"alto\" de la mesa debe ser un número."},
+        BadFile {"NoComponents", R"({"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30}})",
+                 NOT_A_SECTION "falta la clave \"componentes\"."},
+        BadFile {"ComponentsNotAList", SECTION(R"("componentes": {"tipo": 0})"),
+                 NOT_A_SECTION "\"componentes\" debe ser una lista."},
+        BadFile {"ComponentNotAnObject", SECTION(R"("componentes": [2])"),
+                 NOT_A_SECTION "el componente 1 debe ser un objeto."},
+        BadFile {"NoKind", SECTION(R"("componentes": [{"radio": 2, "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "el componente 1 no tiene \"tipo\"."},
+        BadFile {"KindNotWhole", SECTION(R"("componentes": [{"tipo": 2.5}])"),
+                 NOT_A_SECTION "\"tipo\" del componente 1 debe ser un número entero."},
+        BadFile {"UnknownKind", SECTION(R"("componentes": [{"tipo": 0, "radio": 1, "x": 1, "y": 1},
+                                            {"tipo": 34, "numero": 1, "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "el componente 2 es de un tipo desconocido (34)."},
+        BadFile {"TriangleKind", SECTION(R"("componentes": [{"tipo": 8}])"),
+                 NOT_A_SECTION "el componente 1 es de un tipo desconocido (8)."},
+        BadFile {"MissingInput", SECTION(R"("componentes": [{"tipo": 2, "numero": 200, "x": 1}])"),
+                 NOT_A_SECTION "el componente 1 no tiene \"y\"."},
+        BadFile {
+            "KeyOfAnotherPanel",
+            SECTION(R"("componentes": [{"tipo": 2, "numero": 200, "radio": 2, "x": 1, "y": 1}])"),
+            NOT_A_SECTION "el componente 1 (tipo 2) no lleva \"radio\"."},
+        BadFile {"MisspeltKey",
+                 SECTION(R"("componentes": [{"tipo": 0, "raido": 2, "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "el componente 1 tiene una clave desconocida \"raido\"."},
+        BadFile {"InputAsBoolean",
+                 SECTION(R"("componentes": [{"tipo": 0, "radio": true, "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "\"radio\" del componente 1 debe ser un número."},
+        BadFile {"BoxAsNumber",
+                 SECTION(R"("componentes": [{"tipo": 0, "radio": 1, "x": 1, "y": 1, "vacia": 1}])"),
+                 NOT_A_SECTION "\"vacia\" del componente 1 debe ser true o false."},
+        BadFile {"EditedProductsNotAList", SECTION(R"("componentes": [], "ixyEditados": 3)"),
+                 NOT_A_SECTION "\"ixyEditados\" debe ser una lista."},
+        BadFile {"EditedProductOfRowZero",
+                 SECTION(R"("componentes": [], "ixyEditados": [{"fila": 0, "ixy": 1}])"),
+                 NOT_A_SECTION "\"fila\" del Ixy editado 1 debe ser un número entero de 1 a 28."},
+        BadFile {"EditedProductWithoutValue",
+                 SECTION(R"("componentes": [], "ixyEditados": [{"fila": 1}])"),
+                 NOT_A_SECTION "el Ixy editado 1 no tiene \"ixy\"."}),
+    [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.name; });
+
+QByteArray circles(int n)
+{
+    QByteArray text = R"({"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30}, "componentes": [)";
+    for (int i = 0; i < n; ++i)
+        text += QByteArray(i ? "," : "") + R"({"tipo": 0, "radio": 1, "x": 2, "y": 2})";
+    return text + "]}";
+}
+
+TEST(SectionFile, MoreComponentsThanTheTableHoldsAreRefused)
+{
+    EXPECT_TRUE(parseSectionFile(circles(28), QStringLiteral("a.sorvelia")).record);
+    const ReadOutcome out = parseSectionFile(circles(29), QStringLiteral("a.sorvelia"));
+    EXPECT_FALSE(out.record);
+    EXPECT_EQ(out.message,
+              QStringLiteral("El archivo «a.sorvelia» tiene 29 componentes; la tabla "
+                             "de componentes admite hasta 28."));
+}
+
+TEST(SectionFile, AFileFarLargerThanAnySectionIsNotRead)
+{
+    QByteArray text = circles(1);
+    text.append(QByteArray(kMaxFileBytes, ' '));
+    const ReadOutcome out = parseSectionFile(text, QStringLiteral("a.sorvelia"));
+    EXPECT_FALSE(out.record);
+    EXPECT_EQ(out.message,
+              QStringLiteral("El archivo «a.sorvelia» no es una sección de Sorvelia: "
+                             "es demasiado grande."));
+}
+
+SectionRecord everyKindOfInput()
+{
+    SectionRecord r;
+    r.workTableHeight = "30";
+    r.workTableWidth = "22,5"; // as the student typed it, comma and all
+    core::ComponentInputs ipn = inputs(3);
+    ipn.number = "200";
+    ipn.x = "4.5";
+    ipn.y = "18.35";
+    core::ComponentInputs t = inputs(27);
+    t.number = " 5";
+    t.x = "0";
+    t.y = "1e+20";
+    t.wideBase = true;
+    core::ComponentInputs equal = inputs(12);
+    equal.leg = "10";
+    equal.thickness = "4.5";
+    equal.x = "7.";
+    equal.y = "0.1";
+    core::ComponentInputs unequal = inputs(25);
+    unequal.leg = "10";
+    unequal.shortLeg = "6,5";
+    unequal.thickness = "10";
+    unequal.x = "1";
+    unequal.y = "-0";
+    core::ComponentInputs circle = inputs(0);
+    circle.radius = "2";
+    circle.x = circle.y = "5";
+    circle.hole = true;
+    core::ComponentInputs rectangle = inputs(7);
+    rectangle.longSide = "6";
+    rectangle.shortSide = "2abc";
+    rectangle.x = rectangle.y = "1";
+    rectangle.concentric = true;
+    core::ComponentInputs z = inputs(33);
+    z.number = "10";
+    z.x = z.y = "";
+    r.components = {ipn, t, equal, unequal, circle, rectangle, z};
+    r.editedIxy = {{2, "12,5"}, {7, "-3"}, {2, "0.25"}};
+    return r;
+}
+
+TEST(SectionFile, WritingAndReadingAgainGivesTheSameRecord)
+{
+    const SectionRecord record = everyKindOfInput();
+    const QByteArray bytes = sectionFileBytes(record);
+    const ReadOutcome out = parseSectionFile(bytes, QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(out.record) << out.message.toStdString() << "\n" << bytes.toStdString();
+    EXPECT_EQ(*out.record, record) << bytes.toStdString();
+    // Readable by hand: numbers where the text is one, the check boxes only when ticked.
+    EXPECT_TRUE(bytes.contains(R"("numero": 200)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(R"("ancho": "22,5")"));
+    EXPECT_TRUE(bytes.contains(R"("baseAncha": true)"));
+    EXPECT_FALSE(bytes.contains("false"));
+    EXPECT_TRUE(bytes.contains("\n    \"componentes\"")) << "indented";
+}
+
+class SectionFileOnDisk : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SectionFileOnDisk, IsWrittenWholeAndReadBack)
+{
+    const SectionRecord record = everyKindOfInput();
+    ASSERT_TRUE(writeSectionFile(path(QStringLiteral("tp1.sorvelia")), record));
+    const ReadOutcome out = readSectionFile(path(QStringLiteral("tp1.sorvelia")));
+    ASSERT_TRUE(out.record) << out.message.toStdString();
+    EXPECT_EQ(*out.record, record);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("tp1.sorvelia")})
+        << "no scratch file left behind";
+}
+
+TEST_F(SectionFileOnDisk, AFolderThatIsNotThereGetsNoFile)
+{
+    EXPECT_FALSE(writeSectionFile(path(QStringLiteral("no/tp1.sorvelia")), everyKindOfInput()));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("no"))));
+}
+
+TEST_F(SectionFileOnDisk, AMissingFileOrAFolderCannotBeRead)
+{
+    for (const QString &name : {QStringLiteral("nada.sorvelia"), QStringLiteral("carpeta")}) {
+        QDir(dir.path()).mkdir(QStringLiteral("carpeta"));
+        const ReadOutcome out = readSectionFile(path(name));
+        EXPECT_FALSE(out.record);
+        EXPECT_EQ(out.message, QStringLiteral("No se puede leer el archivo «%1».").arg(name));
+    }
+}
+
+class OpenSection : public SectionFileOnDisk
+{
+protected:
+    void SetUp() override
+    {
+        SectionFileOnDisk::SetUp();
+        ASSERT_TRUE(catalogue::loadProfileTables(ws.tables, tables).messages.empty());
+    }
+    QString file(const QString &name, const QByteArray &text)
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    }
+    catalogue::FileSystemTableSource tables {SORVELIA_DATA_DIR};
+    assembly::Workspace ws;
+    NoDrawing surface;
+};
+
+TEST_F(OpenSection, ReplaysTheFileIntoTheWorkspace)
+{
+    const OpenOutcome out
+        = openSectionFile(file(QStringLiteral("viga.sorvelia"), SECTION(R"("componentes": [
+            {"tipo": 2, "numero": 200, "x": 10, "y": 5},
+            {"tipo": 10, "numero": 200, "x": 4.5, "y": 18.35}])")),
+                          ws, tables, surface);
+    ASSERT_TRUE(out.opened) << out.message.toStdString();
+    EXPECT_EQ(ws.section.componentCount, 2);
+    EXPECT_FLOAT_EQ(ws.section.totals().area, 65.6f);
+    EXPECT_EQ(out.replay.rows.size(), 2u);
+}
+
+TEST_F(OpenSection, AFaultyComponentIsNamedAndTheSectionStaysAsItWas)
+{
+    ASSERT_TRUE(openSectionFile(file(QStringLiteral("a.sorvelia"),
+                                     SECTION(R"("componentes": [{"tipo": 0, "radio": 2, "x": 5,
+                                                                 "y": 5}])")),
+                                ws, tables, surface)
+                    .opened);
+    const OpenOutcome out
+        = openSectionFile(file(QStringLiteral("ejercicio.sorvelia"), SECTION(R"("componentes": [
+            {"tipo": 2, "numero": 200, "x": 10, "y": 5},
+            {"tipo": 2, "numero": 200, "x": 10, "y": 5},
+            {"tipo": 2, "numero": 200, "x": 10, "y": 5},
+            {"tipo": 2, "numero": 210, "x": 10, "y": 5}])")),
+                          ws, tables, surface);
+    EXPECT_FALSE(out.opened);
+    EXPECT_EQ(out.message,
+              QStringLiteral("El archivo «ejercicio.sorvelia» no se puede abrir. "
+                             "Componente 4: no existe el perfil IPN 210."));
+    EXPECT_EQ(ws.section.componentCount, 1);
+    EXPECT_FLOAT_EQ(ws.section.totals().area, 4.0f * 3.14159265f);
+}
+
+TEST_F(OpenSection, AFileThatIsNoSectionChangesNothing)
+{
+    const OpenOutcome out
+        = openSectionFile(file(QStringLiteral("notas.sorvelia"), "hola"), ws, tables, surface);
+    EXPECT_FALSE(out.opened);
+    EXPECT_EQ(out.message,
+              QStringLiteral("El archivo «notas.sorvelia» no es una sección de "
+                             "Sorvelia: no es un texto JSON válido."));
+    EXPECT_EQ(ws.section.componentCount, 0);
+    EXPECT_EQ(ws.scale, 0.0f);
+}
+
+} // namespace
