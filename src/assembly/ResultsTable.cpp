@@ -90,6 +90,9 @@ TableRow totalsRow(const core::SectionList &list)
 std::vector<TableRow> tableRows(const core::SectionList &list)
 {
     std::vector<TableRow> rows;
+    // An empty section has no totals row either, as before its first component.
+    if (list.placedCount() == 0)
+        return rows;
     for (int n = 1; n <= list.placedCount(); ++n)
         rows.push_back(componentRow(list, n));
     rows.push_back(totalsRow(list));

@@ -13,6 +13,7 @@
 #include "platform/Grid.h"
 #include "platform/Panel3D.h"
 #include "print/DataSheet.h"
+#include "ui/TALVIN/ComponentRemoval.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/PrintActions.h"
@@ -93,6 +94,8 @@ struct ProgramTexts
     ProgramTexts()
     {
         for (const char *text : {kEmptyTableMessage,
+                                 kNothingToUndoMessage,
+                                 kChooseComponentMessage,
                                  kLeaveQuestion,
                                  kKeepScaleQuestion,
                                  kWorkTableCopiedMessage,
@@ -125,6 +128,7 @@ struct ProgramTexts
             whole.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
         starts.append(QString::fromUtf8(platform::kNoPrinterMessage));
+        starts.append(removeQuestion(1).chopped(2)); // "¿Quitar el componente N?"
     }
 
     bool contains(const QString &text) const

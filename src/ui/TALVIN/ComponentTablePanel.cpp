@@ -49,6 +49,10 @@ ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
     text51_->hide();
     command3D16_ = makeButton(panel_, QStringLiteral("Command3D16"), QStringLiteral("S a l i r "),
                               8820, 4470, 1515, 375);
+    // Between the new product's box and the leave button.
+    removeButton_ = makeButton(panel_, QStringLiteral("removeComponentButton"),
+                               QStringLiteral("Quitar"), 7020, 4470, 1515, 375);
+    removeButton_->setToolTip(QStringLiteral("Quitar el componente elegido en la tabla (Supr)"));
 
     connect(command3D16_, &QPushButton::clicked, panel_, &QWidget::hide);
     connect(grid1_, &platform::Grid::keyPressed, panel_, [this](int key, const QString &) {

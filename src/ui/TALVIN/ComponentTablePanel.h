@@ -27,6 +27,7 @@ public:
     platform::Grid *grid() const { return grid1_; }
     platform::Button3D *printButton() const { return command3D21_; }
     platform::Button3D *closeButton() const { return command3D16_; }
+    platform::Button3D *removeButton() const { return removeButton_; }
     QLabel *newProductLabel() const { return label19_; }
     QLineEdit *newProductBox() const { return text51_; }
 
@@ -37,6 +38,7 @@ private:
     platform::Grid *grid1_ = nullptr;
     platform::Button3D *command3D21_ = nullptr;
     platform::Button3D *command3D16_ = nullptr;
+    platform::Button3D *removeButton_ = nullptr;
     QLabel *label19_ = nullptr;
     QLineEdit *text51_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "ui/TALVIN/AngleExplorerPanel.h"
 #include "ui/TALVIN/CatalogueController.h"
 #include "ui/TALVIN/CataloguePanel.h"
+#include "ui/TALVIN/ComponentRemoval.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/FigurePlacements.h"
 #include "ui/TALVIN/KindSelection.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     profilePlacements_ = new ProfilePlacements(
         workspace_, services_,
         {placementPanels_, locationControl_, resultsDisplay_, kindSelection_, toolPanel_}, this);
+    new ComponentRemoval(this, workspace_, services_,
+                         {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
 
     new PrintActions(*this, services_);
     connect(scalePanel_, &ScalePanel::acceptRequested, this, &MainWindow::acceptWorkTableSize);

@@ -280,12 +280,13 @@ void ProfilePlacements::hideThicknessMenu()
     parts_.panels->thicknessMenu().panel->hide();
 }
 
-void ProfilePlacements::abandonAngle()
+bool ProfilePlacements::abandonAngle()
 {
     if (!angle_.isOpen())
-        return;
+        return false;
     angle_.close(ws_);
     hideThicknessMenu();
+    return true;
 }
 
 } // namespace sorvelia::ui

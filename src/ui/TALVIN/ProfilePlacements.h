@@ -41,6 +41,9 @@ public:
     void listUnequalAngle();
     void acceptThickness();
     void back();
+    // An angle placement between its two steps is taken back, as choosing another kind does;
+    // false when none is open.
+    bool abandonAngle();
 
 private:
     void placeOneStep(assembly::RolledFamily family);
@@ -48,7 +51,6 @@ private:
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
     // Another kind chosen or a new section while the thickness menu is open.
-    void abandonAngle();
 
     assembly::Workspace &ws_;
     platform::Services services_;

@@ -116,6 +116,16 @@ void ResultsDisplay::redrawWorkTable()
                                     ws_.results.centroidScreenY);
 }
 
+void ResultsDisplay::showChangedSection()
+{
+    hideResults();
+    if (auto *explorer
+        = parts_.workTable->panel()->window()->findChild<QWidget *>(QStringLiteral("Panel3D16")))
+        explorer->hide();
+    writeComponentRows();
+    redrawWorkTable();
+}
+
 void ResultsDisplay::calculate()
 {
     WorkTable *table = parts_.workTable;
@@ -176,7 +186,8 @@ void ResultsDisplay::showResults()
 
     assembly::drawCentroidMarks(surface_, xs, ys);
 
-    const assembly::ResultsPanelTexts texts = assembly::resultsPanelTexts(r, core::narrowToFloat(ws_.section.totals().area));
+    const assembly::ResultsPanelTexts texts
+        = assembly::resultsPanelTexts(r, core::narrowToFloat(ws_.section.totals().area));
     platform::OverlayLabel *label = table->centroidLabel();
     const QPoint labelAt = twipPoint(xs + 100, ys + 100);
     label->moveTo(labelAt.x(), labelAt.y());

@@ -52,6 +52,10 @@ public:
     // the centre-of-gravity marks while the results are shown.
     void redrawWorkTable();
 
+    // After a component was taken out: the rows and the work table follow the Section list, and
+    // the results of the section as it was are no longer shown.
+    void showChangedSection();
+
     void calculate();
     void newSection();
     void toggleGraduation();

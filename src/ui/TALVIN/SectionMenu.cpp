@@ -139,6 +139,9 @@ SectionMenu::SectionMenu(QWidget *form)
     command3D23_
         = picture(QStringLiteral("Command3D23"), QIcon(QStringLiteral(":/icons/quill.svg")), 25440,
                   240, QStringLiteral("Conclusiones"));
+    undoButton_
+        = picture(QStringLiteral("undoButton"), QIcon(QStringLiteral(":/icons/undo.svg")), 27600,
+                  240, QStringLiteral("Deshacer: quitar el último componente (Ctrl+Z)"));
     command3D13_ = picture(QStringLiteral("Command3D13"), door_, 32460, 240,
                            QStringLiteral("Salir del programa"));
     command3D13_->installEventFilter(this);

@@ -56,6 +56,7 @@ public:
     platform::TwoStateButton3D *locationControl() const { return control3d_; }
     platform::PictureButton3D *catalogueButton() const { return command3D7_; }
     platform::PictureButton3D *conclusionsButton() const { return command3D23_; }
+    platform::PictureButton3D *undoButton() const { return undoButton_; }
     platform::PictureButton3D *doorButton() const { return command3D13_; }
     QLabel *dateLabel() const { return label5_; }
     QLabel *clockLabel() const { return label6_; }
@@ -95,6 +96,7 @@ private:
     platform::TwoStateButton3D *control3d_ = nullptr;
     platform::PictureButton3D *command3D7_ = nullptr;
     platform::PictureButton3D *command3D23_ = nullptr;
+    platform::PictureButton3D *undoButton_ = nullptr;
     platform::PictureButton3D *command3D13_ = nullptr;
     QLabel *label5_ = nullptr;
     QLabel *label6_ = nullptr;

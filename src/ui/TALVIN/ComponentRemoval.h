@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "assembly/Workspace.h"
+#include "platform/Services.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace sorvelia::ui {
+
+class ComponentTablePanel;
+class ProfilePlacements;
+class ResultsDisplay;
+class SectionMenu;
+
+inline constexpr const char *kNothingToUndoMessage = "No hay componentes para deshacer.";
+inline constexpr const char *kChooseComponentMessage
+    = "Elija en la tabla el componente que quiere quitar.";
+
+// "Deshacer" and removing a component from the component table: the entry goes, the rows are
+// renumbered, the work table is drawn again from what remains, and the results of the section as
+// it was are no longer shown.
+class ComponentRemoval : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        SectionMenu *menu;
+        ComponentTablePanel *table;
+        ProfilePlacements *profiles;
+        ResultsDisplay *results;
+    };
+    ComponentRemoval(QWidget *form, assembly::Workspace &workspace,
+                     const platform::Services &services, const Parts &parts);
+
+    // The last confirmed component, or first an angle placement between its two steps.
+    void undo();
+    // The component of the row chosen in the table, after asking.
+    void removeChosen();
+
+private:
+    void remove(int index);
+
+    assembly::Workspace &ws_;
+    platform::Services services_;
+    Parts parts_;
+};
+
+// "¿Quitar el componente N?"
+QString removeQuestion(int index);
+
+} // namespace sorvelia::ui

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/TALVIN/ComponentRemoval.h"
+
+#include "UiFixture.h"
+#include "platform/Canvas.h"
+#include "platform/Grid.h"
+#include "platform/OverlayItem.h"
+#include "platform/Panel3D.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QImage>
+#include <QTableWidget>
+#include <functional>
+
+using namespace sorvelia;
+using namespace sorvelia::ui;
+using namespace sorvelia::ui::testing;
+
+namespace {
+
+// What the student sees of a section: every row of the component table and the work table.
+struct Seen
+{
+    QStringList rows;
+    QImage table;
+    bool operator==(const Seen &) const = default;
+};
+
+class ComponentRemovalTest : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        start();
+    }
+
+    void start()
+    {
+        window();
+        acceptSize(QStringLiteral("30"), QStringLiteral("30"));
+    }
+
+    void rectangle(const QString &x, bool hole = false)
+    {
+        click(QStringLiteral("Command3D1(6)"));
+        type(QStringLiteral("Text11"), QStringLiteral("8"));
+        type(QStringLiteral("Text39"), QStringLiteral("2"));
+        type(QStringLiteral("Text9"), x);
+        type(QStringLiteral("Text10"), QStringLiteral("3"));
+        find<QAbstractButton>(QStringLiteral("Check3D3"))->setChecked(hole);
+        QTest::keyClick(find(QStringLiteral("Text10")), Qt::Key_Return);
+        click(QStringLiteral("Command3D4"));
+    }
+
+    void circle()
+    {
+        click(QStringLiteral("Command3D1(0)"));
+        type(QStringLiteral("Text57"), QStringLiteral("2"));
+        type(QStringLiteral("Text56"), QStringLiteral("20"));
+        type(QStringLiteral("Text58"), QStringLiteral("6"));
+        QTest::keyClick(find(QStringLiteral("Text58")), Qt::Key_Return);
+        click(QStringLiteral("Command3D34"));
+    }
+
+    void ipn()
+    {
+        click(QStringLiteral("Command3D1(2)"));
+        type(QStringLiteral("Text13"), QStringLiteral("200"));
+        type(QStringLiteral("Text14"), QStringLiteral("12"));
+        type(QStringLiteral("Text12"), QStringLiteral("10"));
+        QTest::keyClick(find(QStringLiteral("Text12")), Qt::Key_Return);
+        click(QStringLiteral("Command3D5"));
+    }
+
+    Seen seen()
+    {
+        platform::Grid *grid = find<platform::Grid>(QStringLiteral("Grid1"));
+        Seen s;
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 0; c < 13; ++c)
+                s.rows << grid->text(r, c);
+        s.table = window().workTable()->picture()->image();
+        return s;
+    }
+
+    // What a new window shows once these components are typed into it.
+    Seen typedFresh(const std::vector<std::function<void()>> &components)
+    {
+        std::unique_ptr<MainWindow> kept = std::move(main);
+        start();
+        for (const auto &place : components)
+            place();
+        const Seen fresh = seen();
+        main = std::move(kept);
+        return fresh;
+    }
+
+    int count() { return window().workspace().section.componentCount; }
+
+    void chooseRow(int row)
+    {
+        find<platform::Grid>(QStringLiteral("Grid1"))->setCurrentCell(row, 1);
+    }
+};
+
+TEST_F(ComponentRemovalTest, UndoGoesBackThroughEveryStateToTheEmptySection)
+{
+    std::vector<Seen> states {seen()};
+    rectangle(QStringLiteral("2"));
+    states.push_back(seen());
+    rectangle(QStringLiteral("4"), true);
+    states.push_back(seen());
+    circle();
+    states.push_back(seen());
+    ipn();
+    ASSERT_EQ(count(), 4);
+
+    for (int left = 3; left >= 0; --left) {
+        click(QStringLiteral("undoButton"));
+        ASSERT_EQ(count(), left);
+        EXPECT_TRUE(seen() == states[std::size_t(left)]) << "after undoing to " << left;
+    }
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+    click(QStringLiteral("undoButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kNothingToUndoMessage)});
+    EXPECT_TRUE(seen() == states[0]);
+}
+
+TEST_F(ComponentRemovalTest, RemovingAMiddleComponentShowsWhatTypingTheOthersShows)
+{
+    rectangle(QStringLiteral("2"));
+    circle();
+    ipn();
+    chooseRow(2);
+    fakes.messages.defaultAnswer = false;
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QStringLiteral("¿Quitar el componente 2?")});
+    EXPECT_EQ(count(), 3) << "No keeps it";
+
+    fakes.messages.defaultAnswer = true;
+    QTest::keyClick(find<platform::Grid>(QStringLiteral("Grid1"))->table(), Qt::Key_Delete);
+    ASSERT_EQ(count(), 2);
+    const Seen fresh = typedFresh({[this] { rectangle(QStringLiteral("2")); }, [this] { ipn(); }});
+    EXPECT_EQ(seen().rows, fresh.rows);
+    EXPECT_TRUE(seen().table == fresh.table) << "the work table differs from typing the rest";
+}
+
+TEST_F(ComponentRemovalTest, ARemovalHidesTheResultsOfTheSectionAsItWas)
+{
+    rectangle(QStringLiteral("2"));
+    circle();
+    click(QStringLiteral("Command3D14"));
+    WorkTable *table = window().workTable();
+    ASSERT_TRUE(table->centroidMarker()->isVisible());
+    click(QStringLiteral("undoButton"));
+    EXPECT_FALSE(table->centroidMarker()->isVisible());
+    EXPECT_FALSE(table->line(5)->isVisible());
+    EXPECT_FALSE(table->line(6)->isVisible());
+    EXPECT_FALSE(window().resultsPanel()->panel()->isVisible());
+    EXPECT_FALSE(window().workspace().hasResults);
+    // The marker key finds nothing to bring back.
+    QTest::keyClick(table->picture(), 'm');
+    EXPECT_FALSE(table->centroidMarker()->isVisible());
+}
+
+TEST_F(ComponentRemovalTest, NothingChosenOrAnEmptyRowIsTold)
+{
+    rectangle(QStringLiteral("2"));
+    chooseRow(5);
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kChooseComponentMessage)});
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ComponentRemovalTest, CtrlZUndoesOnTheWindowButNotInAnInputBox)
+{
+    rectangle(QStringLiteral("2"));
+    circle();
+    click(QStringLiteral("Command3D1(6)"));
+    type(QStringLiteral("Text11"), QStringLiteral("8"));
+    QTest::keyClick(find(QStringLiteral("Text11")), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count(), 2) << "the box undoes its own typing";
+
+    // As the student's window is: the active one.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    window().workTable()->picture()->setFocus();
+    QTest::keyClick(window().workTable()->picture(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ComponentRemovalTest, AnOpenAngleIsTakenBackFirst)
+{
+    rectangle(QStringLiteral("2"));
+    const Seen before = seen();
+    click(QStringLiteral("Command3D1(13)"));
+    type(QStringLiteral("Text20"), QStringLiteral("6"));
+    type(QStringLiteral("Text18"), QStringLiteral("10"));
+    type(QStringLiteral("Text19"), QStringLiteral("10"));
+    QTest::keyClick(find(QStringLiteral("Text19")), Qt::Key_Return);
+    click(QStringLiteral("Command3D8"));
+    ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
+    ASSERT_EQ(count(), 2) << "the angle's entry is open";
+
+    click(QStringLiteral("undoButton"));
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(find(QStringLiteral("Panel3D14"))->isVisible());
+    EXPECT_TRUE(seen() == before);
+    click(QStringLiteral("undoButton"));
+    EXPECT_EQ(count(), 0);
+}
+
+} // namespace
