@@ -57,3 +57,5 @@ row "  the same, with the window repainted after it" "$(figure bench_measuring p
 row "the chart of I(theta)" "$(figure bench_measuring chartDrawing)" "< 20 ms" 20 ms
 row "largest catalogue view (94 x 19) after another" "$(figure bench_catalogue_view showTheEqualAngleTableAfterTheUnequal)" "< 20 ms" 20 ms
 row "one IPN placement with its drawing and repaint" "$(figure bench_shell profilePlacementWithDrawing)" "< 16 ms" 16 ms
+row "opening a 28-component section file, drawn" "$(figure bench_document openAFullSectionFile)" "< 16 ms" 16 ms
+row "the work table drawn again from the state (28)" "$(figure bench_document redrawTheWorkTableFromTheState)" "< 16 ms" 16 ms
