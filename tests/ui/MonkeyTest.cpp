@@ -18,6 +18,7 @@
 #include "ui/TALVIN/PrintActions.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/WorkTable.h"
 #include "ui/TALVIN1/AboutWindow.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
@@ -95,6 +96,8 @@ struct ProgramTexts
         for (const char *text : {kEmptyTableMessage,
                                  kLeaveQuestion,
                                  kKeepScaleQuestion,
+                                 kNothingToSaveMessage,
+                                 kOpenOverQuestion,
                                  kWorkTableCopiedMessage,
                                  kNoSectionsOnTableMessage,
                                  kNoCalculatorMessage,
@@ -125,6 +128,7 @@ struct ProgramTexts
             whole.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
         starts.append(QString::fromUtf8(platform::kNoPrinterMessage));
+        starts.append(QString::fromUtf8(kSectionNotSavedMessage));
     }
 
     bool contains(const QString &text) const

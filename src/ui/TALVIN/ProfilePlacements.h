@@ -41,14 +41,15 @@ public:
     void listUnequalAngle();
     void acceptThickness();
     void back();
+    // Another kind chosen, a new section or another section opened while the thickness menu is
+    // open: the angle's entry is taken back.
+    void abandonAngle();
 
 private:
     void placeOneStep(assembly::RolledFamily family);
     void listThicknesses(assembly::RolledFamily family);
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
-    // Another kind chosen or a new section while the thickness menu is open.
-    void abandonAngle();
 
     assembly::Workspace &ws_;
     platform::Services services_;

@@ -139,6 +139,12 @@ SectionMenu::SectionMenu(QWidget *form)
     command3D23_
         = picture(QStringLiteral("Command3D23"), QIcon(QStringLiteral(":/icons/quill.svg")), 25440,
                   240, QStringLiteral("Conclusiones"));
+    saveSection_ = picture(QStringLiteral("saveSectionButton"),
+                           QIcon(QStringLiteral(":/icons/section_save.svg")), 26160, 240,
+                           QStringLiteral("Guardar la sección (Ctrl+S)"));
+    openSection_ = picture(QStringLiteral("openSectionButton"),
+                           QIcon(QStringLiteral(":/icons/section_open.svg")), 26880, 240,
+                           QStringLiteral("Abrir una sección (Ctrl+O)"));
     command3D13_ = picture(QStringLiteral("Command3D13"), door_, 32460, 240,
                            QStringLiteral("Salir del programa"));
     command3D13_->installEventFilter(this);
