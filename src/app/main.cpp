@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     // For the package test: start, report what would be shown, end.
     if (qEnvironmentVariableIntValue("SORVELIA_SELF_CHECK") == 1)
         return sorvelia::ui::runSelfCheck(qtServices.services());
-    sorvelia::ui::Program program(qtServices.services());
+    sorvelia::ui::Program program(qtServices.services(), commandLine.sectionFile);
     QObject::connect(&program, &sorvelia::ui::Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();

@@ -9,6 +9,7 @@
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
 
+#include <charconv>
 #include <utility>
 
 namespace sorvelia::assembly {
@@ -159,12 +160,37 @@ std::string placeComponent(Workspace &ws, const core::ComponentInputs &c,
     return whyNotPlaced(placeProfile(ws, input, tableFolder, draw), family, c);
 }
 
+// The shortest text that reads back as the same float: what a stored value was typed as, as far
+// as the program can tell ("30", "12.5").
+std::string storedText(float value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 std::string componentMessage(int n, const std::string &why)
 {
     return "Componente " + std::to_string(n) + ": " + why + ".";
 }
 
 } // namespace
+
+SectionRecord recordOf(const Workspace &ws)
+{
+    SectionRecord record;
+    if (ws.scale > 0.0f) {
+        record.workTableHeight = storedText(ws.workTableHeight);
+        record.workTableWidth = storedText(ws.workTableWidth);
+    }
+    for (int i = 1; i <= ws.section.placedCount(); ++i) {
+        const core::ComponentEntry &e = ws.section.entry(i);
+        record.components.push_back(e.inputs);
+        if (e.ixyEdited)
+            record.editedIxy.push_back({i, storedText(e.editedIxy)});
+    }
+    return record;
+}
 
 ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
                             const catalogue::TableSource &tableFolder, DrawingSurface &surface)

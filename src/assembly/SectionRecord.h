@@ -34,8 +34,11 @@ struct SectionRecord
     bool operator==(const SectionRecord &) const = default;
 };
 
-// The record of the section in a Workspace comes from the inputs each entry keeps; it belongs
-// beside them (recordOf(const Workspace &)) and is not here yet.
+// The record of the section in a Workspace, from the inputs each placed entry keeps: replaying
+// it gives the same entries. Without an accepted work-table size the sizes are empty; an angle
+// still waiting for its thickness is not part of it; each edited product is its row's value as
+// stored, by row.
+SectionRecord recordOf(const Workspace &ws);
 
 struct ReplayOutcome
 {

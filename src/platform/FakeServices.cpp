@@ -155,13 +155,28 @@ bool FakePrinter::endDocument()
     return true;
 }
 
+QString FakeFileChooser::chooseFileToSave(const QString &caption, const QString &filter,
+                                          const QString &defaultSuffix, const QString &suggested)
+{
+    asked.append({Kind::Save, caption, filter, defaultSuffix, suggested});
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
+QString FakeFileChooser::chooseFileToOpen(const QString &caption, const QString &filter,
+                                          const QString &near)
+{
+    asked.append({Kind::Open, caption, filter, QString(), near});
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}
+
 Services FakeServices::services()
 {
     return {.messages = &messages,
             .files = &files,
             .clock = &clock,
             .launcher = &launcher,
-            .printer = &printer};
+            .printer = &printer,
+            .fileChooser = &fileChooser};
 }
 
 } // namespace sorvelia::platform

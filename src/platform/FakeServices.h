@@ -150,6 +150,32 @@ private:
     double x_ = 0;
 };
 
+// Answers the file dialogs with scripted paths, as if the student had picked them, and records
+// what each dialog was opened with.
+class FakeFileChooser : public FileChooser
+{
+public:
+    enum class Kind { Save, Open };
+    struct Asked
+    {
+        Kind kind;
+        QString caption;
+        QString filter;
+        QString defaultSuffix;
+        QString start; // the suggested file, or the file whose folder the dialog opens in
+    };
+
+    QString chooseFileToSave(const QString &caption, const QString &filter,
+                             const QString &defaultSuffix, const QString &suggested) override;
+    QString chooseFileToOpen(const QString &caption, const QString &filter,
+                             const QString &near) override;
+
+    // The next answers, in order; once they have run out the dialog is cancelled.
+    QStringList savePaths;
+    QStringList openPaths;
+    QList<Asked> asked;
+};
+
 class FakeServices
 {
 public:
@@ -160,6 +186,7 @@ public:
     FakeClock clock;
     FakeLauncher launcher;
     FakePrinter printer;
+    FakeFileChooser fileChooser;
 };
 
 } // namespace sorvelia::platform

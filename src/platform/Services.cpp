@@ -9,7 +9,8 @@ Services QtServices::services()
             .files = &files_,
             .clock = &clock_,
             .launcher = &launcher_,
-            .printer = &printer_};
+            .printer = &printer_,
+            .fileChooser = &fileChooser_};
 }
 
 } // namespace sorvelia::platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/FileChooser.h"
 #include "platform/Files.h"
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
@@ -18,6 +19,7 @@ struct Services
     Clock *clock = nullptr;
     Launcher *launcher = nullptr;
     Printer *printer = nullptr;
+    FileChooser *fileChooser = nullptr;
 };
 
 // The real services, for the program itself; lives as long as the windows that use it.
@@ -32,6 +34,7 @@ private:
     SystemClock clock_;
     ProcessLauncher launcher_;
     QtPrinter printer_ {&messages_};
+    DialogFileChooser fileChooser_;
 };
 
 } // namespace sorvelia::platform

@@ -4,10 +4,12 @@
 #include "ui/TALVIN/MainWindow.h"
 #include "ui/TALVIN1/AboutWindow.h"
 
+#include <utility>
+
 namespace sorvelia::ui {
 
-Program::Program(const platform::Services &services, QObject *parent)
-    : QObject(parent), services_(services)
+Program::Program(const platform::Services &services, const QString &sectionFile, QObject *parent)
+    : QObject(parent), services_(services), sectionFile_(sectionFile)
 { }
 
 Program::~Program()
@@ -39,6 +41,10 @@ void Program::enterMainWindow()
         about_->hide();
         about_->deleteLater();
     }
+    // After the set-up, whose messages come first; once only, however often the window is
+    // entered again.
+    if (!sectionFile_.isEmpty())
+        main_->openSectionFile(std::exchange(sectionFile_, QString()));
 }
 
 } // namespace sorvelia::ui

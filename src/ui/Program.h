@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 namespace sorvelia::ui {
@@ -18,7 +19,9 @@ class Program : public QObject
 {
     Q_OBJECT
 public:
-    explicit Program(const platform::Services &services, QObject *parent = nullptr);
+    // sectionFile: a section file to open once the Main window is entered; empty for none.
+    explicit Program(const platform::Services &services, const QString &sectionFile = {},
+                     QObject *parent = nullptr);
     ~Program() override;
 
     // Shows the About window.
@@ -33,6 +36,7 @@ private:
     void enterMainWindow();
 
     platform::Services services_;
+    QString sectionFile_;
     QPointer<AboutWindow> about_;
     std::unique_ptr<MainWindow> main_;
 };

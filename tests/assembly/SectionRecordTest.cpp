@@ -240,6 +240,47 @@ TEST_F(Replay, PlacesDrawsAndRowsEveryFamilyAsTypingDoes)
     EXPECT_FLOAT_EQ(ws.scale, 7800.0f / 80.0f * 0.95f);
 }
 
+TEST_F(Replay, TheRecordOfATypedSectionReplaysToTheSameEntries)
+{
+    EXPECT_EQ(recordOf(Workspace {}), SectionRecord {}) << "no size accepted, no components";
+    Workspace typed;
+    typed.tables = ws.tables;
+    RecordingSurface drawnByTyping;
+    type(typed, everyFamily(), drawnByTyping);
+    for (const EditedIxy &e : everyFamily().editedIxy)
+        storeEditedProduct(typed.section, e.row, e.typed);
+
+    const SectionRecord record = recordOf(typed);
+    EXPECT_EQ(record.workTableHeight, "60");
+    EXPECT_EQ(record.workTableWidth, "80");
+    EXPECT_EQ(record.components, everyFamily().components) << "the inputs as typed, comma kept";
+    const std::vector<EditedIxy> lastEdits {{1, "-2"}, {3, "7.25"}};
+    EXPECT_EQ(record.editedIxy, lastEdits) << "each row's value as stored";
+
+    ASSERT_TRUE(replay(record).replayed);
+    EXPECT_TRUE(Snapshot(ws) == Snapshot(typed));
+    EXPECT_TRUE(sameCalls(surface, drawnByTyping));
+    EXPECT_EQ(recordOf(ws), record);
+}
+
+TEST_F(Replay, AnAngleWaitingForItsThicknessIsNotPartOfTheRecord)
+{
+    SectionRecord one;
+    one.workTableHeight = one.workTableWidth = "30";
+    one.components = {rolled(2, "200", "10", "5")};
+    ASSERT_TRUE(replay(one).replayed);
+    AnglePlacement angle;
+    AngleInput in;
+    in.kind = 17;
+    in.leg = "10";
+    in.x = "1";
+    in.y = "1";
+    ASSERT_EQ(angle.listThicknesses(ws, in).result, ListingResult::Listed);
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(recordOf(ws).components, std::vector {rolled(2, "200", "10", "5")});
+    angle.close(ws);
+}
+
 TEST_F(Replay, ReplacesTheSectionThatWasThere)
 {
     SectionRecord first;

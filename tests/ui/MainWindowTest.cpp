@@ -212,6 +212,7 @@ TEST_F(MainWindowTest, LeavingByTheDoorAndByTheBackground)
 
     // A component on the table: the click asks first, and No keeps the program running.
     window().workspace().section.componentCount = 1;
+    window().workspace().section.entries[1].placed = true;
     fakes.messages.answers = {false};
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(quit.count(), 1);

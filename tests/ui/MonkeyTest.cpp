@@ -19,6 +19,7 @@
 #include "ui/TALVIN/PrintActions.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/WorkTable.h"
 #include "ui/TALVIN1/AboutWindow.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
@@ -98,6 +99,8 @@ struct ProgramTexts
                                  kChooseComponentMessage,
                                  kLeaveQuestion,
                                  kKeepScaleQuestion,
+                                 kNothingToSaveMessage,
+                                 kOpenOverQuestion,
                                  kWorkTableCopiedMessage,
                                  kNoSectionsOnTableMessage,
                                  kNoCalculatorMessage,
@@ -129,6 +132,7 @@ struct ProgramTexts
         }
         starts.append(QString::fromUtf8(platform::kNoPrinterMessage));
         starts.append(removeQuestion(1).chopped(2)); // "¿Quitar el componente N?"
+        starts.append(QString::fromUtf8(kSectionNotSavedMessage));
     }
 
     bool contains(const QString &text) const

@@ -30,6 +30,7 @@
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/ToolPanel.h"
 #include "ui/TALVIN/WorkTable.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -89,6 +91,23 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
         {placementPanels_, locationControl_, resultsDisplay_, kindSelection_, toolPanel_}, this);
     new ComponentRemoval(this, workspace_, services_,
                          {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
+
+    sectionFiles_ = new SectionFiles(workspace_, services_,
+                                     {workTable_, scalePanel_, sectionMenu_, toolPanel_,
+                                      placementPanels_, resultsPanel_, componentTable_,
+                                      angleExplorer_, resultsDisplay_, profilePlacements_},
+                                     this);
+    connect(sectionMenu_->saveSectionButton(), &QPushButton::clicked, sectionFiles_,
+            &SectionFiles::save);
+    connect(sectionMenu_->openSectionButton(), &QPushButton::clicked, sectionFiles_,
+            &SectionFiles::open);
+    // Also from an input box: neither key edits text.
+    auto *saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    saveKey->setObjectName(QStringLiteral("saveSectionShortcut"));
+    connect(saveKey, &QShortcut::activated, sectionFiles_, &SectionFiles::save);
+    auto *openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    openKey->setObjectName(QStringLiteral("openSectionShortcut"));
+    connect(openKey, &QShortcut::activated, sectionFiles_, &SectionFiles::open);
 
     new PrintActions(*this, services_);
     connect(scalePanel_, &ScalePanel::acceptRequested, this, &MainWindow::acceptWorkTableSize);
@@ -177,6 +196,11 @@ void MainWindow::runSetUp()
     catalogue_->prepareGrid();
 }
 
+void MainWindow::openSectionFile(const QString &path)
+{
+    sectionFiles_->openFile(path);
+}
+
 void MainWindow::loadTables()
 {
     const catalogue::FileSystemTableSource source(services_.files->programFolder().toStdString());
@@ -255,8 +279,7 @@ void MainWindow::focusWindowChanged(QWindow *window)
 
 bool MainWindow::hasWorkToLose() const
 {
-    return workspace_.section.componentCount > 0
-        || (conclusions_ && conclusions_->hasUnsavedText());
+    return sectionFiles_->hasUnsavedSection() || (conclusions_ && conclusions_->hasUnsavedText());
 }
 
 void MainWindow::leaveFromBackground()

@@ -30,6 +30,7 @@ class MeasuringTools;
 class PlacementPanels;
 class ResultsPanel;
 class ScalePanel;
+class SectionFiles;
 class SectionMenu;
 class ToolPanel;
 class WorkTable;
@@ -53,6 +54,9 @@ public:
     // The set-up sequence; it runs at every entry, never on a mere activation.
     void runSetUp();
     int setUpRuns() const { return setUpRuns_; }
+    // Opens a section file as "Abrir Sección" does, without the dialog and without asking: the
+    // file named on the command line.
+    void openSectionFile(const QString &path);
 
     assembly::Workspace &workspace() { return workspace_; }
     int formColourIndex() const { return formColourIndex_; }
@@ -75,6 +79,7 @@ public:
     MeasuringTools *measuringTools() const { return measuringTools_; }
     ResultsDisplay *resultsDisplay() const { return resultsDisplay_; }
     LocationControl *locationControl() const { return locationControl_; }
+    SectionFiles *sectionFiles() const { return sectionFiles_; }
 
 signals:
     // The program is to end now.
@@ -124,6 +129,7 @@ private:
     KindSelection *kindSelection_ = nullptr;
     FigurePlacements *figurePlacements_ = nullptr;
     ProfilePlacements *profilePlacements_ = nullptr;
+    SectionFiles *sectionFiles_ = nullptr;
     QTimer *timer1_ = nullptr;
     std::unique_ptr<ConclusionsWindow> conclusions_;
     QPointer<QWindow> previousFocus_;

@@ -41,8 +41,8 @@ public:
     void listUnequalAngle();
     void acceptThickness();
     void back();
-    // An angle placement between its two steps is taken back, as choosing another kind does;
-    // false when none is open.
+    // An angle placement between its two steps is taken back: another kind chosen, a new
+    // section, another section opened, or Deshacer. False when none is open.
     bool abandonAngle();
 
 private:
@@ -50,7 +50,6 @@ private:
     void listThicknesses(assembly::RolledFamily family);
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
-    // Another kind chosen or a new section while the thickness menu is open.
 
     assembly::Workspace &ws_;
     platform::Services services_;

@@ -139,6 +139,12 @@ SectionMenu::SectionMenu(QWidget *form)
     command3D23_
         = picture(QStringLiteral("Command3D23"), QIcon(QStringLiteral(":/icons/quill.svg")), 25440,
                   240, QStringLiteral("Conclusiones"));
+    saveSection_ = picture(QStringLiteral("saveSectionButton"),
+                           QIcon(QStringLiteral(":/icons/section_save.svg")), 26160, 240,
+                           QStringLiteral("Guardar la sección (Ctrl+S)"));
+    openSection_ = picture(QStringLiteral("openSectionButton"),
+                           QIcon(QStringLiteral(":/icons/section_open.svg")), 26880, 240,
+                           QStringLiteral("Abrir una sección (Ctrl+O)"));
     undoButton_
         = picture(QStringLiteral("undoButton"), QIcon(QStringLiteral(":/icons/undo.svg")), 27600,
                   240, QStringLiteral("Deshacer: quitar el último componente (Ctrl+Z)"));

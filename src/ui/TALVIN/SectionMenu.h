@@ -58,6 +58,8 @@ public:
     platform::PictureButton3D *conclusionsButton() const { return command3D23_; }
     platform::PictureButton3D *undoButton() const { return undoButton_; }
     platform::PictureButton3D *doorButton() const { return command3D13_; }
+    platform::PictureButton3D *saveSectionButton() const { return saveSection_; }
+    platform::PictureButton3D *openSectionButton() const { return openSection_; }
     QLabel *dateLabel() const { return label5_; }
     QLabel *clockLabel() const { return label6_; }
     platform::ShapeWidget *hoverFrame() const { return shape1_; }
@@ -98,6 +100,8 @@ private:
     platform::PictureButton3D *command3D23_ = nullptr;
     platform::PictureButton3D *undoButton_ = nullptr;
     platform::PictureButton3D *command3D13_ = nullptr;
+    platform::PictureButton3D *saveSection_ = nullptr;
+    platform::PictureButton3D *openSection_ = nullptr;
     QLabel *label5_ = nullptr;
     QLabel *label6_ = nullptr;
     platform::ShapeWidget *shape1_ = nullptr;

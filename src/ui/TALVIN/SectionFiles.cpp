@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/TALVIN/SectionFiles.h"
+
+#include "assembly/ComponentFigure.h"
+#include "catalogue/FileSystemTableSource.h"
+#include "document/SectionFile.h"
+#include "platform/Button3D.h"
+#include "platform/Canvas.h"
+#include "platform/OverlayItem.h"
+#include "platform/Panel3D.h"
+#include "platform/ShapeWidget.h"
+#include "ui/CanvasSurface.h"
+#include "ui/Controls.h"
+#include "ui/TALVIN/AngleExplorerPanel.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
+#include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/ProfilePlacements.h"
+#include "ui/TALVIN/ResultsDisplay.h"
+#include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/ScalePanel.h"
+#include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/ToolPanel.h"
+#include "ui/TALVIN/WorkTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sorvelia::ui {
+
+namespace {
+
+using assembly::Colour;
+using assembly::FillStyle;
+
+// A replay draws as it places. It draws here, on nothing, so that a file refused halfway leaves
+// the work table untouched; the drawing state it keeps is what each component records, so the
+// work table drawn from the state afterwards has the pixels typing would have given.
+class StateOnlySurface : public assembly::DrawingSurface
+{
+public:
+    explicit StateOnlySurface(const assembly::SurfaceState &start) : state_(start) { }
+
+    void line(double, double, double, double, Colour) override { }
+    void fillBox(double, double, double, double, Colour) override { }
+    void outlineBox(double, double, double, double, Colour) override { }
+    void circle(double, double, double, Colour) override { }
+    void point(double, double, Colour) override { }
+    void printText(std::string_view) override { }
+    void setFillStyle(FillStyle style) override { state_.fillStyle = style; }
+    FillStyle fillStyle() const override { return state_.fillStyle; }
+    void setFillColour(Colour colour) override { state_.fillColour = colour; }
+    Colour fillColour() const override { return state_.fillColour; }
+    void setForeColour(Colour colour) override { state_.foreColour = colour; }
+    Colour foreColour() const override { return state_.foreColour; }
+    void clear() override { }
+
+private:
+    assembly::SurfaceState state_;
+};
+
+// A name given without an extension is a section file's.
+QString withSuffix(QString path)
+{
+    const QString suffix = QString::fromLatin1(document::kFileSuffix);
+    if (path.endsWith(u'.'))
+        return path + suffix;
+    if (QFileInfo(path).suffix().isEmpty())
+        return path + u'.' + suffix;
+    return path;
+}
+
+} // namespace
+
+SectionFiles::SectionFiles(assembly::Workspace &workspace, const platform::Services &services,
+                           const Parts &parts, QObject *parent)
+    : QObject(parent), ws_(workspace), services_(services), parts_(parts)
+{ }
+
+bool SectionFiles::hasUnsavedSection() const
+{
+    const assembly::SectionRecord now = assembly::recordOf(ws_);
+    return !now.components.empty() && now != kept_;
+}
+
+void SectionFiles::save()
+{
+    // An empty work table is no exercise; the component table refuses to show it too.
+    const assembly::SectionRecord record = assembly::recordOf(ws_);
+    if (record.components.empty()) {
+        services_.messages->inform(QString::fromUtf8(kNothingToSaveMessage));
+        return;
+    }
+    const QString chosen = services_.fileChooser->chooseFileToSave(
+        QString::fromUtf8(kSaveSectionCaption), QString::fromUtf8(kSectionFileFilter),
+        QString::fromLatin1(document::kFileSuffix), currentFile_);
+    if (chosen.isEmpty())
+        return;
+    const QString path = withSuffix(chosen);
+    if (!document::writeSectionFile(path, record)) {
+        services_.messages->inform(QString::fromUtf8(kSectionNotSavedMessage)
+                                   + QDir::toNativeSeparators(path));
+        return;
+    }
+    kept_ = record;
+    currentFile_ = path;
+}
+
+void SectionFiles::open()
+{
+    const QString path = services_.fileChooser->chooseFileToOpen(
+        QString::fromUtf8(kOpenSectionCaption), QString::fromUtf8(kSectionFileFilter),
+        currentFile_);
+    if (path.isEmpty())
+        return;
+    if (hasUnsavedSection() && !services_.messages->ask(QString::fromUtf8(kOpenOverQuestion)))
+        return;
+    openFile(path);
+}
+
+bool SectionFiles::openFile(const QString &path)
+{
+    // Replayed into a copy: on a fault nothing of the section on screen has changed, an angle
+    // waiting for its thickness included.
+    assembly::Workspace opened = ws_;
+    const CanvasSurface canvas(parts_.workTable->picture());
+    StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
+    const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
+    const document::OpenOutcome out = document::openSectionFile(path, opened, folder, scratch);
+    if (!out.opened) {
+        services_.messages->inform(out.message);
+        return false;
+    }
+    // As choosing another kind does, before the entry it holds is replaced.
+    parts_.profiles->abandonAngle();
+    ws_ = std::move(opened);
+    kept_ = assembly::recordOf(ws_);
+    currentFile_ = path;
+    showOpenedSection();
+    return true;
+}
+
+void SectionFiles::showOpenedSection()
+{
+    WorkTable *table = parts_.workTable;
+    // The results and what hangs on them belong to the section that was there.
+    table->centroidMarker()->hide();
+    table->centroidLabel()->hide();
+    table->line(5)->hide();
+    table->line(6)->hide();
+    parts_.results->panel()->hide();
+    parts_.angleExplorer->panel()->hide();
+    parts_.menu->printButton()->setEnabled(false);
+    // No placement is under way.
+    for (QWidget *panel : parts_.placements->inputPanels())
+        panel->hide();
+    parts_.menu->chosenFrame()->hide();
+    parts_.menu->hoverFrame()->hide();
+    table->kindButton()->hide();
+    ComponentTablePanel *components = parts_.componentTable;
+    components->newProductBox()->hide();
+    components->newProductLabel()->hide();
+    if (ws_.section.componentCount == 0)
+        components->panel()->hide();
+
+    // As after accepting a work-table size.
+    parts_.scale->panel()->hide();
+    emptyBox(parts_.scale->heightBox());
+    emptyBox(parts_.scale->widthBox());
+    parts_.menu->bar()->show();
+    parts_.tools->panel()->show();
+
+    parts_.display->writeComponentRows();
+    parts_.display->redrawWorkTable();
+    table->panel()->window()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace sorvelia::ui

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "assembly/SectionRecord.h"
+#include "assembly/Workspace.h"
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QString>
+
+namespace sorvelia::ui {
+
+class AngleExplorerPanel;
+class ComponentTablePanel;
+class PlacementPanels;
+class ProfilePlacements;
+class ResultsDisplay;
+class ResultsPanel;
+class ScalePanel;
+class SectionMenu;
+class ToolPanel;
+class WorkTable;
+
+inline constexpr const char *kSectionFileFilter = "Secciones de Sorvelia (*.sorvelia)";
+inline constexpr const char *kSaveSectionCaption = "Guardar la sección";
+inline constexpr const char *kOpenSectionCaption = "Abrir una sección";
+inline constexpr const char *kNothingToSaveMessage = "No hay secciones para guardar.";
+inline constexpr const char *kSectionNotSavedMessage = "No se pudo guardar la sección en ";
+inline constexpr const char *kOpenOverQuestion
+    = "¿Desea abrir otra sección? Se perderá lo que no haya guardado de la sección actual.";
+
+// Saving the section to a file and opening one: "Guardar Sección", "Abrir Sección", Ctrl+S and
+// Ctrl+O, and the file given on the command line. It remembers the section as last saved or
+// opened, so that leaving or opening another asks only when there is work to lose.
+class SectionFiles : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        WorkTable *workTable;
+        ScalePanel *scale;
+        SectionMenu *menu;
+        ToolPanel *tools;
+        PlacementPanels *placements;
+        ResultsPanel *results;
+        ComponentTablePanel *componentTable;
+        AngleExplorerPanel *angleExplorer;
+        ResultsDisplay *display;
+        ProfilePlacements *profiles;
+    };
+    SectionFiles(assembly::Workspace &workspace, const platform::Services &services,
+                 const Parts &parts, QObject *parent);
+
+    // Asks for a file name and writes the section there.
+    void save();
+    // Asks for a file, and, when the section on screen has unsaved work, whether to give it up;
+    // then opens the file.
+    void open();
+    // Opens the file without asking: on success the window shows its section as if it had been
+    // typed; on a fault the message, and the section on screen stays as it was.
+    bool openFile(const QString &path);
+
+    // The section has components and differs from the one last saved or opened.
+    bool hasUnsavedSection() const;
+    // The file last saved or opened; empty before the first.
+    QString currentFile() const { return currentFile_; }
+
+private:
+    void showOpenedSection();
+
+    assembly::Workspace &ws_;
+    platform::Services services_;
+    Parts parts_;
+    assembly::SectionRecord kept_;
+    QString currentFile_;
+};
+
+} // namespace sorvelia::ui
