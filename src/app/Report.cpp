@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
-#include "assembly/Drawing.h"
+#include "assembly/ComponentFigure.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"
 #include "document/SectionFile.h"
@@ -15,27 +15,6 @@ namespace sorvelia::app {
 namespace {
 
 // The report draws nothing; the placements still draw as they decide.
-class NoDrawing : public assembly::DrawingSurface
-{
-public:
-    void line(double, double, double, double, assembly::Colour) override { }
-    void fillBox(double, double, double, double, assembly::Colour) override { }
-    void outlineBox(double, double, double, double, assembly::Colour) override { }
-    void circle(double, double, double, assembly::Colour) override { }
-    void point(double, double, assembly::Colour) override { }
-    void printText(std::string_view) override { }
-    void setFillStyle(assembly::FillStyle style) override { style_ = style; }
-    assembly::FillStyle fillStyle() const override { return style_; }
-    void setFillColour(assembly::Colour) override { }
-    assembly::Colour fillColour() const override { return {}; }
-    void setForeColour(assembly::Colour colour) override { fore_ = colour; }
-    assembly::Colour foreColour() const override { return fore_; }
-    void clear() override { }
-
-private:
-    assembly::FillStyle style_ = assembly::FillStyle::Transparent;
-    assembly::Colour fore_ = assembly::Colour::fromPalette(0);
-};
 
 void printLine(std::FILE *stream, const QString &text)
 {
@@ -59,7 +38,7 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
     for (const std::string &message : catalogue::loadProfileTables(ws.tables, tables).messages)
         printLine(stderr, QString::fromStdString(message));
 
-    NoDrawing surface;
+    assembly::StateOnlySurface surface;
     const document::OpenOutcome opened = document::openSectionFile(path, ws, tables, surface);
     if (!opened.opened) {
         printLine(stderr, opened.message);

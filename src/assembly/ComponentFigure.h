@@ -39,6 +39,33 @@ struct SurfaceState
     bool operator==(const SurfaceState &) const = default;
 };
 
+// A surface that draws nothing and keeps only the drawing state: for a replay whose pixels are
+// not wanted (the command-line report) or not yet (a file opened, drawn once it has been read
+// whole).
+class StateOnlySurface : public DrawingSurface
+{
+public:
+    StateOnlySurface() = default;
+    explicit StateOnlySurface(const SurfaceState &start) : state_(start) { }
+
+    void line(double, double, double, double, Colour) override { }
+    void fillBox(double, double, double, double, Colour) override { }
+    void outlineBox(double, double, double, double, Colour) override { }
+    void circle(double, double, double, Colour) override { }
+    void point(double, double, Colour) override { }
+    void printText(std::string_view) override { }
+    void setFillStyle(FillStyle style) override { state_.fillStyle = style; }
+    FillStyle fillStyle() const override { return state_.fillStyle; }
+    void setFillColour(Colour colour) override { state_.fillColour = colour; }
+    Colour fillColour() const override { return state_.fillColour; }
+    void setForeColour(Colour colour) override { state_.foreColour = colour; }
+    Colour foreColour() const override { return state_.foreColour; }
+    void clear() override { }
+
+private:
+    SurfaceState state_;
+};
+
 SurfaceState surfaceStateOf(const DrawingSurface &surface);
 void applySurfaceState(DrawingSurface &surface, const SurfaceState &state);
 

@@ -3,6 +3,7 @@
 // and reading again gives the same record.
 #include "document/SectionFile.h"
 
+#include "assembly/ComponentFigure.h"
 #include "catalogue/FileSystemTableSource.h"
 
 #include <QDir>
@@ -15,25 +16,6 @@ using namespace sorvelia::document;
 using assembly::SectionRecord;
 
 namespace {
-
-class NoDrawing : public assembly::DrawingSurface
-{
-public:
-    void line(double, double, double, double, assembly::Colour) override { }
-    void fillBox(double, double, double, double, assembly::Colour) override { }
-    void outlineBox(double, double, double, double, assembly::Colour) override { }
-    void circle(double, double, double, assembly::Colour) override { }
-    void point(double, double, assembly::Colour) override { }
-    void printText(std::string_view) override { }
-    void setFillStyle(assembly::FillStyle s) override { style = s; }
-    assembly::FillStyle fillStyle() const override { return style; }
-    void setFillColour(assembly::Colour) override { }
-    assembly::Colour fillColour() const override { return {}; }
-    void setForeColour(assembly::Colour) override { }
-    assembly::Colour foreColour() const override { return {}; }
-    void clear() override { }
-    assembly::FillStyle style = assembly::FillStyle::Transparent;
-};
 
 core::ComponentInputs inputs(int kind)
 {
@@ -332,7 +314,7 @@ protected:
     }
     catalogue::FileSystemTableSource tables {SORVELIA_DATA_DIR};
     assembly::Workspace ws;
-    NoDrawing surface;
+    assembly::StateOnlySurface surface;
 };
 
 TEST_F(OpenSection, ReplaysTheFileIntoTheWorkspace)

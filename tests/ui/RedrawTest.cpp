@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UiFixture.h"
+#include "TypedSection.h"
 #include "assembly/SectionDrawing.h"
 #include "core/ComponentInputs.h"
 #include "platform/Canvas.h"
@@ -18,70 +18,14 @@ namespace {
 
 // A section typed through the panels, one component of every family, holes included, each
 // after the one before with the fill state it left behind.
-class RedrawTest : public UiFixture
+class RedrawTest : public TypedSection
 {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
+        TypedSection::SetUp();
         window();
         acceptSize(QStringLiteral("40"), QStringLiteral("40"));
-    }
-
-    void confirm(const QString &lastBox, const QString &button)
-    {
-        QTest::keyClick(find(lastBox), Qt::Key_Return);
-        click(button);
-    }
-
-    void rectangle(const QString &l, const QString &s, const QString &x, const QString &y,
-                   bool hole, bool select = true)
-    {
-        if (select)
-            click(QStringLiteral("Command3D1(6)"));
-        type(QStringLiteral("Text11"), l);
-        type(QStringLiteral("Text39"), s);
-        type(QStringLiteral("Text9"), x);
-        type(QStringLiteral("Text10"), y);
-        find<QAbstractButton>(QStringLiteral("Check3D3"))->setChecked(hole);
-        confirm(QStringLiteral("Text10"), QStringLiteral("Command3D4"));
-    }
-
-    void circle(const QString &r, const QString &x, const QString &y, bool hole)
-    {
-        click(QStringLiteral("Command3D1(0)"));
-        type(QStringLiteral("Text57"), r);
-        type(QStringLiteral("Text56"), x);
-        type(QStringLiteral("Text58"), y);
-        find<QAbstractButton>(QStringLiteral("Check3D4"))->setChecked(hole);
-        confirm(QStringLiteral("Text58"), QStringLiteral("Command3D34"));
-    }
-
-    void profile(int kind, const QString &number, const QString &x, const QString &y,
-                 const QString &numberBox, const QString &xBox, const QString &yBox,
-                 const QString &button)
-    {
-        click(QStringLiteral("Command3D1(%1)").arg(kind));
-        type(numberBox, number);
-        type(xBox, x);
-        type(yBox, y);
-        confirm(yBox, button);
-    }
-
-    void angle(int kind, const QString &leg, const QString &shortLeg, const QString &x,
-               const QString &y, int option)
-    {
-        click(QStringLiteral("Command3D1(%1)").arg(kind));
-        type(QStringLiteral("Text20"), leg);
-        if (!shortLeg.isEmpty())
-            type(QStringLiteral("Text60"), shortLeg);
-        type(QStringLiteral("Text18"), x);
-        type(QStringLiteral("Text19"), y);
-        confirm(QStringLiteral("Text19"),
-                shortLeg.isEmpty() ? QStringLiteral("Command3D8") : QStringLiteral("Command3D25"));
-        ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
-        click(QStringLiteral("Option3D1(%1)").arg(option));
-        click(QStringLiteral("Command3D32"));
     }
 
     void typeTheSection()
@@ -114,8 +58,6 @@ protected:
                 QStringLiteral("Text20"), QStringLiteral("Text18"), QStringLiteral("Text19"),
                 QStringLiteral("Command3D42"));
     }
-
-    platform::Canvas *picture() { return window().workTable()->picture(); }
 };
 
 TEST_F(RedrawTest, TheWorkTableDrawnAgainFromTheStateHasTheSamePixels)

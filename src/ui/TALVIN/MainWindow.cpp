@@ -92,11 +92,11 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     new ComponentRemoval(this, workspace_, services_,
                          {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
 
-    sectionFiles_ = new SectionFiles(workspace_, services_,
-                                     {workTable_, scalePanel_, sectionMenu_, toolPanel_,
-                                      placementPanels_, resultsPanel_, componentTable_,
-                                      angleExplorer_, resultsDisplay_, profilePlacements_},
-                                     this);
+    sectionFiles_
+        = new SectionFiles(workspace_, services_,
+                           {workTable_, scalePanel_, sectionMenu_, toolPanel_, placementPanels_,
+                            componentTable_, resultsDisplay_, profilePlacements_},
+                           this);
     connect(sectionMenu_->saveSectionButton(), &QPushButton::clicked, sectionFiles_,
             &SectionFiles::save);
     connect(sectionMenu_->openSectionButton(), &QPushButton::clicked, sectionFiles_,

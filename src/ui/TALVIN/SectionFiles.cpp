@@ -11,12 +11,10 @@
 #include "platform/ShapeWidget.h"
 #include "ui/CanvasSurface.h"
 #include "ui/Controls.h"
-#include "ui/TALVIN/AngleExplorerPanel.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/ProfilePlacements.h"
 #include "ui/TALVIN/ResultsDisplay.h"
-#include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/ToolPanel.h"
@@ -37,28 +35,6 @@ using assembly::FillStyle;
 // A replay draws as it places. It draws here, on nothing, so that a file refused halfway leaves
 // the work table untouched; the drawing state it keeps is what each component records, so the
 // work table drawn from the state afterwards has the pixels typing would have given.
-class StateOnlySurface : public assembly::DrawingSurface
-{
-public:
-    explicit StateOnlySurface(const assembly::SurfaceState &start) : state_(start) { }
-
-    void line(double, double, double, double, Colour) override { }
-    void fillBox(double, double, double, double, Colour) override { }
-    void outlineBox(double, double, double, double, Colour) override { }
-    void circle(double, double, double, Colour) override { }
-    void point(double, double, Colour) override { }
-    void printText(std::string_view) override { }
-    void setFillStyle(FillStyle style) override { state_.fillStyle = style; }
-    FillStyle fillStyle() const override { return state_.fillStyle; }
-    void setFillColour(Colour colour) override { state_.fillColour = colour; }
-    Colour fillColour() const override { return state_.fillColour; }
-    void setForeColour(Colour colour) override { state_.foreColour = colour; }
-    Colour foreColour() const override { return state_.foreColour; }
-    void clear() override { }
-
-private:
-    assembly::SurfaceState state_;
-};
 
 // A name given without an extension is a section file's.
 QString withSuffix(QString path)
@@ -125,7 +101,7 @@ bool SectionFiles::openFile(const QString &path)
     // waiting for its thickness included.
     assembly::Workspace opened = ws_;
     const CanvasSurface canvas(parts_.workTable->picture());
-    StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
+    assembly::StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
     const document::OpenOutcome out = document::openSectionFile(path, opened, folder, scratch);
     if (!out.opened) {
@@ -144,13 +120,6 @@ bool SectionFiles::openFile(const QString &path)
 void SectionFiles::showOpenedSection()
 {
     WorkTable *table = parts_.workTable;
-    // The results and what hangs on them belong to the section that was there.
-    table->centroidMarker()->hide();
-    table->centroidLabel()->hide();
-    table->line(5)->hide();
-    table->line(6)->hide();
-    parts_.results->panel()->hide();
-    parts_.angleExplorer->panel()->hide();
     parts_.menu->printButton()->setEnabled(false);
     // No placement is under way.
     for (QWidget *panel : parts_.placements->inputPanels())
@@ -171,8 +140,9 @@ void SectionFiles::showOpenedSection()
     parts_.menu->bar()->show();
     parts_.tools->panel()->show();
 
-    parts_.display->writeComponentRows();
-    parts_.display->redrawWorkTable();
+    // The rows and the work table of the section opened; the results, and what hangs on them,
+    // belonged to the one that was there.
+    parts_.display->showChangedSection();
     table->panel()->window()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -10,12 +10,10 @@
 
 namespace sorvelia::ui {
 
-class AngleExplorerPanel;
 class ComponentTablePanel;
 class PlacementPanels;
 class ProfilePlacements;
 class ResultsDisplay;
-class ResultsPanel;
 class ScalePanel;
 class SectionMenu;
 class ToolPanel;
@@ -43,9 +41,7 @@ public:
         SectionMenu *menu;
         ToolPanel *tools;
         PlacementPanels *placements;
-        ResultsPanel *results;
         ComponentTablePanel *componentTable;
-        AngleExplorerPanel *angleExplorer;
         ResultsDisplay *display;
         ProfilePlacements *profiles;
     };
