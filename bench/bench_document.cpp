@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "ui/CanvasSurface.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -99,8 +100,8 @@ void openAFullSectionFile(benchmark::State &state)
     Table &t = theTable();
     for (auto _ : state) {
         t.canvas->clear();
-        const auto out = sorvelia::document::openSectionFile(t.path, t.workspace, t.tables,
-                                                             *t.surface);
+        const auto out
+            = sorvelia::document::openSectionFile(t.path, t.workspace, t.tables, *t.surface);
         if (!out.opened || t.workspace.section.componentCount != 28) {
             state.SkipWithError(out.message.toStdString().c_str());
             break;
@@ -118,6 +119,28 @@ void redrawTheWorkTableFromTheState(benchmark::State &state)
         sorvelia::assembly::drawSection(t.workspace, *t.surface);
 }
 BENCHMARK(redrawTheWorkTableFromTheState)->Unit(benchmark::kMillisecond);
+
+// A change of zoom with the 28 components on the table: every control placed again and the
+// work table drawn again at the new resolution, then shown.
+void zoomChangeWith28Components(benchmark::State &state)
+{
+    Table &t = theTable();
+    if (t.workspace.section.componentCount != 28)
+        sorvelia::document::openSectionFile(t.path, t.workspace, t.tables, *t.surface);
+    t.canvas->show();
+    QCoreApplication::processEvents();
+    bool larger = true;
+    for (auto _ : state) {
+        sorvelia::platform::applyZoom(larger ? 2.0 : 1.5);
+        // Here the table is a window of its own, which the zoom leaves to its owner to size.
+        sorvelia::platform::placeTwips(t.canvas.get(), 0, 0, 8800, 7200);
+        t.canvas->repaint();
+        larger = !larger;
+    }
+    sorvelia::platform::applyZoom(1.0);
+    sorvelia::platform::placeTwips(t.canvas.get(), 0, 0, 8800, 7200);
+}
+BENCHMARK(zoomChangeWith28Components)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

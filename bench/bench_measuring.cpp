@@ -129,6 +129,28 @@ void pointerMovesWithRepaintCrosshairOnly(benchmark::State &state)
 }
 BENCHMARK(pointerMovesWithRepaintCrosshairOnly)->Unit(benchmark::kMillisecond);
 
+// The same with the windows at zoom 2: the picture shown is drawn at twice the resolution.
+void pointerMovesWithRepaintAtZoom2(benchmark::State &state)
+{
+    Session &s = session();
+    platform::applyZoom(2.0);
+    s.window->resize(s.window->size() * 2);
+    QCoreApplication::processEvents();
+    s.move(0);
+    s.window->measuringTools()->keyTyped(QStringLiteral("m"));
+    for (auto _ : state) {
+        for (int i = 0; i < movesPerRun; ++i) {
+            s.move(i);
+            QCoreApplication::processEvents();
+        }
+    }
+    s.window->measuringTools()->keyTyped(QStringLiteral("m"));
+    platform::applyZoom(1.0);
+    state.SetItemsProcessed(state.iterations() * movesPerRun);
+    perMove(state);
+}
+BENCHMARK(pointerMovesWithRepaintAtZoom2)->Unit(benchmark::kMillisecond);
+
 // The same with the crosshair switched off (G): what the two full-size lines cost to repaint.
 void pointerMovesWithRepaintNoCrosshair(benchmark::State &state)
 {

@@ -54,8 +54,10 @@ row "calculation with 28 components" "$(figure bench_core calculateWithPrincipal
 row "calculation with 100 components" "$(figure bench_core calculateWithPrincipalStep/100)" "< 1 ms" 1 ms
 row "one pointer move over the work table" "$(figure bench_measuring pointerMoves per_move)" "< 0.2 ms" 0.2 ms
 row "  the same, with the window repainted after it" "$(figure bench_measuring pointerMovesWithRepaint per_move)" "< 0.2 ms" 0.2 ms
+row "  the same at zoom 2" "$(figure bench_measuring pointerMovesWithRepaintAtZoom2 per_move)" "< 0.4 ms" 0.4 ms
 row "the chart of I(theta)" "$(figure bench_measuring chartDrawing)" "< 20 ms" 20 ms
 row "largest catalogue view (94 x 19) after another" "$(figure bench_catalogue_view showTheEqualAngleTableAfterTheUnequal)" "< 20 ms" 20 ms
 row "one IPN placement with its drawing and repaint" "$(figure bench_shell profilePlacementWithDrawing)" "< 16 ms" 16 ms
 row "opening a 28-component section file, drawn" "$(figure bench_document openAFullSectionFile)" "< 16 ms" 16 ms
 row "the work table drawn again from the state (28)" "$(figure bench_document redrawTheWorkTableFromTheState)" "< 16 ms" 16 ms
+row "a zoom change with 28 components, redrawn" "$(figure bench_document zoomChangeWith28Components)" "< 30 ms" 30 ms

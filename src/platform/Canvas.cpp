@@ -86,11 +86,16 @@ QRect pixelBox(QPointF corner, QPointF opposite)
             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
+// A pointer position on the screen, at the zoom, in twips.
 QPoint twipsOf(QPointF pixels)
 {
-    return {static_cast<int>(std::lround(pixels.x() * twipsPerPixel)),
-            static_cast<int>(std::lround(pixels.y() * twipsPerPixel))};
+    const double twipsPerScreenPixel = twipsPerPixel / zoom();
+    return {static_cast<int>(std::lround(pixels.x() * twipsPerScreenPixel)),
+            static_cast<int>(std::lround(pixels.y() * twipsPerScreenPixel))};
 }
+
+// More primitives than this since the last clear are kept as the picture they made.
+constexpr qsizetype longestRecord = 50000;
 
 QPen pixelPen(const QColor &colour, int width, Qt::PenCapStyle cap = Qt::SquareCap)
 {
@@ -128,10 +133,51 @@ QColor Canvas::colourOr(const QColor &colour) const
     return colour.isValid() ? colour : foreColour_;
 }
 
+QSize Canvas::designSize() const
+{
+    const QRect twips = twipsGeometry(this);
+    return QSize(int(std::lround(twips.width() / double(twipsPerPixel))),
+                 int(std::lround(twips.height() / double(twipsPerPixel))))
+        .expandedTo(QSize(1, 1));
+}
+
+QRect Canvas::onScreen(const QRect &designPixels) const
+{
+    const double z = zoom();
+    if (z == 1.0)
+        return designPixels;
+    const QRectF scaled(QPointF(designPixels.topLeft()) * z, QSizeF(designPixels.size()) * z);
+    return scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void Canvas::ensureScreen() const
+{
+    if (zoom() == 1.0) {
+        screen_ = QImage();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    const double scale = zoom() * ratio;
+    if (!screen_.isNull() && screen_.size() == device && screenScale_ == scale)
+        return;
+    screen_ = QImage(device, QImage::Format_RGB32);
+    screenScale_ = scale;
+    screen_.fill(background_);
+    QPainter painter(&screen_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(scale, scale);
+    for (const Primitive &paint : std::as_const(record_)) {
+        painter.save();
+        paint(painter);
+        painter.restore();
+    }
+}
+
 void Canvas::ensureImage() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize logical = designSize();
     const QSize device = (QSizeF(logical) * ratio).toSize();
     if (!image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio)
         return;
@@ -153,8 +199,24 @@ template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint pai
         painter.setRenderHint(QPainter::Antialiasing, false);
         paint(painter);
     }
+    // Recorded in the design's pixels, to be drawn again sharp at any zoom.
+    if (record_.size() >= longestRecord) {
+        const QImage picture = image_;
+        record_.clear();
+        record_.append([picture](QPainter &painter) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QPointF(0, 0), picture);
+        });
+    }
+    record_.append(paint);
+    if (!screen_.isNull() && zoom() != 1.0) {
+        QPainter painter(&screen_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.scale(screenScale_, screenScale_);
+        paint(painter);
+    }
     const int margin = drawWidth_ + 1;
-    update(changedPixels.adjusted(-margin, -margin, margin, margin));
+    update(onScreen(changedPixels.adjusted(-margin, -margin, margin, margin)));
 }
 
 void Canvas::line(QPointF from, QPointF to, const QColor &colour)
@@ -163,9 +225,11 @@ void Canvas::line(QPointF from, QPointF to, const QColor &colour)
         return;
     const QPoint a = pixel(from);
     const QPoint b = pixel(to);
-    draw(pixelBox(from, to), [&](QPainter &painter) {
+    const QColor ink = colourOr(colour);
+    const int width = drawWidth_;
+    draw(pixelBox(from, to), [a, b, ink, width](QPainter &painter) {
         // Through the pixel centres with square ends: both end pixels are drawn.
-        painter.setPen(pixelPen(colourOr(colour), drawWidth_));
+        painter.setPen(pixelPen(ink, width));
         painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
     });
 }
@@ -173,21 +237,24 @@ void Canvas::line(QPointF from, QPointF to, const QColor &colour)
 void Canvas::fillBox(QPointF corner, QPointF opposite, const QColor &colour)
 {
     const QRect box = pixelBox(corner, opposite);
-    draw(box, [&](QPainter &painter) { painter.fillRect(box, colourOr(colour)); });
+    const QColor ink = colourOr(colour);
+    draw(box, [box, ink](QPainter &painter) { painter.fillRect(box, ink); });
 }
 
 void Canvas::outlineBox(QPointF corner, QPointF opposite, const QColor &colour)
 {
     const QRect box = pixelBox(corner, opposite);
-    draw(box, [&](QPainter &painter) {
-        const int w = drawWidth_;
+    const QColor edge = colourOr(colour);
+    const int w = drawWidth_;
+    const FillStyle style = fillStyle_;
+    const QColor fill = fillColour_;
+    draw(box, [box, edge, w, style, fill](QPainter &painter) {
         const QRect inside = box.adjusted(w, w, -w, -w);
         if (inside.isValid()) {
             QPainterPath path;
             path.addRect(inside);
-            paintInside(painter, path);
+            paintInside(painter, path, style, fill);
         }
-        const QColor edge = colourOr(colour);
         painter.fillRect(QRect(box.left(), box.top(), box.width(), w), edge);
         painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), edge);
         painter.fillRect(QRect(box.left(), box.top(), w, box.height()), edge);
@@ -201,23 +268,28 @@ void Canvas::circle(QPointF centre, double radius, const QColor &colour)
     const QPointF middle = QPointF(pixel(centre)) + QPointF(0.5, 0.5);
     const double r = std::min(std::abs(heldPixels(radius / twipsPerPixel)), farPixels);
     const QRectF bounds(middle - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    draw(bounds.toAlignedRect(), [&](QPainter &painter) {
+    const QColor ink = colourOr(colour);
+    const int width = drawWidth_;
+    const FillStyle style = fillStyle_;
+    const QColor fill = fillColour_;
+    draw(bounds.toAlignedRect(), [middle, r, ink, width, style, fill](QPainter &painter) {
         QPainterPath inside;
         inside.addEllipse(middle, r, r);
-        paintInside(painter, inside);
+        paintInside(painter, inside, style, fill);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(pixelPen(colourOr(colour), drawWidth_));
+        painter.setPen(pixelPen(ink, width));
         painter.drawEllipse(middle, r, r);
     });
 }
 
-void Canvas::paintInside(QPainter &painter, const QPainterPath &inside) const
+void Canvas::paintInside(QPainter &painter, const QPainterPath &inside, FillStyle fillStyle,
+                         const QColor &fillColour)
 {
-    switch (fillStyle_) {
+    switch (fillStyle) {
     case FillStyle::Transparent:
         return;
     case FillStyle::Solid:
-        painter.fillPath(inside, fillColour_);
+        painter.fillPath(inside, fillColour);
         return;
     case FillStyle::HorizontalLines:
     case FillStyle::UpwardDiagonal:
@@ -226,10 +298,10 @@ void Canvas::paintInside(QPainter &painter, const QPainterPath &inside) const
         QImage tile(hatchSpacing, hatchSpacing, QImage::Format_ARGB32_Premultiplied);
         tile.fill(Qt::transparent);
         for (int i = 0; i < hatchSpacing; ++i) {
-            if (fillStyle_ == FillStyle::HorizontalLines)
-                tile.setPixelColor(i, 0, fillColour_);
+            if (fillStyle == FillStyle::HorizontalLines)
+                tile.setPixelColor(i, 0, fillColour);
             else // rising to the right: x + y on a multiple of the spacing
-                tile.setPixelColor(i, (hatchSpacing - i) % hatchSpacing, fillColour_);
+                tile.setPixelColor(i, (hatchSpacing - i) % hatchSpacing, fillColour);
         }
         painter.fillPath(inside, QBrush(tile));
         return;
@@ -241,7 +313,8 @@ void Canvas::point(QPointF at, const QColor &colour)
     const QPoint centre = pixel(at);
     const QRect dot(centre - QPoint((drawWidth_ - 1) / 2, (drawWidth_ - 1) / 2),
                     QSize(drawWidth_, drawWidth_));
-    draw(dot, [&](QPainter &painter) { painter.fillRect(dot, colourOr(colour)); });
+    const QColor ink = colourOr(colour);
+    draw(dot, [dot, ink](QPainter &painter) { painter.fillRect(dot, ink); });
     textPosition_ = at;
 }
 
@@ -249,23 +322,29 @@ void Canvas::printText(const QString &text)
 {
     // Aliased glyphs: printing the same text again in the background colour must erase it
     // completely, which blended edges would not allow.
-    QFont printFont = font();
+    // The design's font: the picture is drawn in the design's pixels whatever the zoom.
+    QFont printFont = designFont(this);
     printFont.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(printFont);
     const QPoint topLeft = pixel(textPosition_);
     const QRect box(topLeft, metrics.size(Qt::TextSingleLine, text));
-    draw(box, [&](QPainter &painter) {
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    const QColor ink = foreColour_;
+    draw(box, [printFont, ink, baseline, text](QPainter &painter) {
         painter.setFont(printFont);
-        painter.setPen(foreColour_);
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        painter.setPen(ink);
+        painter.drawText(baseline, text);
     });
-    textPosition_ = QPointF(0, textPosition_.y() + twipsFromPixels(metrics.lineSpacing()));
+    textPosition_ = QPointF(0, textPosition_.y() + double(metrics.lineSpacing()) * twipsPerPixel);
 }
 
 void Canvas::clear()
 {
     ensureImage();
     image_.fill(background_);
+    record_.clear();
+    if (!screen_.isNull())
+        screen_.fill(background_);
     textPosition_ = QPointF();
     update();
 }
@@ -274,7 +353,10 @@ void Canvas::drawImage(QPointF topLeft, const QImage &image)
 {
     const QPoint at = pixel(topLeft);
     const QSizeF logical = image.deviceIndependentSize();
-    draw(QRect(at, logical.toSize()), [&](QPainter &painter) { painter.drawImage(at, image); });
+    draw(QRect(at, logical.toSize()), [at, image](QPainter &painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(at, image);
+    });
 }
 
 QImage Canvas::image() const
@@ -318,7 +400,7 @@ template<typename Item> Item *Canvas::addItem(const QString &name)
     item->setObjectName(name);
     // A moving crosshair line repaints its old and new strip, not the whole picture.
     connect(item, &OverlayItem::changed, this, [this, item] {
-        const QRect now = item->isVisible() ? item->pixelBounds() : QRect();
+        const QRect now = item->isVisible() ? onScreen(item->pixelBounds()) : QRect();
         QRect &last = overlayBounds_[item];
         update(QRegion(last).united(now));
         last = now;
@@ -329,7 +411,7 @@ template<typename Item> Item *Canvas::addItem(const QString &name)
         update();
     });
     overlay_.append(item);
-    overlayBounds_.insert(item, item->isVisible() ? item->pixelBounds() : QRect());
+    overlayBounds_.insert(item, item->isVisible() ? onScreen(item->pixelBounds()) : QRect());
     update();
     return item;
 }
@@ -352,7 +434,7 @@ OverlayImage *Canvas::addImage(const QString &name)
 OverlayLabel *Canvas::addLabel(const QString &name)
 {
     auto *label = addItem<OverlayLabel>(name);
-    label->setFont(font());
+    label->setFont(designFont(this));
     return label;
 }
 
@@ -365,19 +447,27 @@ void Canvas::paintEvent(QPaintEvent *event)
 {
     // Also catches a move to a screen of another pixel density.
     ensureImage();
+    ensureScreen();
     QPainter painter(this);
     // Only the damaged parts of the picture are copied (a crosshair damages two thin strips, whose
     // bounding box would be the whole picture), and only the items that touch them paint.
     const QRegion damaged = event->region();
-    const qreal ratio = image_.devicePixelRatio();
+    const QImage &shown = screen_.isNull() ? image_ : screen_;
+    const qreal ratio = screen_.isNull() ? image_.devicePixelRatio() : devicePixelRatioF();
     for (const QRect &part : damaged) {
         const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
-        painter.drawImage(QRectF(part), image_, source);
+        painter.drawImage(QRectF(part), shown, source);
     }
     painter.setClipRegion(damaged);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // The items speak the design's pixels too.
+    const double z = zoom();
+    if (z != 1.0) {
+        painter.scale(z, z);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     for (const OverlayItem *item : std::as_const(overlay_)) {
-        if (item->isVisible() && damaged.intersects(item->pixelBounds()))
+        if (item->isVisible() && damaged.intersects(onScreen(item->pixelBounds())))
             item->paint(painter);
     }
 }
@@ -385,6 +475,16 @@ void Canvas::paintEvent(QPaintEvent *event)
 void Canvas::resizeEvent(QResizeEvent *)
 {
     ensureImage();
+}
+
+bool Canvas::event(QEvent *event)
+{
+    if (event->type() == zoomChangeEvent()) {
+        for (auto it = overlayBounds_.begin(); it != overlayBounds_.end(); ++it)
+            it.value() = it.key()->isVisible() ? onScreen(it.key()->pixelBounds()) : QRect();
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void Canvas::showEvent(QShowEvent *)

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace sorvelia::platform {
 
@@ -25,9 +26,10 @@ enum class FillStyle {
 };
 
 // A picture box: a persistent image drawn on in twips, kept when the box is covered or hidden,
-// with line, shape, image and label items painted above it. The image holds the box's size at
-// the screen's device pixel ratio; every coordinate of the interface is in twips, relative to
-// the box's top left corner.
+// with line, shape, image and label items painted above it. The image holds the box's design
+// size at the screen's device pixel ratio, whatever the zoom; at another zoom the screen shows
+// the same primitives drawn again at its own resolution. Every coordinate of the interface is
+// in twips, relative to the box's top left corner.
 //
 // Each primitive takes an optional colour; an invalid one (the default) means the fore colour.
 class Canvas : public QWidget
@@ -103,6 +105,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -115,12 +118,25 @@ private:
     template<typename Item> Item *addItem(const QString &name);
     // Makes the image match the widget's size and pixel ratio, keeping what is drawn.
     void ensureImage() const;
+    // The picture at the screen's zoom and pixel ratio, drawn again from the record when either
+    // changed; none at zoom 1, where the picture itself is shown.
+    void ensureScreen() const;
+    // The box's size in the design's pixels, whatever the zoom.
+    QSize designSize() const;
+    // A part of the picture, in the design's pixels, on the screen.
+    QRect onScreen(const QRect &designPixels) const;
     QColor colourOr(const QColor &colour) const;
     // Paints on the image in logical pixels, then repaints the part of the widget that changed.
     template<typename Paint> void draw(const QRect &changedPixels, Paint paint);
-    void paintInside(QPainter &painter, const QPainterPath &inside) const;
+    static void paintInside(QPainter &painter, const QPainterPath &inside, FillStyle fillStyle,
+                            const QColor &fillColour);
 
+    using Primitive = std::function<void(QPainter &)>;
     mutable QImage image_;
+    // What was drawn since the last clear, in order, to draw it again at another zoom.
+    QList<Primitive> record_;
+    mutable QImage screen_;
+    mutable double screenScale_ = 0;
     QColor background_ = Qt::white;
     QColor foreColour_ = Qt::black;
     QColor fillColour_ = Qt::black;

@@ -70,6 +70,9 @@ Grid::Grid(QWidget *parent) : QWidget(parent), table_(new QTableWidget(this))
     connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { emit doubleClicked(row + 1, 0); });
 
+    designRowPixels_ = table_->verticalHeader()->defaultSectionSize();
+    designColPixels_ = table_->horizontalHeader()->defaultSectionSize();
+
     table_->installEventFilter(this);
     if (auto *corner = table_->findChild<QAbstractButton *>())
         corner->installEventFilter(this);
@@ -168,6 +171,7 @@ void Grid::setColWidth(int col, int twips)
 {
     if (!contains(0, col))
         return;
+    colTwips_.insert(col, twips);
     const int pixels = pixelsFromTwips(twips);
     if (col == 0)
         table_->verticalHeader()->setFixedWidth(pixels);
@@ -186,6 +190,7 @@ void Grid::setRowHeight(int row, int twips)
 {
     if (!contains(row, 0))
         return;
+    rowTwips_.insert(row, twips);
     const int pixels = pixelsFromTwips(twips);
     if (row == 0)
         table_->horizontalHeader()->setFixedHeight(pixels);
@@ -210,6 +215,20 @@ void Grid::setBackgroundColour(const QColor &colour)
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Base, colour);
     table_->setPalette(palette);
+}
+
+bool Grid::event(QEvent *event)
+{
+    if (event->type() == zoomChangeEvent()) {
+        // The sizes set in twips are placed again; the others follow the design's defaults.
+        table_->verticalHeader()->setDefaultSectionSize(zoomedPixels(designRowPixels_));
+        table_->horizontalHeader()->setDefaultSectionSize(zoomedPixels(designColPixels_));
+        for (auto it = colTwips_.cbegin(); it != colTwips_.cend(); ++it)
+            setColWidth(it.key(), it.value());
+        for (auto it = rowTwips_.cbegin(); it != rowTwips_.cend(); ++it)
+            setRowHeight(it.key(), it.value());
+    }
+    return QWidget::event(event);
 }
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +56,7 @@ signals:
     void keyPressed(int key, const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -62,6 +64,11 @@ private:
 
     QTableWidget *table_;
     QString cornerText_;
+    // The sizes given in twips, by design row and column, to be placed again at another zoom.
+    QHash<int, int> colTwips_;
+    QHash<int, int> rowTwips_;
+    int designRowPixels_ = 0;
+    int designColPixels_ = 0;
     int currentRow_ = 0;
     int currentCol_ = 0;
 };

@@ -202,7 +202,7 @@ QRect OverlayLabel::geometry() const
     if (!autoSize_)
         return box;
     const QSize text = QFontMetrics(font_).size(0, text_);
-    return {box.topLeft(), QSize(twipsFromPixels(text.width()), twipsFromPixels(text.height()))};
+    return {box.topLeft(), QSize(text.width() * twipsPerPixel, text.height() * twipsPerPixel)};
 }
 
 void OverlayLabel::paint(QPainter &painter) const

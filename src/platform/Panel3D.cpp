@@ -2,6 +2,7 @@
 #include "platform/Panel3D.h"
 
 #include "platform/Palette.h"
+#include "platform/Twips.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -50,7 +51,8 @@ void Frame3D::setCaptionFont(const QFont &font)
 void Frame3D::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(captionFont_);
+    const QFont font = zoomedFont(captionFont_);
+    const QFontMetrics metrics(font);
     // The etched edge runs through the middle of the caption's line.
     const int edgeTop = caption_.isEmpty() ? 0 : metrics.height() / 2;
     QStyleOptionFrame edge;
@@ -58,15 +60,16 @@ void Frame3D::paintEvent(QPaintEvent *)
     edge.rect = rect().adjusted(0, edgeTop, 0, 0);
     edge.frameShape = QFrame::Box;
     edge.state |= QStyle::State_Sunken;
-    edge.lineWidth = 1;
+    edge.lineWidth = zoomedPixels(1);
     edge.midLineWidth = 0;
     style()->drawControl(QStyle::CE_ShapedFrame, &edge, &painter, this);
     if (caption_.isEmpty())
         return;
-    const int left = 8;
-    const QRect captionBox(left, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    const int left = zoomedPixels(8);
+    const QRect captionBox(left, 0, metrics.horizontalAdvance(caption_) + zoomedPixels(4),
+                           metrics.height());
     painter.fillRect(captionBox, palette().color(backgroundRole()));
-    painter.setFont(captionFont_);
+    painter.setFont(font);
     painter.setPen(captionColour_);
     painter.drawText(captionBox, Qt::AlignCenter, caption_);
 }

@@ -271,7 +271,7 @@ void QtPrinter::printImage(const QImage &image)
     if (!begin() || image.isNull())
         return;
     const QSizeF pixels = image.deviceIndependentSize();
-    QSizeF size(twipsFromPixels(1) * pixels.width(), twipsFromPixels(1) * pixels.height());
+    QSizeF size(twipsPerPixel * pixels.width(), twipsPerPixel * pixels.height());
     size.scale(size.boundedTo(QSizeF(pageWidth_, pageHeight_)), Qt::KeepAspectRatio);
     if (!ensurePage(size.height()))
         return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShapeWidget.h"
 
+#include "platform/Twips.h"
+
 #include <QPainter>
 
 namespace sorvelia::platform {
@@ -26,7 +28,10 @@ void ShapeWidget::setBorderColour(const QColor &colour)
 void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    OverlayShape::paintShape(painter, rect(), look_);
+    // The look's widths are the design's pixels.
+    const double z = zoom();
+    painter.scale(z, z);
+    OverlayShape::paintShape(painter, QRectF(QPointF(), QSizeF(size()) / z), look_);
 }
 
 } // namespace sorvelia::platform

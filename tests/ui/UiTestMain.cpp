@@ -3,6 +3,8 @@
 #include "Resources.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char *argv[])
@@ -12,6 +14,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     sorvelia::initResources();
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The zoom the tests choose is remembered here, never in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

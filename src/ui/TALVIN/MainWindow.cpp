@@ -12,6 +12,7 @@
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
+#include "platform/WindowZoom.h"
 #include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 #include "ui/TALVIN/AngleExplorer.h"
@@ -59,8 +60,9 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
     setAutoFillBackground(true);
     platform::setBackgroundColour(this, Palette::fromBgr(0x00C0E0FF));
-    placeTwips(this, 15, 75, 12060, 8745);
-    setFixedSize(size());
+    // The design's height includes a window frame; the content needs a little more so that the
+    // bottom of the section menu bar is whole.
+    placeTwips(this, 15, 75, 12060, 8745 + 180);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
 
@@ -146,6 +148,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     timer1_->start();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::focusWindowChanged);
+    platform::followZoom(this);
 }
 
 MainWindow::~MainWindow()

@@ -110,7 +110,7 @@ void PrintActions::printWindow()
     platform::setBackgroundColour(&form_, platform::Palette::colour(15));
 
     if (services_.printer && services_.messages->ask(question()))
-        print::printWindowImage(*services_.printer, form_.grab().toImage());
+        print::printWindowImage(*services_.printer, platform::grabAtDesignSize(&form_));
 
     // Whatever the answer, the window comes back as it was, in the colour the student chose.
     platform::moveTwips(table->panel(), place.x(), place.y());

@@ -5,6 +5,7 @@
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
+#include "platform/WindowZoom.h"
 #include "ui/Controls.h"
 
 #include <QDir>
@@ -61,7 +62,6 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     // The design's height includes a window frame; the content needs a little more so that
     // "Acerca de..." at the bottom is whole.
     placeTwips(this, 480, 285, 10845, 8775 + 180);
-    setFixedSize(size());
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, 360, 8415, 1095,
               Palette::fromBgr(0x0000FFFF), {}, designFont(QStringLiteral("Arial"), 24, true));
@@ -140,6 +140,7 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     // it; Tab still reaches the buttons.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
+    platform::followZoom(this);
 }
 
 QString AboutWindow::writeBackPath() const

@@ -6,6 +6,7 @@
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
+#include "platform/WindowZoom.h"
 #include "print/DataSheet.h"
 #include "print/Documents.h"
 #include "ui/Controls.h"
@@ -139,6 +140,7 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     connect(text3_, &QLineEdit::textEdited, this, &ConclusionsWindow::pictureNameEdited);
     for (QLineEdit *box : {text2_, text3_})
         connect(box, &QLineEdit::textChanged, this, [this, box] { updateHint(box); });
+    platform::followZoom(this);
 }
 
 platform::PictureButton3D *ConclusionsWindow::makeButton(QWidget *bar, const QString &name,
@@ -179,9 +181,9 @@ void ConclusionsWindow::changeFontSize(int step)
 {
     conclusionsFontSize_ = std::int16_t(
         std::clamp(conclusionsFontSize_ + step, kSmallestConclusionsFont, kLargestConclusionsFont));
-    QFont font = text1_->font();
+    QFont font = platform::designFont(text1_);
     font.setPointSizeF(conclusionsFontSize_);
-    text1_->setFont(font);
+    platform::setDesignFont(text1_, font);
 }
 
 void ConclusionsWindow::togglePicture()
