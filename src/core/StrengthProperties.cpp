@@ -97,9 +97,9 @@ std::string areaText(double area)
 std::string findingText(const Overlap &o)
 {
     if (o.kind == OverlapKind::HoleOutside)
-        return "Atención: el hueco " + std::to_string(o.first)
+        return kHoleOutsideMessageStart + std::to_string(o.first)
             + " no está totalmente dentro del material";
-    return "Atención: los componentes " + std::to_string(o.first) + " y " + std::to_string(o.second)
+    return kOverlapMessageStart + std::to_string(o.first) + " y " + std::to_string(o.second)
         + " se superponen (" + areaText(o.area)
         + " cm² en común); el área común se cuenta dos veces";
 }
@@ -274,6 +274,100 @@ std::optional<StrengthProperties> strengthProperties(const SectionList &list,
 
     p.overlaps = findOverlaps(outlines, p.area);
     return p;
+}
+
+namespace {
+
+constexpr const char *kCm = "cm";
+constexpr const char *kCm3 = "cm³";
+constexpr const char *kCm4 = "cm⁴";
+
+const std::array<PropertyRow, kPropertyRows> kRows = {{
+    {"polarMoment", "Mto. Polar Jp:", kCm4},
+    {"gyrationX", "Radio de Giro ix:", kCm},
+    {"gyrationY", "Radio de Giro iy:", kCm},
+    {"gyration1", "Radio de Giro i1:", kCm},
+    {"gyration2", "Radio de Giro i2:", kCm},
+    {"fibre1", "Fibra Extrema e1:", kCm},
+    {"fibre2", "Fibra Extrema e2:", kCm},
+    {"modulus1", "Mód. Resistente W1:", kCm3},
+    {"modulus2", "Mód. Resistente W2:", kCm3},
+    {"fibreTop", "Fibra Sup. e sup:", kCm},
+    {"fibreBottom", "Fibra Inf. e inf:", kCm},
+    {"fibreLeft", "Fibra Izq. e izq:", kCm},
+    {"fibreRight", "Fibra Der. e der:", kCm},
+    {"modulusXTop", "Mód. Resist. Wx sup:", kCm3},
+    {"modulusXBottom", "Mód. Resist. Wx inf:", kCm3},
+    {"modulusYLeft", "Mód. Resist. Wy izq:", kCm3},
+    {"modulusYRight", "Mód. Resist. Wy der:", kCm3},
+}};
+
+std::vector<double> sides(double a, double b)
+{
+    // The stored own moments are floats: sides equal up to their rounding are one value.
+    if (std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)))
+        return {std::max(a, b)};
+    return {a, b};
+}
+
+} // namespace
+
+const std::array<PropertyRow, kPropertyRows> &propertyRows()
+{
+    return kRows;
+}
+
+std::vector<double> propertyValues(const StrengthProperties &p, int row)
+{
+    switch (row) {
+    case 0:
+        return {p.jp};
+    case 1:
+        return {p.ix};
+    case 2:
+        return {p.iy};
+    case 3:
+        return {p.i1};
+    case 4:
+        return {p.i2};
+    case 5:
+        return sides(p.e1.positive, p.e1.negative);
+    case 6:
+        return sides(p.e2.positive, p.e2.negative);
+    case 7:
+        return sides(p.w1Positive, p.w1Negative);
+    case 8:
+        return sides(p.w2Positive, p.w2Negative);
+    case 9:
+        return {p.eSup};
+    case 10:
+        return {p.eInf};
+    case 11:
+        return {p.eIzq};
+    case 12:
+        return {p.eDer};
+    case 13:
+        return {p.wxSup};
+    case 14:
+        return {p.wxInf};
+    case 15:
+        return {p.wyIzq};
+    case 16:
+        return {p.wyDer};
+    default:
+        return {};
+    }
+}
+
+std::string propertyText(const StrengthProperties &p, int row)
+{
+    std::string text;
+    for (double v : propertyValues(p, row)) {
+        if (!text.empty())
+            text += " / ";
+        text += formatPattern(v, Pattern::P5_2);
+    }
+    return text;
 }
 
 } // namespace sorvelia::core

@@ -3,6 +3,7 @@
 
 #include "SectionList.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,10 @@ inline constexpr double kOverlapTolerance = 1e-4;
 std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
                                   double sectionArea);
 
-// The one warning a calculation shows for them; empty when there is none.
+// The one warning a calculation shows for them, the first finding and how many more; empty when
+// there is none. Its two beginnings:
+inline constexpr const char *kOverlapMessageStart = "Atención: los componentes ";
+inline constexpr const char *kHoleOutsideMessageStart = "Atención: el hueco ";
 std::string overlapMessage(const std::vector<Overlap> &overlaps);
 
 // The largest distances of the material on the two sides of an axis, cm.
@@ -93,5 +97,21 @@ struct StrengthProperties
 // the calculation refuses (no components, an area that is not positive) or without material.
 std::optional<StrengthProperties> strengthProperties(const SectionList &list,
                                                      const std::vector<ComponentOutline> &outlines);
+
+// The properties as the window, the data sheet and the report list them, one row each.
+struct PropertyRow
+{
+    const char *name; // what the row holds, for the controls that show it
+    const char *caption;
+    const char *unit;
+};
+inline constexpr int kPropertyRows = 17;
+const std::array<PropertyRow, kPropertyRows> &propertyRows();
+
+// The values of a row: one, or the two sides of an axis when they differ beyond rounding.
+std::vector<double> propertyValues(const StrengthProperties &p, int row);
+
+// A row's values in the results panel's pattern, the two sides apart by " / ".
+std::string propertyText(const StrengthProperties &p, int row);
 
 } // namespace sorvelia::core
