@@ -106,7 +106,8 @@ void PropertiesPanel::close()
 
 bool PropertiesPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == results_ && event->type() == QEvent::Hide)
+    // Only its own hiding: the window going behind the Conclusions window hides it too.
+    if (watched == results_ && event->type() == QEvent::Hide && results_->isHidden())
         close();
     return QObject::eventFilter(watched, event);
 }
