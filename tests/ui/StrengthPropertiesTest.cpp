@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/Panel3D.h"
+#include "print/DataSheet.h"
 #include "ui/TALVIN/PropertiesPanel.h"
 
 #include <QLineEdit>
@@ -138,6 +139,32 @@ TEST_F(StrengthPropertiesTest, TheWindowPrintClosesThePanelAndBringsOnlyTheResul
     click(QStringLiteral("Command3D35"));
     EXPECT_TRUE(find(QStringLiteral("Panel3D10"))->isVisible());
     EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(StrengthPropertiesTest, DataSheetEndsWithTheStrengthBlockOnceCalculated)
+{
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("1"),
+              QStringLiteral("1"));
+    const auto printed = [this] {
+        fakes.printer.documents.clear();
+        fakes.messages.answers = {true};
+        click(QStringLiteral("Command3D21"));
+        QStringList texts;
+        if (!fakes.printer.documents.isEmpty())
+            for (const auto &row : fakes.printer.documents.at(0).rows)
+                texts.append(row.text());
+        return texts;
+    };
+    EXPECT_FALSE(printed().contains(QStringLiteral("Propiedades Resistentes:")))
+        << "nothing calculated yet";
+    calculate();
+    const QStringList texts = printed();
+    const qsizetype footer = texts.indexOf(QString::fromUtf8(print::kDataSheetFooter));
+    ASSERT_GE(footer, 0);
+    EXPECT_EQ(texts.mid(footer + 1, 3),
+              (QStringList {QString(), QStringLiteral("Propiedades Resistentes:"),
+                            QStringLiteral("Mto. Polar Jp:  104 ")}));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mód. Resist. Wx sup:  24 ")));
 }
 
 struct OverlapCase
