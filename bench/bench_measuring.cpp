@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer over the work table is tracked at every move (coordinates, crosshair, ruler), and
-// the chart of I(θ) is drawn at a button press: both must keep up with the student's hand.
+// the chart of I(θ) is drawn at a button press, Mohr's circle at every move of the explorer's
+// scroll bar: all must keep up with the student's hand.
 #include "WidgetBench.h"
 #include "core/SectionCalculation.h"
 #include "platform/Canvas.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -182,6 +184,25 @@ void chartDrawing(benchmark::State &state)
     explorer->close();
 }
 BENCHMARK(chartDrawing)->Unit(benchmark::kMillisecond);
+
+// "Mohr", then the scroll bar moved a degree at a time: each move turns the axes on the work
+// table, writes the three boxes and draws the circle again, then the repaint.
+void mohrRedrawOnAScrollMove(benchmark::State &state)
+{
+    Session &s = session();
+    ui::AngleExplorer *explorer = s.window->angleExplorerTools();
+    QScrollBar *bar = s.window->angleExplorer()->angleScrollBar();
+    explorer->open();
+    explorer->drawMohr();
+    int degrees = 0;
+    for (auto _ : state) {
+        degrees = degrees == 359 ? -359 : degrees + 1;
+        bar->setValue(degrees);
+        QCoreApplication::processEvents();
+    }
+    explorer->close();
+}
+BENCHMARK(mohrRedrawOnAScrollMove)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

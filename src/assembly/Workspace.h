@@ -6,9 +6,11 @@
 #include "catalogue/ProfileTables.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
+#include "core/StrengthProperties.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sorvelia::assembly {
 
@@ -23,6 +25,8 @@ struct Workspace
     catalogue::CurrentProfile profile;
     core::SectionResults results;
     bool hasResults = false;
+    // The radii, fibres, moduli and overlaps of the section as the last calculation found it.
+    std::optional<core::StrengthProperties> strength;
 
     std::int16_t componentKind = 0;
 

@@ -61,6 +61,7 @@ void writeDoubleT(const ProfileTable &table, int row, CurrentProfile &profile)
     profile.profHeight = cellValue(table, row, Record::kHeight, 10.0);
     profile.profWidth = cellValue(table, row, Record::kWidth, 10.0);
     profile.profWebThk = cellValue(table, row, Record::kWebThk, 10.0);
+    profile.profFlangeThk = cellValue(table, row, Record::kFlangeThk, 10.0);
     profile.profArea = cellValue(table, row, Record::kArea);
     profile.profJx = cellValue(table, row, Record::kJx);
     profile.profJy = cellValue(table, row, Record::kJy);

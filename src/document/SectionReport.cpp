@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/SectionReport.h"
 
+#include "assembly/ComponentOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "core/SectionCalculation.h"
 
@@ -32,6 +33,37 @@ QJsonValue full(float value)
     double widened = 0.0;
     std::from_chars(buffer, end, widened);
     return QJsonValue(widened);
+}
+
+// A value computed in double, as it is.
+QJsonValue exact(double value)
+{
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+void insertStrength(QJsonObject &root, const core::StrengthProperties &p)
+{
+    const std::pair<const char *, double> values[] = {
+        {"jp", p.jp},       {"ix", p.ix},       {"iy", p.iy},       {"i1", p.i1},
+        {"i2", p.i2},       {"eSup", p.eSup},   {"eInf", p.eInf},   {"eIzq", p.eIzq},
+        {"eDer", p.eDer},   {"wxSup", p.wxSup}, {"wxInf", p.wxInf}, {"wyIzq", p.wyIzq},
+        {"wyDer", p.wyDer}, {"w1", p.w1},       {"w2", p.w2},
+    };
+    for (const auto &[key, value] : values)
+        root.insert(QString::fromLatin1(key), exact(value));
+    QJsonArray overlaps;
+    for (const core::Overlap &o : p.overlaps) {
+        QJsonObject finding;
+        if (o.kind == core::OverlapKind::HoleOutside) {
+            finding.insert(QStringLiteral("hueco"), o.first);
+            finding.insert(QStringLiteral("areaFuera"), exact(o.area));
+        } else {
+            finding.insert(QStringLiteral("componentes"), QJsonArray {o.first, o.second});
+            finding.insert(QStringLiteral("areaComun"), exact(o.area));
+        }
+        overlaps.append(finding);
+    }
+    root.insert(QStringLiteral("superposiciones"), overlaps);
 }
 
 // Columns padded to their widest text, two blanks apart.
@@ -109,6 +141,8 @@ QByteArray jsonReport(const assembly::Workspace &ws,
     root.insert(QStringLiteral("j2"), full(r.principal.inertiaMin));
     root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
     root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
+    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+        insertStrength(root, *strength);
 
     QJsonArray components;
     for (const assembly::ComponentRowValues &v : rows) {

@@ -53,6 +53,21 @@ QString printedCell(const QString &cell)
     return printedNumber(value);
 }
 
+QStringList strengthBlock(const core::StrengthProperties &strength)
+{
+    QStringList lines = {QString(), QString::fromUtf8(kStrengthBlockHeading)};
+    const auto &rows = core::propertyRows();
+    for (int i = 0; i < core::kPropertyRows; ++i) {
+        QString line = QString::fromUtf8(rows[std::size_t(i)].caption) + u' ';
+        const std::vector<double> values = core::propertyValues(strength, i);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            line += (k > 0 ? QStringLiteral("/ ") : QString())
+                + printedNumber(core::narrowToFloat(values[k]));
+        lines.append(line);
+    }
+    return lines;
+}
+
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
 {
     printer.setFont(arial, 12, true);
@@ -104,6 +119,9 @@ bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
     printer.printLine();
     printer.printLine(QStringLiteral("Fecha: ") + sheet.date);
     printer.printLine(QString::fromUtf8(kDataSheetFooter));
+    if (sheet.strength)
+        for (const QString &line : strengthBlock(*sheet.strength))
+            printer.printLine(line);
     printer.printLine(QString(QChar(12)));
     return printer.endDocument();
 }

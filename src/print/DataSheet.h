@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/StrengthProperties.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace sorvelia::platform {
 class Printer;
@@ -20,6 +23,7 @@ inline constexpr const char *kDataSheetHeading
       "             Iyg              Ixx             Iyy             Ixy             Espesor     "
       "        Tipo                                                                              "
       "      ";
+inline constexpr const char *kStrengthBlockHeading = "Propiedades Resistentes:";
 inline constexpr const char *kDataSheetFooter = "ORVENA Version -1-: * Centro de Gravedad y Mtos. "
                                                 "de Inercia de Secciones Compuestas de Perfiles *";
 
@@ -39,12 +43,17 @@ struct DataSheet
     float sumIxx = 0; // about the reference axes
     float sumIyy = 0;
     QString date; // the system's short form
+    // The radii, fibres and moduli of the calculated section; none before a calculation.
+    std::optional<core::StrengthProperties> strength;
 };
 
 // A number as the data sheet prints it: the standard form followed by one blank.
 QString printedNumber(float value);
 // A table cell read as a number (empty or not a number: 0) and printed so.
 QString printedCell(const QString &cell);
+
+// The lines of the "Propiedades Resistentes" block, after a blank one.
+QStringList strengthBlock(const core::StrengthProperties &strength);
 
 // Prints the whole sheet and ends the document; false when the printer failed.
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet);

@@ -199,6 +199,63 @@ TEST_F(Report, PrintsTheResultsPanelWithItsCaptions)
                                             << run.out.toStdString();
 }
 
+TEST_F(Report, GivesTheStrengthPropertiesOfTheSection)
+{
+    // A 2 x 6 plate (tipo 6: its long side upright): Jx = 2·6³/12 = 36, Jy = 6·2³/12 = 4,
+    // A = 12: Jp = 40, ix = sqrt 3, iy = sqrt(1/3), e 3 up and down, 1 left and right,
+    // Wx = 36/3 = 12, Wy = 4/1 = 4; the principal axes are Xg and Yg.
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("--report"), QStringLiteral("--json"), fixture("rectangulo.sorvelia")},
+        home);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const std::pair<const char *, double> expected[] = {{"jp", 40},
+                                                        {"ix", std::sqrt(3.0)},
+                                                        {"iy", std::sqrt(1.0 / 3)},
+                                                        {"i1", std::sqrt(3.0)},
+                                                        {"i2", std::sqrt(1.0 / 3)},
+                                                        {"eSup", 3},
+                                                        {"eInf", 3},
+                                                        {"eIzq", 1},
+                                                        {"eDer", 1},
+                                                        {"wxSup", 12},
+                                                        {"wxInf", 12},
+                                                        {"wyIzq", 4},
+                                                        {"wyDer", 4},
+                                                        {"w1", 12},
+                                                        {"w2", 4}};
+    for (const auto &[key, value] : expected)
+        expectNear(o, key, value);
+    ASSERT_TRUE(o.value(QStringLiteral("superposiciones")).isArray());
+    EXPECT_TRUE(o.value(QStringLiteral("superposiciones")).toArray().isEmpty());
+}
+
+TEST_F(Report, ListsEveryOverlapWithItsArea)
+{
+    // Plates 2 and 3 share 1.25 x 1; the hole 4, centred on plate 3's right edge, reaches
+    // half out of it (π/8 of its π/4).
+    const QString path = write(QStringLiteral("superpuestos.sorvelia"), R"({"sorvelia": 1,
+        "mesa": {"alto": 30, "ancho": 30}, "componentes": [
+        {"tipo": 7, "ladoMayor": 4, "ladoMenor": 2, "x": 20, "y": 20},
+        {"tipo": 7, "ladoMayor": 4, "ladoMenor": 2, "x": 1, "y": 1},
+        {"tipo": 7, "ladoMayor": 4, "ladoMenor": 2, "x": 3.75, "y": 2},
+        {"tipo": 0, "radio": 0.5, "x": 7.75, "y": 3, "vacia": true}]})");
+    const Finished run
+        = runWithoutDisplay({QStringLiteral("--report"), QStringLiteral("--json"), path}, home);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray found = QJsonDocument::fromJson(run.out.toUtf8())
+                                 .object()
+                                 .value(QStringLiteral("superposiciones"))
+                                 .toArray();
+    ASSERT_EQ(found.size(), 2) << run.out.toStdString();
+    const QJsonObject plates = found.at(0).toObject();
+    EXPECT_EQ(plates.value(QStringLiteral("componentes")).toArray(), (QJsonArray {2, 3}));
+    expectNear(plates, "areaComun", 1.25);
+    const QJsonObject hole = found.at(1).toObject();
+    EXPECT_EQ(hole.value(QStringLiteral("hueco")).toInt(), 4);
+    expectNear(hole, "areaFuera", kPi / 8);
+}
+
 struct BadFile
 {
     const char *name;

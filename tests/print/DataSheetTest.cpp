@@ -3,6 +3,7 @@
 
 #include "platform/FakeServices.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace sorvelia;
@@ -183,3 +184,63 @@ TEST(DataSheetFailure, PrinterFailureIsReported)
 }
 
 } // namespace
+
+TEST(DataSheetStrength, BlockFollowsTheFooterOnTheSamePage)
+{
+    // The L of a 1 x 6 and a 4 x 1 plate: its two sides about axis 1 differ and both print.
+    core::StrengthProperties p;
+    p.jp = 325.0 / 6;
+    p.ix = std::sqrt(10.0 / 3);
+    p.iy = std::sqrt(125.0 / 60);
+    p.i1 = std::sqrt(13.0 / 3);
+    p.i2 = std::sqrt(65.0 / 60);
+    p.e1 = {15 / std::sqrt(13.0), 13 / std::sqrt(13.0)};
+    p.e2 = {8.5 / std::sqrt(13.0), 8.5 / std::sqrt(13.0)};
+    p.w1Positive = 130.0 / 3 / p.e1.positive;
+    p.w1Negative = 130.0 / 3 / p.e1.negative;
+    p.w2Positive = p.w2Negative = 65.0 / 6 / p.e2.positive;
+    p.eSup = 4;
+    p.eInf = 2;
+    p.eIzq = 1.5;
+    p.eDer = 3.5;
+    p.wxSup = 100.0 / 12;
+    p.wxInf = 100.0 / 6;
+    p.wyIzq = 125.0 / 9;
+    p.wyDer = 125.0 / 21;
+    print::DataSheet sheet = twoComponents();
+    sheet.strength = p;
+    FakePrinter printer;
+    ASSERT_TRUE(print::printDataSheet(printer, sheet));
+    const QList<FakePrinter::Row> &rows = printer.documents.at(0).rows;
+    qsizetype footer = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].text() == QString::fromUtf8(print::kDataSheetFooter))
+            footer = i;
+    ASSERT_GE(footer, 0);
+    QStringList block;
+    for (qsizetype i = footer + 1; i < rows.size(); ++i)
+        block.append(rows[i].text());
+    const QStringList expected = {
+        QString(),
+        QStringLiteral("Propiedades Resistentes:"),
+        QStringLiteral("Mto. Polar Jp:  54.16667 "),
+        QStringLiteral("Radio de Giro ix:  1.825742 "),
+        QStringLiteral("Radio de Giro iy:  1.443376 "),
+        QStringLiteral("Radio de Giro i1:  2.081666 "),
+        QStringLiteral("Radio de Giro i2:  1.040833 "),
+        QStringLiteral("Fibra Extrema e1:  4.160252 /  3.605551 "),
+        QStringLiteral("Fibra Extrema e2:  2.357476 "),
+        QStringLiteral("Mód. Resistente W1:  10.41604 /  12.0185 "),
+        QStringLiteral("Mód. Resistente W2:  4.59531 "),
+        QStringLiteral("Fibra Sup. e sup:  4 "),
+        QStringLiteral("Fibra Inf. e inf:  2 "),
+        QStringLiteral("Fibra Izq. e izq:  1.5 "),
+        QStringLiteral("Fibra Der. e der:  3.5 "),
+        QStringLiteral("Mód. Resist. Wx sup:  8.333333 "),
+        QStringLiteral("Mód. Resist. Wx inf:  16.66667 "),
+        QStringLiteral("Mód. Resist. Wy izq:  13.88889 "),
+        QStringLiteral("Mód. Resist. Wy der:  5.952381 "),
+    };
+    EXPECT_EQ(block, expected) << block.join(u'|').toStdString();
+    EXPECT_TRUE(printer.documents[0].endsWithFormFeed);
+}

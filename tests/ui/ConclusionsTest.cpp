@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiFixture.h"
+#include "core/StrengthProperties.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
@@ -512,6 +513,11 @@ protected:
         QTest::keyClicks(edit, QStringLiteral("-7.5"));
         QTest::keyClick(edit, Qt::Key_Return);
         click(QStringLiteral("Command3D14"));
+        // The two rectangles lie one on the other: the calculation says so before anything else.
+        ASSERT_EQ(fakes.messages.texts().size(), 1);
+        EXPECT_TRUE(
+            fakes.messages.texts().at(0).startsWith(QString::fromUtf8(core::kOverlapMessageStart)));
+        fakes.messages.clear();
     }
 
     QStringList printedTexts()

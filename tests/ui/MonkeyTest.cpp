@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
+#include "core/StrengthProperties.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Panel3D.h"
@@ -133,6 +134,8 @@ struct ProgramTexts
         starts.append(QString::fromUtf8(platform::kNoPrinterMessage));
         starts.append(removeQuestion(1).chopped(2)); // "¿Quitar el componente N?"
         starts.append(QString::fromUtf8(kSectionNotSavedMessage));
+        starts.append(QString::fromUtf8(core::kOverlapMessageStart));
+        starts.append(QString::fromUtf8(core::kHoleOutsideMessageStart));
     }
 
     bool contains(const QString &text) const

@@ -97,6 +97,9 @@ TEST_F(SectionFilesTest, ASavedSectionOpensInANewWindowWithTheSameRowsPixelsAndR
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".sorvelia")));
     click(QStringLiteral("Command3D14"));
     const QStringList typedResults = results();
+    // The section's plates overlap: its calculation warns, and so must the opened one's.
+    const QStringList typedWarnings = fakes.messages.texts();
+    fakes.messages.clear();
 
     main.reset();
     window();
@@ -114,6 +117,7 @@ TEST_F(SectionFilesTest, ASavedSectionOpensInANewWindowWithTheSameRowsPixelsAndR
     EXPECT_TRUE(window().toolPanel()->panel()->isVisible());
     click(QStringLiteral("Command3D14"));
     EXPECT_EQ(results(), typedResults);
+    EXPECT_EQ(fakes.messages.texts(), typedWarnings);
     EXPECT_TRUE(leavesWithoutAsking()) << "nothing changed since it was opened";
 }
 

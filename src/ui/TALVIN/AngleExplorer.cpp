@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/AngleExplorer.h"
 
+#include "assembly/MohrCircle.h"
 #include "assembly/Workspace.h"
 #include "core/Numbers.h"
 #include "core/PrincipalAxes.h"
@@ -16,6 +17,7 @@
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/WorkTable.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -59,6 +61,7 @@ AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, Re
     // Its change and its scroll both arrive here.
     connect(panel_->angleScrollBar(), &QScrollBar::valueChanged, this, &AngleExplorer::turn);
     connect(panel_->chartButton(), &QPushButton::clicked, this, &AngleExplorer::drawChart);
+    connect(panel_->mohrButton(), &QPushButton::clicked, this, &AngleExplorer::drawMohr);
     connect(panel_->alternateViewButton(), &QPushButton::clicked, this,
             &AngleExplorer::alternateView);
     connect(panel_->closeButton(), &QPushButton::clicked, this, &AngleExplorer::close);
@@ -109,6 +112,7 @@ void AngleExplorer::open()
     const core::SectionResults &r = workspace_.results;
     panel_->turnedXMoment()->setText(text(formatPattern(r.inertiaXg, Pattern::P5_2)));
     panel_->turnedYMoment()->setText(text(formatPattern(r.inertiaYg, Pattern::P5_2)));
+    panel_->turnedProduct()->setText(text(formatPattern(r.productXgYg, Pattern::P5_2)));
     drawAxisPair(0.0);
 }
 
@@ -120,6 +124,11 @@ void AngleExplorer::turn(int degrees)
         = core::rotatedMoments(r.inertiaXg, r.inertiaYg, r.productXgYg, degrees);
     panel_->turnedXMoment()->setText(text(formatPattern(m.ju, Pattern::P4_2)));
     panel_->turnedYMoment()->setText(text(formatPattern(m.jv, Pattern::P4_2)));
+    panel_->turnedProduct()->setText(text(formatPattern(
+        assembly::productAt(r.inertiaXg, r.inertiaYg, r.productXgYg, degrees * core::kPi / 180.0),
+        Pattern::P4_2)));
+    if (showsMohr_ && panel_->chart()->isVisible())
+        drawMohrAt(degrees);
     workTable_->line(6)->setColour(Palette::colour(4));
     drawAxisPair(degrees * core::kPi / 180.0);
     if (const std::optional<double> x = assembly::chartCursorX(degrees)) {
@@ -147,6 +156,14 @@ void AngleExplorer::drawAxisPair(double theta)
 void AngleExplorer::drawChartAs(ChartView view)
 {
     platform::Canvas *chart = panel_->chart();
+    // Back from Mohr's circle: the chart's own caption, button, axis and cursor.
+    if (showsMohr_) {
+        showsMohr_ = false;
+        panel_->chartCaption()->setText(QString::fromUtf8(kChartCaption));
+        panel_->alternateViewButton()->show();
+        panel_->line7()->show();
+        panel_->line8()->show();
+    }
     chart->show();
     chart->raise();
     const core::SectionResults &r = workspace_.results;
@@ -161,6 +178,28 @@ void AngleExplorer::drawChartAs(ChartView view)
 void AngleExplorer::drawChart()
 {
     drawChartAs(ChartView::Standard);
+}
+
+void AngleExplorer::drawMohr()
+{
+    platform::Canvas *chart = panel_->chart();
+    showsMohr_ = true;
+    panel_->chartCaption()->setText(QString::fromUtf8(assembly::kMohrCaption));
+    // "Abrir", the angle axis and the cursor belong to the chart.
+    panel_->alternateViewButton()->hide();
+    panel_->line7()->hide();
+    panel_->line8()->hide();
+    chart->show();
+    chart->raise();
+    drawMohrAt(panel_->angleScrollBar()->value());
+}
+
+void AngleExplorer::drawMohrAt(int degrees)
+{
+    const core::SectionResults &r = workspace_.results;
+    CanvasSurface surface(panel_->chart());
+    assembly::drawMohrCircle(surface, assembly::mohrCircle(r.inertiaXg, r.inertiaYg, r.productXgYg),
+                             degrees);
 }
 
 void AngleExplorer::alternateView()

@@ -31,6 +31,10 @@ public:
     void open();
     void turn(int degrees);
     void drawChart();
+    // "Mohr": the circle of inertia on the chart's picture, turning with the scroll bar.
+    void drawMohr();
+    // Which picture the chart's picture holds.
+    bool showsMohr() const { return showsMohr_; }
     void alternateView();
     // "Salir": the panel and the chart go, the section menu comes back.
     void close();
@@ -45,6 +49,7 @@ protected:
 private:
     void drawAxisPair(double theta);
     void drawChartAs(assembly::ChartView view);
+    void drawMohrAt(int degrees);
     bool hitsMarker(QPoint pixels) const;
 
     QPointer<QWidget> picture_;
@@ -55,6 +60,7 @@ private:
     assembly::Workspace &workspace_;
     assembly::ChartView nextAlternate_ = assembly::ChartView::Opened;
     bool pressedOnMarker_ = false;
+    bool showsMohr_ = false;
 };
 
 } // namespace sorvelia::ui

@@ -31,7 +31,8 @@ AngleExplorerPanel::AngleExplorerPanel(QWidget *form) : QObject(form)
     panel_ = new platform::Panel3D(form);
     panel_->setObjectName(QStringLiteral("Panel3D16"));
     panel_->setFont(sansSerif());
-    placeTwips(panel_, 2640, 7680, 5715, 1215);
+    // Wider than the design's 5715 twips by the Mohr button and the Juv box.
+    placeTwips(panel_, 2640, 7680, 8010, 1215);
     panel_->hide();
 
     hScroll1_ = new QScrollBar(Qt::Horizontal, panel_);
@@ -49,6 +50,14 @@ AngleExplorerPanel::AngleExplorerPanel(QWidget *form) : QObject(form)
                               3600, 450, 975, 375);
     command3D44_ = makeButton(panel_, QStringLiteral("Command3D44"), QStringLiteral("Salir"), 4680,
                               450, 915, 375);
+    mohrButton_ = makeButton(panel_, QStringLiteral("mohrButton"), QStringLiteral("Mohr"), 5700,
+                             450, 975, 375);
+    mohrButton_->setToolTip(QStringLiteral("Círculo de Mohr de Inercia"));
+    QLabel *juvCaption = makeLabel(panel_, QStringLiteral("juvCaption"), QStringLiteral("Juv:"),
+                                   6795, 150, 1095, 255);
+    juvCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    juvBox_ = makeResultBox(panel_, QStringLiteral("juvBox"), 6795, 480, 1095, 315);
+    juvBox_->setToolTip(QStringLiteral("Producto de inercia de los ejes girados"));
 
     picture3_ = new platform::Canvas(form);
     picture3_->setObjectName(QStringLiteral("Picture3"));
@@ -58,9 +67,8 @@ AngleExplorerPanel::AngleExplorerPanel(QWidget *form) : QObject(form)
     picture3_->hide();
 
     // Above the plot, which spans x 500 ... 8300 and draws from y 500 down to y 6900.
-    label45_ = makeLabel(picture3_, QStringLiteral("Label45"),
-                         QStringLiteral("Variación de los Momentos de Inercia Con El Angulo"), 480,
-                         90, 6975, 315, Palette::colour(1), QColor(), sansSerif(9.75, true));
+    label45_ = makeLabel(picture3_, QStringLiteral("Label45"), QString::fromUtf8(kChartCaption),
+                         480, 90, 6975, 315, Palette::colour(1), QColor(), sansSerif(9.75, true));
     label45_->setAlignment(Qt::AlignCenter);
     label45_->setWordWrap(false);
     command3D40_ = makeButton(picture3_, QStringLiteral("Command3D40"), QStringLiteral("Abrir"),

@@ -17,6 +17,8 @@ class Panel3D;
 
 namespace sorvelia::ui {
 
+inline constexpr const char *kChartCaption = "Variación de los Momentos de Inercia Con El Angulo";
+
 // The rotated-axes explorer (Panel3D16) with its scroll bar and the two moments, and the chart
 // of the moment of inertia against the angle (Picture3). Both hidden at start.
 class AngleExplorerPanel : public QObject
@@ -33,6 +35,9 @@ public:
     QLineEdit *angleBox() const { return text62_; }
     QLineEdit *turnedYMoment() const { return text63_; }
     platform::Button3D *chartButton() const { return command3D39_; }
+    // Mohr's circle on the chart's picture, and the product of inertia of the turned pair.
+    platform::Button3D *mohrButton() const { return mohrButton_; }
+    QLineEdit *turnedProduct() const { return juvBox_; }
     platform::Button3D *closeButton() const { return command3D44_; }
 
     platform::Canvas *chart() const { return picture3_; }
@@ -52,6 +57,8 @@ private:
     QLineEdit *text63_ = nullptr;
     platform::Button3D *command3D39_ = nullptr;
     platform::Button3D *command3D44_ = nullptr;
+    platform::Button3D *mohrButton_ = nullptr;
+    QLineEdit *juvBox_ = nullptr;
     platform::Canvas *picture3_ = nullptr;
     QLabel *label45_ = nullptr;
     platform::Button3D *command3D40_ = nullptr;

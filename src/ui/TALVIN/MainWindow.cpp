@@ -28,6 +28,7 @@
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/PrintActions.h"
 #include "ui/TALVIN/ProfilePlacements.h"
+#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
@@ -78,9 +79,10 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     catalogue_ = new CatalogueController(cataloguePanel_, services_, workspace_, this);
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
+    auto *properties = new PropertiesPanel(this, resultsPanel_);
     resultsDisplay_ = new ResultsDisplay(workspace_, services_,
                                          {workTable_, resultsPanel_, componentTable_, sectionMenu_,
-                                          toolPanel_, placementPanels_, scalePanel_},
+                                          toolPanel_, placementPanels_, scalePanel_, properties},
                                          this);
     locationControl_
         = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);

@@ -72,6 +72,8 @@ print::DataSheet PrintActions::dataSheet() const
     sheet.sumIxx = core::narrowToFloat(totals.sumIxx);
     sheet.sumIyy = core::narrowToFloat(totals.sumIyy);
     sheet.date = services_.clock->shortDateText();
+    if (work.hasResults)
+        sheet.strength = work.strength;
     return sheet;
 }
 

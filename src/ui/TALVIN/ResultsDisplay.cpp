@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/ResultsDisplay.h"
 
+#include "assembly/ComponentOutlines.h"
 #include "assembly/EditedProduct.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
@@ -18,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -69,6 +71,8 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     QLineEdit *box = parts_.componentTable->newProductBox();
     box->installEventFilter(this);
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
+    connect(parts_.properties, &PropertiesPanel::openRequested, this,
+            &ResultsDisplay::showProperties);
 }
 
 void ResultsDisplay::drawReferenceAxes()
@@ -152,6 +156,18 @@ void ResultsDisplay::calculate()
     marker->moveTo(at.x(), at.y());
     marker->show();
     showResults();
+
+    // Told once, over the results: the totals count material twice or take away air.
+    ws_.strength = assembly::sectionStrength(ws_);
+    if (ws_.strength && !ws_.strength->overlaps.empty())
+        services_.messages->inform(
+            QString::fromStdString(core::overlapMessage(ws_.strength->overlaps)));
+}
+
+void ResultsDisplay::showProperties()
+{
+    if (ws_.hasResults && ws_.strength)
+        parts_.properties->show(*ws_.strength);
 }
 
 void ResultsDisplay::hideResults()

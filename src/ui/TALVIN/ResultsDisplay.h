@@ -11,6 +11,7 @@ namespace sorvelia::ui {
 
 class ComponentTablePanel;
 class PlacementPanels;
+class PropertiesPanel;
 class ResultsPanel;
 class ScalePanel;
 class SectionMenu;
@@ -35,6 +36,7 @@ public:
         ToolPanel *tools;
         PlacementPanels *placements;
         ScalePanel *scale;
+        PropertiesPanel *properties;
     };
     ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
                    const Parts &parts, QObject *parent);
@@ -65,6 +67,7 @@ protected:
 
 private:
     void showResults();
+    void showProperties();
     void hideResults();
     void tableClicked(int row, int col);
     void storeEditedProduct();

@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StrengthProperties.h"
+
+#include "Numbers.h"
+#include "PrincipalAxes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sorvelia::core {
+
+namespace {
+
+// The disc of radius r about the origin above the line y = h >= 0, between x0 and x1: the
+// integral of sqrt(r² - x²) - h over the part of [x0, x1] where it is positive.
+double discAbove(double x0, double x1, double h, double r)
+{
+    if (h >= r)
+        return 0.0;
+    const double s = std::sqrt(r * r - h * h);
+    const auto primitive = [&](double x) {
+        const double c = std::clamp(x / r, -1.0, 1.0);
+        return 0.5 * (x * std::sqrt(std::max(0.0, r * r - x * x)) + r * r * std::asin(c)) - h * x;
+    };
+    const double a = std::clamp(x0, -s, s);
+    const double b = std::clamp(x1, -s, s);
+    return b > a ? primitive(b) - primitive(a) : 0.0;
+}
+
+// The disc between the lines y = y0 and y = y1 (y0 <= y1), between x0 and x1.
+double discBand(double x0, double x1, double y0, double y1, double r)
+{
+    if (y0 >= 0.0)
+        return discAbove(x0, x1, y0, r) - discAbove(x0, x1, y1, r);
+    if (y1 <= 0.0)
+        return discBand(x0, x1, -y1, -y0, r);
+    return discBand(x0, x1, 0.0, -y0, r) + discBand(x0, x1, 0.0, y1, r);
+}
+
+double rectArea(const OutlineRect &r)
+{
+    return (r.x1 - r.x0) * (r.y1 - r.y0);
+}
+
+double circleArea(const OutlineCircle &c)
+{
+    return kPi * c.r * c.r;
+}
+
+double notANumber()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The largest distance of the material on each side of the line through (xg, yg) whose normal
+// is (nx, ny).
+struct FibreSearch
+{
+    double xg, yg, nx, ny;
+    FibrePair fibres {-std::numeric_limits<double>::infinity(),
+                      -std::numeric_limits<double>::infinity()};
+
+    void point(double x, double y, double reach = 0.0)
+    {
+        const double d = (x - xg) * nx + (y - yg) * ny;
+        fibres.positive = std::max(fibres.positive, d + reach);
+        fibres.negative = std::max(fibres.negative, -d + reach);
+    }
+    void outline(const ComponentOutline &o)
+    {
+        for (const OutlineRect &r : o.rects)
+            for (double x : {r.x0, r.x1})
+                for (double y : {r.y0, r.y1})
+                    point(x, y);
+        // A circle's farthest points touch the lines parallel to the axis at the radius.
+        for (const OutlineCircle &c : o.circles)
+            point(c.cx, c.cy, c.r);
+    }
+};
+
+FibrePair fibresAbout(const std::vector<ComponentOutline> &outlines, double xg, double yg,
+                      double nx, double ny)
+{
+    FibreSearch search {xg, yg, nx, ny};
+    for (const ComponentOutline &o : outlines)
+        if (!o.hole)
+            search.outline(o);
+    return search.fibres;
+}
+
+std::string areaText(double area)
+{
+    return formatPattern(area, Pattern::P4_2);
+}
+
+std::string findingText(const Overlap &o)
+{
+    if (o.kind == OverlapKind::HoleOutside)
+        return kHoleOutsideMessageStart + std::to_string(o.first)
+            + " no está totalmente dentro del material";
+    return kOverlapMessageStart + std::to_string(o.first) + " y " + std::to_string(o.second)
+        + " se superponen (" + areaText(o.area)
+        + " cm² en común); el área común se cuenta dos veces";
+}
+
+} // namespace
+
+double commonArea(const OutlineRect &a, const OutlineRect &b)
+{
+    const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return w > 0.0 && h > 0.0 ? w * h : 0.0;
+}
+
+double commonArea(const OutlineRect &a, const OutlineCircle &c)
+{
+    if (c.r <= 0.0)
+        return 0.0;
+    return std::max(0.0, discBand(a.x0 - c.cx, a.x1 - c.cx, a.y0 - c.cy, a.y1 - c.cy, c.r));
+}
+
+double commonArea(const OutlineCircle &a, const OutlineCircle &b)
+{
+    const double d = std::hypot(a.cx - b.cx, a.cy - b.cy);
+    const double r1 = a.r, r2 = b.r;
+    if (r1 <= 0.0 || r2 <= 0.0 || d >= r1 + r2)
+        return 0.0;
+    if (d <= std::fabs(r1 - r2)) {
+        const double r = std::min(r1, r2);
+        return kPi * r * r;
+    }
+    // The lens: two circular segments.
+    const double c1 = std::clamp((d * d + r1 * r1 - r2 * r2) / (2.0 * d * r1), -1.0, 1.0);
+    const double c2 = std::clamp((d * d + r2 * r2 - r1 * r1) / (2.0 * d * r2), -1.0, 1.0);
+    const double k = (-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2);
+    return std::max(
+        0.0, r1 * r1 * std::acos(c1) + r2 * r2 * std::acos(c2) - 0.5 * std::sqrt(std::max(0.0, k)));
+}
+
+double commonArea(const ComponentOutline &a, const ComponentOutline &b)
+{
+    double sum = 0.0;
+    for (const OutlineRect &ra : a.rects) {
+        for (const OutlineRect &rb : b.rects)
+            sum += commonArea(ra, rb);
+        for (const OutlineCircle &cb : b.circles)
+            sum += commonArea(ra, cb);
+    }
+    for (const OutlineCircle &ca : a.circles) {
+        for (const OutlineRect &rb : b.rects)
+            sum += commonArea(rb, ca);
+        for (const OutlineCircle &cb : b.circles)
+            sum += commonArea(ca, cb);
+    }
+    return sum;
+}
+
+double outlineArea(const ComponentOutline &outline)
+{
+    double sum = 0.0;
+    for (const OutlineRect &r : outline.rects)
+        sum += rectArea(r);
+    for (const OutlineCircle &c : outline.circles)
+        sum += circleArea(c);
+    return sum;
+}
+
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
+{
+    const double tolerance = kOverlapTolerance * std::fabs(sectionArea);
+    std::vector<Overlap> found;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const ComponentOutline &a = outlines[i];
+        if (a.hole) {
+            // The material under a hole, the solid components taken one by one: where two of
+            // them overlap under it, that overlap is reported on its own.
+            double covered = 0.0;
+            for (const ComponentOutline &b : outlines)
+                if (!b.hole)
+                    covered += commonArea(a, b);
+            const double outside = outlineArea(a) - covered;
+            if (outside > tolerance)
+                found.push_back({OverlapKind::HoleOutside, a.component, 0, outside});
+            continue;
+        }
+        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+            const ComponentOutline &b = outlines[j];
+            if (b.hole)
+                continue;
+            const double common = commonArea(a, b);
+            if (common > tolerance)
+                found.push_back({OverlapKind::Components, a.component, b.component, common});
+        }
+    }
+    return found;
+}
+
+std::string overlapMessage(const std::vector<Overlap> &overlaps)
+{
+    if (overlaps.empty())
+        return {};
+    std::string text = findingText(overlaps.front());
+    if (overlaps.size() > 1)
+        text += ", y " + std::to_string(overlaps.size() - 1) + " más";
+    return text + ".";
+}
+
+std::optional<StrengthProperties> strengthProperties(const SectionList &list,
+                                                     const std::vector<ComponentOutline> &outlines)
+{
+    if (list.componentCount <= 0)
+        return std::nullopt;
+    const SectionTotals totals = list.totals();
+    if (!(totals.area > 0.0))
+        return std::nullopt;
+    StrengthProperties p;
+    p.area = totals.area;
+    p.xg = totals.sumAx / totals.area;
+    p.yg = totals.sumAy / totals.area;
+    p.jx = totals.sumIxx - totals.area * p.yg * p.yg;
+    p.jy = totals.sumIyy - totals.area * p.xg * p.xg;
+    double jxy = 0.0;
+    for (int i = 1; i <= list.componentCount; ++i) {
+        const ComponentEntry &e = list.entry(i);
+        jxy += e.sign() * (e.compArea * (e.compX - p.xg) * (e.compY - p.yg) + e.compIxy);
+    }
+    p.jxy = jxy;
+
+    const double mean = (p.jx + p.jy) / 2.0;
+    const double half = (p.jx - p.jy) / 2.0;
+    const double radius = std::hypot(half, p.jxy);
+    p.j1 = mean + radius;
+    p.j2 = mean - radius;
+    // J(θ) = mean + half·cos 2θ − Jxy·sin 2θ is largest at 2θ = −atan2(Jxy, half). When every
+    // axis is principal (up to rounding) axis 1 is Xg, as the results panel says.
+    const bool allPrincipal = radius <= 1e-6 * (std::fabs(p.jx) + std::fabs(p.jy));
+    p.direction1 = allPrincipal ? 0.0 : -0.5 * std::atan2(p.jxy, half);
+
+    p.jp = p.jx + p.jy;
+    const auto gyration = [&](double j) { return j >= 0.0 ? std::sqrt(j / p.area) : notANumber(); };
+    p.ix = gyration(p.jx);
+    p.iy = gyration(p.jy);
+    p.i1 = gyration(p.j1);
+    p.i2 = gyration(allPrincipal ? p.j1 : p.j2);
+
+    const FibrePair vertical = fibresAbout(outlines, p.xg, p.yg, 0.0, 1.0);
+    const FibrePair horizontal = fibresAbout(outlines, p.xg, p.yg, 1.0, 0.0);
+    if (!std::isfinite(vertical.positive) || !std::isfinite(horizontal.positive))
+        return std::nullopt;
+    p.eSup = vertical.positive;
+    p.eInf = vertical.negative;
+    p.eDer = horizontal.positive;
+    p.eIzq = horizontal.negative;
+    const auto modulus = [](double j, double e) { return e > 0.0 ? j / e : notANumber(); };
+    p.wxSup = modulus(p.jx, p.eSup);
+    p.wxInf = modulus(p.jx, p.eInf);
+    p.wyIzq = modulus(p.jy, p.eIzq);
+    p.wyDer = modulus(p.jy, p.eDer);
+
+    // Axis 1 runs along (cos θ, sin θ): the distance from it is measured along axis 2's
+    // direction (−sin θ, cos θ), the distance from axis 2 along axis 1's.
+    const double c = std::cos(p.direction1);
+    const double s = std::sin(p.direction1);
+    p.e1 = fibresAbout(outlines, p.xg, p.yg, -s, c);
+    p.e2 = fibresAbout(outlines, p.xg, p.yg, c, s);
+    const double j2 = allPrincipal ? p.j1 : p.j2;
+    p.w1Positive = modulus(p.j1, p.e1.positive);
+    p.w1Negative = modulus(p.j1, p.e1.negative);
+    p.w2Positive = modulus(j2, p.e2.positive);
+    p.w2Negative = modulus(j2, p.e2.negative);
+    p.w1 = modulus(p.j1, p.e1.largest());
+    p.w2 = modulus(j2, p.e2.largest());
+
+    p.overlaps = findOverlaps(outlines, p.area);
+    return p;
+}
+
+namespace {
+
+constexpr const char *kCm = "cm";
+constexpr const char *kCm3 = "cm³";
+constexpr const char *kCm4 = "cm⁴";
+
+const std::array<PropertyRow, kPropertyRows> kRows = {{
+    {"polarMoment", "Mto. Polar Jp:", kCm4},
+    {"gyrationX", "Radio de Giro ix:", kCm},
+    {"gyrationY", "Radio de Giro iy:", kCm},
+    {"gyration1", "Radio de Giro i1:", kCm},
+    {"gyration2", "Radio de Giro i2:", kCm},
+    {"fibre1", "Fibra Extrema e1:", kCm},
+    {"fibre2", "Fibra Extrema e2:", kCm},
+    {"modulus1", "Mód. Resistente W1:", kCm3},
+    {"modulus2", "Mód. Resistente W2:", kCm3},
+    {"fibreTop", "Fibra Sup. e sup:", kCm},
+    {"fibreBottom", "Fibra Inf. e inf:", kCm},
+    {"fibreLeft", "Fibra Izq. e izq:", kCm},
+    {"fibreRight", "Fibra Der. e der:", kCm},
+    {"modulusXTop", "Mód. Resist. Wx sup:", kCm3},
+    {"modulusXBottom", "Mód. Resist. Wx inf:", kCm3},
+    {"modulusYLeft", "Mód. Resist. Wy izq:", kCm3},
+    {"modulusYRight", "Mód. Resist. Wy der:", kCm3},
+}};
+
+std::vector<double> sides(double a, double b)
+{
+    // The stored own moments are floats: sides equal up to their rounding are one value.
+    if (std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)))
+        return {std::max(a, b)};
+    return {a, b};
+}
+
+} // namespace
+
+const std::array<PropertyRow, kPropertyRows> &propertyRows()
+{
+    return kRows;
+}
+
+std::vector<double> propertyValues(const StrengthProperties &p, int row)
+{
+    switch (row) {
+    case 0:
+        return {p.jp};
+    case 1:
+        return {p.ix};
+    case 2:
+        return {p.iy};
+    case 3:
+        return {p.i1};
+    case 4:
+        return {p.i2};
+    case 5:
+        return sides(p.e1.positive, p.e1.negative);
+    case 6:
+        return sides(p.e2.positive, p.e2.negative);
+    case 7:
+        return sides(p.w1Positive, p.w1Negative);
+    case 8:
+        return sides(p.w2Positive, p.w2Negative);
+    case 9:
+        return {p.eSup};
+    case 10:
+        return {p.eInf};
+    case 11:
+        return {p.eIzq};
+    case 12:
+        return {p.eDer};
+    case 13:
+        return {p.wxSup};
+    case 14:
+        return {p.wxInf};
+    case 15:
+        return {p.wyIzq};
+    case 16:
+        return {p.wyDer};
+    default:
+        return {};
+    }
+}
+
+std::string propertyText(const StrengthProperties &p, int row)
+{
+    std::string text;
+    for (double v : propertyValues(p, row)) {
+        if (!text.empty())
+            text += " / ";
+        text += formatPattern(v, Pattern::P5_2);
+    }
+    return text;
+}
+
+} // namespace sorvelia::core

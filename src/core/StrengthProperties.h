@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SectionList.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a student needs beyond the moments of inertia: the polar moment, the radii of gyration,
+// the extreme fibres and the section moduli, and the places where the components overlap. All
+// in double, from the entries and the real outlines of the components.
+namespace sorvelia::core {
+
+// A rectangle with its sides parallel to the axes, cm: x0 < x1, y0 < y1.
+struct OutlineRect
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct OutlineCircle
+{
+    double cx = 0, cy = 0, r = 0;
+};
+
+// The material (or, for a hole, the air) of one component as pieces that do not overlap each
+// other, so that the common area of two components is the sum over their pieces.
+struct ComponentOutline
+{
+    int component = 0; // its number in the component table
+    bool hole = false;
+    std::vector<OutlineRect> rects;
+    std::vector<OutlineCircle> circles;
+};
+
+// Exact common areas, cm².
+double commonArea(const OutlineRect &a, const OutlineRect &b);
+double commonArea(const OutlineRect &a, const OutlineCircle &c);
+double commonArea(const OutlineCircle &a, const OutlineCircle &b);
+double commonArea(const ComponentOutline &a, const ComponentOutline &b);
+double outlineArea(const ComponentOutline &outline);
+
+enum class OverlapKind {
+    Components, // two solid components share material: it is counted twice
+    HoleOutside, // a hole removes air as well as material
+};
+
+struct Overlap
+{
+    OverlapKind kind = OverlapKind::Components;
+    int first = 0; // the first component, or the hole
+    int second = 0; // the second component; 0 for a hole
+    double area = 0.0; // the common area, or the hole's area outside the material
+};
+
+// Shares smaller than this part of the section's area are edges that touch, not overlaps.
+inline constexpr double kOverlapTolerance = 1e-4;
+
+// Every overlap of the outlines, in the order of their first component.
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
+                                  double sectionArea);
+
+// The one warning a calculation shows for them, the first finding and how many more; empty when
+// there is none. Its two beginnings:
+inline constexpr const char *kOverlapMessageStart = "Atención: los componentes ";
+inline constexpr const char *kHoleOutsideMessageStart = "Atención: el hueco ";
+std::string overlapMessage(const std::vector<Overlap> &overlaps);
+
+// The largest distances of the material on the two sides of an axis, cm.
+struct FibrePair
+{
+    double positive = 0.0; // on the side the axis's normal points to
+    double negative = 0.0;
+    double largest() const { return positive > negative ? positive : negative; }
+};
+
+struct StrengthProperties
+{
+    double area = 0.0, xg = 0.0, yg = 0.0;
+    double jx = 0.0, jy = 0.0, jxy = 0.0; // centroidal, cm⁴
+    double j1 = 0.0, j2 = 0.0;
+    double direction1 = 0.0; // radians from Xg to axis 1, counter-clockwise
+    double jp = 0.0; // polar moment
+    double ix = 0.0, iy = 0.0, i1 = 0.0, i2 = 0.0; // radii of gyration, cm
+    double eSup = 0.0, eInf = 0.0, eIzq = 0.0, eDer = 0.0; // extreme fibres, cm
+    double wxSup = 0.0, wxInf = 0.0, wyIzq = 0.0, wyDer = 0.0; // section moduli, cm³
+    // From axis 1 (positive: towards axis 2's direction) and from axis 2 (positive: along axis 1).
+    FibrePair e1, e2;
+    double w1Positive = 0.0, w1Negative = 0.0, w2Positive = 0.0, w2Negative = 0.0;
+    // The governing moduli, from the largest distance.
+    double w1 = 0.0, w2 = 0.0;
+    std::vector<Overlap> overlaps;
+};
+
+// The properties of the entries 1 ... componentCount with their outlines; nothing for a section
+// the calculation refuses (no components, an area that is not positive) or without material.
+std::optional<StrengthProperties> strengthProperties(const SectionList &list,
+                                                     const std::vector<ComponentOutline> &outlines);
+
+// The properties as the window, the data sheet and the report list them, one row each.
+struct PropertyRow
+{
+    const char *name; // what the row holds, for the controls that show it
+    const char *caption;
+    const char *unit;
+};
+inline constexpr int kPropertyRows = 17;
+const std::array<PropertyRow, kPropertyRows> &propertyRows();
+
+// The values of a row: one, or the two sides of an axis when they differ beyond rounding.
+std::vector<double> propertyValues(const StrengthProperties &p, int row);
+
+// A row's values in the results panel's pattern, the two sides apart by " / ".
+std::string propertyText(const StrengthProperties &p, int row);
+
+} // namespace sorvelia::core

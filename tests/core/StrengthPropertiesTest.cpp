@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/StrengthProperties.h"
+
+#include "SectionTestSupport.h"
+#include "core/PrincipalAxes.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace sorvelia::core {
+namespace {
+
+ComponentOutline rectOutline(int number, double x0, double y0, double x1, double y1,
+                             bool hole = false)
+{
+    ComponentOutline o;
+    o.component = number;
+    o.hole = hole;
+    o.rects.push_back({x0, y0, x1, y1});
+    return o;
+}
+
+ComponentOutline circleOutline(int number, double cx, double cy, double r, bool hole = false)
+{
+    ComponentOutline o;
+    o.component = number;
+    o.hole = hole;
+    o.circles.push_back({cx, cy, r});
+    return o;
+}
+
+struct CommonAreaCase
+{
+    const char *name;
+    ComponentOutline a;
+    ComponentOutline b;
+    double area;
+};
+
+class CommonArea : public ::testing::TestWithParam<CommonAreaCase>
+{ };
+
+TEST_P(CommonArea, IsExact)
+{
+    const CommonAreaCase &c = GetParam();
+    EXPECT_NEAR(commonArea(c.a, c.b), c.area, 1e-12);
+    EXPECT_NEAR(commonArea(c.b, c.a), c.area, 1e-12) << "either way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, CommonArea,
+    ::testing::Values(
+        CommonAreaCase {"RectsCrossing", rectOutline(1, 0, 0, 4, 2), rectOutline(2, 3, 1, 7, 5),
+                        1.0},
+        CommonAreaCase {"RectsSharingAnEdge", rectOutline(1, 0, 0, 4, 2),
+                        rectOutline(2, 4, 0, 8, 2), 0.0},
+        CommonAreaCase {"RectInsideRect", rectOutline(1, 0, 0, 4, 4), rectOutline(2, 1, 1, 2, 3),
+                        2.0},
+        // A unit circle on the corner of a big square: a quarter of it.
+        CommonAreaCase {"QuarterDisc", circleOutline(1, 0, 0, 1), rectOutline(2, 0, 0, 2, 2),
+                        kPi / 4},
+        // The strip |x| <= 1/2 of the unit disc: [x sqrt(1 - x²) + asin x] from -1/2 to 1/2.
+        CommonAreaCase {"DiscStrip", circleOutline(1, 0, 0, 1), rectOutline(2, -0.5, -2, 0.5, 2),
+                        std::sqrt(0.75) + 2 * std::asin(0.5)},
+        // The band 0.5 <= y <= 2 cuts the segment above the chord at 1/2: π/3 - sqrt(3)/4.
+        CommonAreaCase {"DiscSegment", circleOutline(1, 3, 3, 1), rectOutline(2, 1, 3.5, 5, 5),
+                        kPi / 3 - std::sqrt(3.0) / 4},
+        CommonAreaCase {"DiscInsideRect", circleOutline(1, 2, 2, 1), rectOutline(2, 0, 0, 4, 4),
+                        kPi},
+        CommonAreaCase {"DiscTouchingRect", circleOutline(1, 2, 2, 1), rectOutline(2, 3, 0, 5, 4),
+                        0.0},
+        // Two unit circles a radius apart: the lens is 2π/3 - sqrt(3)/2.
+        CommonAreaCase {"Lens", circleOutline(1, 0, 0, 1), circleOutline(2, 1, 0, 1),
+                        2 * kPi / 3 - std::sqrt(3.0) / 2},
+        CommonAreaCase {"DiscInsideDisc", circleOutline(1, 0, 0, 3), circleOutline(2, 1, 0, 1),
+                        kPi},
+        CommonAreaCase {"DiscsTouching", circleOutline(1, 0, 0, 1), circleOutline(2, 2, 0, 1),
+                        0.0}),
+    [](const ::testing::TestParamInfo<CommonAreaCase> &info) { return info.param.name; });
+
+TEST(Overlaps, TwoSolidsSharingMaterialAreFoundWithTheirCommonArea)
+{
+    const std::vector<ComponentOutline> outlines
+        = {rectOutline(1, 20, 20, 24, 22), rectOutline(2, 1, 1, 5, 3),
+           rectOutline(3, 3.75, 2, 7.75, 4)};
+    const std::vector<Overlap> found = findOverlaps(outlines, 24.0);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, OverlapKind::Components);
+    EXPECT_EQ(found[0].first, 2);
+    EXPECT_EQ(found[0].second, 3);
+    EXPECT_DOUBLE_EQ(found[0].area, 1.25);
+    EXPECT_EQ(overlapMessage(found),
+              "Atención: los componentes 2 y 3 se superponen (1.25 cm² en "
+              "común); el área común se cuenta dos veces.");
+}
+
+TEST(Overlaps, AHoleReachingOutOfTheMaterialIsFound)
+{
+    // Half of the circular hole lies beyond the plate's right edge.
+    const std::vector<ComponentOutline> outlines
+        = {rectOutline(1, 1, 1, 5, 3), circleOutline(2, 5, 2, 0.5, true)};
+    const std::vector<Overlap> found = findOverlaps(outlines, 8.0 - kPi / 4);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, OverlapKind::HoleOutside);
+    EXPECT_EQ(found[0].first, 2);
+    EXPECT_NEAR(found[0].area, kPi / 8, 1e-12);
+    EXPECT_EQ(overlapMessage(found),
+              "Atención: el hueco 2 no está totalmente dentro del material.");
+}
+
+TEST(Overlaps, AHoleAcrossTwoPlatesThatMeetIsInsideTheMaterial)
+{
+    const std::vector<ComponentOutline> outlines
+        = {rectOutline(1, 0, 0, 4, 2), rectOutline(2, 4, 0, 8, 2),
+           rectOutline(3, 3, 0.5, 5, 1.5, true)};
+    EXPECT_TRUE(findOverlaps(outlines, 14.0).empty());
+}
+
+TEST(Overlaps, ShareBelowTheToleranceIsTouchingNotOverlapping)
+{
+    // A share of 0.0009 cm² of a 10 cm² section is below 0.01 %: the student placed the
+    // plates edge to edge and the typed decimals met a hair apart.
+    const std::vector<ComponentOutline> touching
+        = {rectOutline(1, 0, 0, 5, 1), rectOutline(2, 4.999, 0.1, 9.999, 1.0)};
+    EXPECT_TRUE(findOverlaps(touching, 9.5).empty());
+    const std::vector<ComponentOutline> overlapping
+        = {rectOutline(1, 0, 0, 5, 1), rectOutline(2, 4.99, 0, 9.99, 1.0)};
+    EXPECT_EQ(findOverlaps(overlapping, 10.0).size(), 1u);
+}
+
+TEST(Overlaps, TheFirstFindingIsToldAndTheOthersCounted)
+{
+    const std::vector<ComponentOutline> outlines
+        = {rectOutline(1, 0, 0, 4, 4), rectOutline(2, 3, 3, 6, 6), rectOutline(3, 2, 2, 3.5, 3.5),
+           circleOutline(4, 10, 10, 1, true)};
+    const std::vector<Overlap> found = findOverlaps(outlines, 30.0);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].first, 1);
+    EXPECT_EQ(found[0].second, 2);
+    EXPECT_EQ(overlapMessage(found),
+              "Atención: los componentes 1 y 2 se superponen (1. cm² en "
+              "común); el área común se cuenta dos veces, y 3 más.");
+}
+
+TEST(Overlaps, NoneGivesNoMessage)
+{
+    EXPECT_EQ(overlapMessage({}), "");
+}
+
+TEST(StrengthProperties, NothingForASectionTheCalculationRefuses)
+{
+    SectionList empty;
+    EXPECT_FALSE(strengthProperties(empty, {}).has_value());
+}
+
+} // namespace
+} // namespace sorvelia::core
