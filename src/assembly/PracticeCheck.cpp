@@ -201,7 +201,7 @@ std::size_t characters(const std::string &utf8)
 }
 
 // Right-aligned in a column of `width` characters.
-std::string cell(const std::string &text, std::size_t width = 10)
+std::string cell(const std::string &text, std::size_t width = 11)
 {
     const std::size_t n = characters(text);
     return (n < width ? std::string(width - n, ' ') : std::string(" ")) + text;

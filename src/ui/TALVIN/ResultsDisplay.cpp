@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -69,6 +70,9 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     QLineEdit *box = parts_.componentTable->newProductBox();
     box->installEventFilter(this);
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
+    if (parts_.practice)
+        connect(parts_.practice, &PracticePanel::showResultsRequested, this,
+                &ResultsDisplay::calculateAndShow);
 }
 
 void ResultsDisplay::drawReferenceAxes()
@@ -128,6 +132,23 @@ void ResultsDisplay::showChangedSection()
 
 void ResultsDisplay::calculate()
 {
+    runCalculation(practiceMode_ && parts_.practice);
+}
+
+void ResultsDisplay::calculateAndShow()
+{
+    runCalculation(false);
+}
+
+void ResultsDisplay::setPracticeMode(bool on)
+{
+    practiceMode_ = on;
+    if (!on && parts_.practice)
+        parts_.practice->close();
+}
+
+void ResultsDisplay::runCalculation(bool forPractice)
+{
     WorkTable *table = parts_.workTable;
     table->line(6)->setColour(Palette::colour(9));
     table->centroidLabel()->hide();
@@ -142,6 +163,14 @@ void ResultsDisplay::calculate()
         panel->hide();
     parts_.menu->chosenFrame()->hide();
     parts_.menu->hoverFrame()->hide();
+    if (forPractice) {
+        // Nothing of the answer shows: no results panel, no marker, no principal axes.
+        hideResults();
+        parts_.practice->open();
+        return;
+    }
+    if (parts_.practice)
+        parts_.practice->close();
 
     ws_.results = out.results;
     ws_.hasResults = true;
@@ -251,6 +280,10 @@ void ResultsDisplay::newSection()
     table->line(6)->hide();
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
+    if (parts_.practice) {
+        parts_.practice->close();
+        parts_.practice->forgetAnswers();
+    }
     menu->bar()->hide();
     for (QWidget *panel : parts_.placements->inputPanels())
         panel->hide();

@@ -11,6 +11,7 @@ namespace sorvelia::ui {
 
 class ComponentTablePanel;
 class PlacementPanels;
+class PracticePanel;
 class ResultsPanel;
 class ScalePanel;
 class SectionMenu;
@@ -35,6 +36,7 @@ public:
         ToolPanel *tools;
         PlacementPanels *placements;
         ScalePanel *scale;
+        PracticePanel *practice = nullptr;
     };
     ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
                    const Parts &parts, QObject *parent);
@@ -56,7 +58,13 @@ public:
     // the results of the section as it was are no longer shown.
     void showChangedSection();
 
+    // The calculator button: in practice mode the section is calculated and checked as always,
+    // but the practice panel opens in place of the results.
     void calculate();
+    // The results as in normal mode, whatever the mode: "Mostrar resultados".
+    void calculateAndShow();
+    void setPracticeMode(bool on);
+    bool practiceMode() const { return practiceMode_; }
     void newSection();
     void toggleGraduation();
 
@@ -64,6 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void runCalculation(bool forPractice);
     void showResults();
     void hideResults();
     void tableClicked(int row, int col);
@@ -75,6 +84,7 @@ private:
     Parts parts_;
     CanvasSurface surface_;
     int editedRow_ = 0;
+    bool practiceMode_ = false;
 };
 
 } // namespace sorvelia::ui
