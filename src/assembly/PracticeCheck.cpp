@@ -201,7 +201,7 @@ std::size_t characters(const std::string &utf8)
 }
 
 // Right-aligned in a column of `width` characters.
-std::string cell(const std::string &text, std::size_t width = 11)
+std::string cell(const std::string &text, std::size_t width = 10)
 {
     const std::size_t n = characters(text);
     return (n < width ? std::string(width - n, ' ') : std::string(" ")) + text;
@@ -299,16 +299,16 @@ std::vector<std::string> workedSteps(const core::SectionList &list, const core::
     }
     if (blocks & StepMoments) {
         lines.push_back("Steiner: dx = x − xG, dy = y − yG (cm⁴):");
-        lines.push_back(cell("N", 3) + cell("dy") + cell("Jx propio") + cell("A·dy²") + cell("dx")
-                        + cell("Jy propio") + cell("A·dx²"));
+        lines.push_back(cell("N", 3) + cell("dy") + cell("Jx propio", 11) + cell("A·dy²")
+                        + cell("dx") + cell("Jy propio", 11) + cell("A·dx²"));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row &w = rows[i];
-            lines.push_back(rowLabel(i) + cell(number(w.dy)) + cell(number(w.ownJx))
-                            + cell(number(w.steinerX)) + cell(number(w.dx)) + cell(number(w.ownJy))
-                            + cell(number(w.steinerY)));
+            lines.push_back(rowLabel(i) + cell(number(w.dy)) + cell(number(w.ownJx), 11)
+                            + cell(number(w.steinerX)) + cell(number(w.dx))
+                            + cell(number(w.ownJy), 11) + cell(number(w.steinerY)));
         }
-        lines.push_back(sigma + cell("") + cell(number(sum.ownJx)) + cell(number(sum.steinerX))
-                        + cell("") + cell(number(sum.ownJy)) + cell(number(sum.steinerY)));
+        lines.push_back(sigma + cell("") + cell(number(sum.ownJx), 11) + cell(number(sum.steinerX))
+                        + cell("") + cell(number(sum.ownJy), 11) + cell(number(sum.steinerY)));
         lines.push_back("Jxg = Σ(Jx propio + A·dy²) = " + number(sum.ownJx) + " + "
                         + operand(sum.steinerX) + " = " + number(r.inertiaXg) + " cm⁴");
         lines.push_back("Jyg = Σ(Jy propio + A·dx²) = " + number(sum.ownJy) + " + "
