@@ -14,6 +14,13 @@ double momentAt(double jx, double jy, double jxy, double theta)
     return jx * c * c + jy * s * s - jxy * std::sin(2.0 * theta);
 }
 
+bool momentsNearlyEqual(double jx, double jy)
+{
+    // The 45 degree rule applies only when the two moments are equal up to rounding: a fixed
+    // tolerance in cm4 would wrongly give 45 degrees to every small section.
+    return !(std::fabs(jy - jx) > 1e-6 * (std::fabs(jx) + std::fabs(jy)));
+}
+
 PrincipalAxes principalAxes(float jxF, float jyF, float jxyF)
 {
     const double jx = jxF;
@@ -21,11 +28,8 @@ PrincipalAxes principalAxes(float jxF, float jyF, float jxyF)
     const double jxy = jxyF;
     PrincipalAxes p;
 
-    // The 45 degree rule applies only when the two moments are equal up to rounding: a fixed
-    // tolerance in cm4 would wrongly give 45 degrees to every small section.
-    const double tolerance = 1e-6 * (std::fabs(jx) + std::fabs(jy));
     double twoAlpha = 0.0;
-    if (std::fabs(jy - jx) > tolerance)
+    if (!momentsNearlyEqual(jx, jy))
         twoAlpha = std::atan(2.0 * jxy / (jy - jx));
     else if (jxy != 0.0)
         twoAlpha = 1.5708;

@@ -34,6 +34,10 @@ struct PrincipalAxes
 // Moment of inertia about an axis turned by theta (radians, counter-clockwise) from Xg.
 double momentAt(double jx, double jy, double jxy, double theta);
 
+// Whether Jx and Jy are equal up to rounding, so that the principal step takes 2 alpha as 90
+// degrees (or 0 without a product) instead of the arctangent.
+bool momentsNearlyEqual(double jx, double jy);
+
 // Principal moments and directions from the centroidal Jx, Jy and Jxy.
 PrincipalAxes principalAxes(float jx, float jy, float jxy);
 

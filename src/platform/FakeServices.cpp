@@ -176,7 +176,8 @@ Services FakeServices::services()
             .clock = &clock,
             .launcher = &launcher,
             .printer = &printer,
-            .fileChooser = &fileChooser};
+            .fileChooser = &fileChooser,
+            .settings = &settings};
 }
 
 } // namespace sorvelia::platform

@@ -187,6 +187,7 @@ public:
     FakeLauncher launcher;
     FakePrinter printer;
     FakeFileChooser fileChooser;
+    MemorySettings settings;
 };
 
 } // namespace sorvelia::platform

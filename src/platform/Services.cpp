@@ -10,7 +10,8 @@ Services QtServices::services()
             .clock = &clock_,
             .launcher = &launcher_,
             .printer = &printer_,
-            .fileChooser = &fileChooser_};
+            .fileChooser = &fileChooser_,
+            .settings = &settings_};
 }
 
 } // namespace sorvelia::platform

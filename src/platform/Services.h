@@ -7,6 +7,7 @@
 #include "platform/Launcher.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "platform/Settings.h"
 
 namespace sorvelia::platform {
 
@@ -20,6 +21,7 @@ struct Services
     Launcher *launcher = nullptr;
     Printer *printer = nullptr;
     FileChooser *fileChooser = nullptr;
+    Settings *settings = nullptr;
 };
 
 // The real services, for the program itself; lives as long as the windows that use it.
@@ -35,6 +37,7 @@ private:
     ProcessLauncher launcher_;
     QtPrinter printer_ {&messages_};
     DialogFileChooser fileChooser_;
+    QtSettings settings_;
 };
 
 } // namespace sorvelia::platform

@@ -69,6 +69,36 @@ bool saveFirstSection(const platform::Services &services, const QDir &out)
     return save(main, out, QStringLiteral("main-section.png"));
 }
 
+// The same section in practice mode: some answers checked, one of each mark, and the worked
+// steps of the red ones.
+bool savePractice(const platform::Services &services, const QDir &out)
+{
+    ui::MainWindow main(services);
+    main.enter();
+    click(main, "practiceModeButton");
+    fill(main, {{"Text1", "30"}, {"Text2", "30"}});
+    click(main, "Command3D2");
+    click(main, "Command3D1(2)");
+    fill(main, {{"Text13", "200"}, {"Text14", "10"}, {"Text12", "5"}});
+    click(main, "Command3D5");
+    click(main, "Command3D1(10)");
+    fill(main, {{"Text16", "200"}, {"Text17", "4.5"}, {"Text15", "18.35"}});
+    click(main, "Command3D6");
+    click(main, "Command3D14");
+    const QList<std::pair<const char *, const char *>> answers = {{"practiceAnswer(Area)", "65,6"},
+                                                                  {"practiceAnswer(XG)", "145"},
+                                                                  {"practiceAnswer(YG)", "19,34"},
+                                                                  {"practiceAnswer(Jxg)", "2335"},
+                                                                  {"practiceAnswer(Jxgyg)", "0"}};
+    for (const auto &[name, text] : answers)
+        if (auto *box = main.findChild<QLineEdit *>(QString::fromLatin1(name)))
+            box->setText(QString::fromUtf8(text));
+    click(main, "practiceStepsButton");
+    const bool ok = save(main, out, QStringLiteral("main-practice.png"));
+    click(main, "practiceModeButton");
+    return ok;
+}
+
 // The Conclusions window with both name boxes out and the hints of where they save.
 bool saveConclusionNames(ui::MainWindow &main, const QDir &out)
 {
@@ -116,6 +146,7 @@ int main(int argc, char *argv[])
     main.sectionMenu()->setPosition(ui::SectionMenu::kPage3);
     ok &= save(main, out, QStringLiteral("main-menu-page3.png"));
     ok &= saveFirstSection(fakes.services(), out);
+    ok &= savePractice(fakes.services(), out);
     ok &= saveConclusionNames(main, out);
     for (const QString &text : fakes.messages.texts())
         QTextStream(stdout) << "message: " << text << '\n';

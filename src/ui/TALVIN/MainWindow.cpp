@@ -26,6 +26,7 @@
 #include "ui/TALVIN/MeasuringPanel.h"
 #include "ui/TALVIN/MeasuringTools.h"
 #include "ui/TALVIN/PlacementPanels.h"
+#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/PrintActions.h"
 #include "ui/TALVIN/ProfilePlacements.h"
 #include "ui/TALVIN/PropertiesPanel.h"
@@ -80,10 +81,13 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
     auto *properties = new PropertiesPanel(this, resultsPanel_);
-    resultsDisplay_ = new ResultsDisplay(workspace_, services_,
-                                         {workTable_, resultsPanel_, componentTable_, sectionMenu_,
-                                          toolPanel_, placementPanels_, scalePanel_, properties},
-                                         this);
+    practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
+    resultsDisplay_
+        = new ResultsDisplay(workspace_, services_,
+                             {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
+                              placementPanels_, scalePanel_, properties, practicePanel_},
+                             this);
+    setUpPracticeMode();
     locationControl_
         = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);
     kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
@@ -199,6 +203,21 @@ void MainWindow::runSetUp()
     resultsDisplay_->drawReferenceAxes();
     resultsDisplay_->prepareComponentTable();
     catalogue_->prepareGrid();
+}
+
+void MainWindow::setUpPracticeMode()
+{
+    platform::TwoStateButton3D *button = sectionMenu_->practiceModeButton();
+    platform::Settings *settings = services_.settings;
+    const bool on
+        = settings && settings->value(QString::fromLatin1(kPracticeModeKey), false).toBool();
+    button->setChecked(on);
+    resultsDisplay_->setPracticeMode(on);
+    connect(button, &QAbstractButton::toggled, this, [this, settings](bool checked) {
+        resultsDisplay_->setPracticeMode(checked);
+        if (settings)
+            settings->setValue(QString::fromLatin1(kPracticeModeKey), checked);
+    });
 }
 
 void MainWindow::openSectionFile(const QString &path)

@@ -28,6 +28,7 @@ class ResultsDisplay;
 class MeasuringPanel;
 class MeasuringTools;
 class PlacementPanels;
+class PracticePanel;
 class ResultsPanel;
 class ScalePanel;
 class SectionFiles;
@@ -36,6 +37,8 @@ class ToolPanel;
 class WorkTable;
 
 inline constexpr const char *kEmptyTableMessage = "No Hay Secciones Ingresadas!";
+// Where the state of the practice-mode button is remembered between runs.
+inline constexpr const char *kPracticeModeKey = "practiceMode";
 inline constexpr const char *kLeaveQuestion
     = "¿Desea salir del programa? Se perderá lo que no haya guardado.";
 
@@ -80,6 +83,7 @@ public:
     ResultsDisplay *resultsDisplay() const { return resultsDisplay_; }
     LocationControl *locationControl() const { return locationControl_; }
     SectionFiles *sectionFiles() const { return sectionFiles_; }
+    PracticePanel *practicePanel() const { return practicePanel_; }
 
 signals:
     // The program is to end now.
@@ -95,6 +99,7 @@ protected:
 
 private:
     void loadTables();
+    void setUpPracticeMode();
     void acceptWorkTableSize();
     void showComponentTable();
     void showConclusions();
@@ -130,6 +135,7 @@ private:
     FigurePlacements *figurePlacements_ = nullptr;
     ProfilePlacements *profilePlacements_ = nullptr;
     SectionFiles *sectionFiles_ = nullptr;
+    PracticePanel *practicePanel_ = nullptr;
     QTimer *timer1_ = nullptr;
     std::unique_ptr<ConclusionsWindow> conclusions_;
     QPointer<QWindow> previousFocus_;

@@ -20,6 +20,7 @@
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/PropertiesPanel.h"
+#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -73,6 +74,9 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
     connect(parts_.properties, &PropertiesPanel::openRequested, this,
             &ResultsDisplay::showProperties);
+    if (parts_.practice)
+        connect(parts_.practice, &PracticePanel::showResultsRequested, this,
+                &ResultsDisplay::calculateAndShow);
 }
 
 void ResultsDisplay::drawReferenceAxes()
@@ -132,6 +136,23 @@ void ResultsDisplay::showChangedSection()
 
 void ResultsDisplay::calculate()
 {
+    runCalculation(practiceMode_ && parts_.practice);
+}
+
+void ResultsDisplay::calculateAndShow()
+{
+    runCalculation(false);
+}
+
+void ResultsDisplay::setPracticeMode(bool on)
+{
+    practiceMode_ = on;
+    if (!on && parts_.practice)
+        parts_.practice->close();
+}
+
+void ResultsDisplay::runCalculation(bool forPractice)
+{
     WorkTable *table = parts_.workTable;
     table->line(6)->setColour(Palette::colour(9));
     table->centroidLabel()->hide();
@@ -146,6 +167,14 @@ void ResultsDisplay::calculate()
         panel->hide();
     parts_.menu->chosenFrame()->hide();
     parts_.menu->hoverFrame()->hide();
+    if (forPractice) {
+        // Nothing of the answer shows: no results panel, no marker, no principal axes.
+        hideResults();
+        parts_.practice->open();
+        return;
+    }
+    if (parts_.practice)
+        parts_.practice->close();
 
     ws_.results = out.results;
     ws_.hasResults = true;
@@ -267,6 +296,10 @@ void ResultsDisplay::newSection()
     table->line(6)->hide();
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
+    if (parts_.practice) {
+        parts_.practice->close();
+        parts_.practice->forgetAnswers();
+    }
     menu->bar()->hide();
     for (QWidget *panel : parts_.placements->inputPanels())
         panel->hide();

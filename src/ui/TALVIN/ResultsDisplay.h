@@ -12,6 +12,7 @@ namespace sorvelia::ui {
 class ComponentTablePanel;
 class PlacementPanels;
 class PropertiesPanel;
+class PracticePanel;
 class ResultsPanel;
 class ScalePanel;
 class SectionMenu;
@@ -37,6 +38,7 @@ public:
         PlacementPanels *placements;
         ScalePanel *scale;
         PropertiesPanel *properties;
+        PracticePanel *practice = nullptr;
     };
     ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
                    const Parts &parts, QObject *parent);
@@ -58,7 +60,13 @@ public:
     // the results of the section as it was are no longer shown.
     void showChangedSection();
 
+    // The calculator button: in practice mode the section is calculated and checked as always,
+    // but the practice panel opens in place of the results.
     void calculate();
+    // The results as in normal mode, whatever the mode: "Mostrar resultados".
+    void calculateAndShow();
+    void setPracticeMode(bool on);
+    bool practiceMode() const { return practiceMode_; }
     void newSection();
     void toggleGraduation();
 
@@ -66,6 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void runCalculation(bool forPractice);
     void showResults();
     void showProperties();
     void hideResults();
@@ -78,6 +87,7 @@ private:
     Parts parts_;
     CanvasSurface surface_;
     int editedRow_ = 0;
+    bool practiceMode_ = false;
 };
 
 } // namespace sorvelia::ui

@@ -148,6 +148,14 @@ SectionMenu::SectionMenu(QWidget *form)
     undoButton_
         = picture(QStringLiteral("undoButton"), QIcon(QStringLiteral(":/icons/undo.svg")), 27600,
                   240, QStringLiteral("Deshacer: quitar el último componente (Ctrl+Z)"));
+    practiceMode_ = new platform::TwoStateButton3D(frame3D1_);
+    practiceMode_->setObjectName(QStringLiteral("practiceModeButton"));
+    practiceMode_->setPictures(QIcon(QStringLiteral(":/icons/practice_off.svg")),
+                               QIcon(QStringLiteral(":/icons/practice_on.svg")));
+    practiceMode_->setIconSize(QSize(32, 32));
+    describeButton(practiceMode_,
+                   QStringLiteral("Modo práctica: comprobar sus propios resultados"));
+    placeTwips(practiceMode_, 28320, 240, 615, 615);
     command3D13_ = picture(QStringLiteral("Command3D13"), door_, 32460, 240,
                            QStringLiteral("Salir del programa"));
     command3D13_->installEventFilter(this);

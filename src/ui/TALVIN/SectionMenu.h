@@ -60,6 +60,7 @@ public:
     platform::PictureButton3D *doorButton() const { return command3D13_; }
     platform::PictureButton3D *saveSectionButton() const { return saveSection_; }
     platform::PictureButton3D *openSectionButton() const { return openSection_; }
+    platform::TwoStateButton3D *practiceModeButton() const { return practiceMode_; }
     QLabel *dateLabel() const { return label5_; }
     QLabel *clockLabel() const { return label6_; }
     platform::ShapeWidget *hoverFrame() const { return shape1_; }
@@ -102,6 +103,7 @@ private:
     platform::PictureButton3D *command3D13_ = nullptr;
     platform::PictureButton3D *saveSection_ = nullptr;
     platform::PictureButton3D *openSection_ = nullptr;
+    platform::TwoStateButton3D *practiceMode_ = nullptr;
     QLabel *label5_ = nullptr;
     QLabel *label6_ = nullptr;
     platform::ShapeWidget *shape1_ = nullptr;

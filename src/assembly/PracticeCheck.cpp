@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assembly/PracticeCheck.h"
+
+#include "core/Numbers.h"
+#include "core/PrincipalAxes.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sorvelia::assembly {
+
+namespace {
+
+constexpr double kNotApplicable = std::numeric_limits<double>::quiet_NaN();
+// An angle agrees within half a degree.
+constexpr double kAngleTolerance = 0.5;
+
+// How much larger a value typed in millimetres is than the same value in centimetres.
+double millimetreFactor(QuantityKind kind)
+{
+    switch (kind) {
+    case QuantityKind::Length:
+        return 10.0;
+    case QuantityKind::Area:
+        return 100.0;
+    case QuantityKind::Moment:
+        return 1e4;
+    case QuantityKind::Angle:
+        break;
+    }
+    return kNotApplicable;
+}
+
+// A principal direction is an axis: an angle and the same angle plus 180 degrees name one axis.
+double axisDifference(double a, double b)
+{
+    return std::fabs(std::remainder(a - b, 180.0));
+}
+
+bool agrees(const PracticeQuantity &q, double typed, double value)
+{
+    if (!std::isfinite(typed) || !std::isfinite(value))
+        return false;
+    if (q.kind == QuantityKind::Angle)
+        return axisDifference(typed, value) <= kAngleTolerance;
+    return std::fabs(typed - value) <= tolerance(q, value);
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+const std::vector<PracticeQuantity> &practiceQuantities()
+{
+    using K = QuantityKind;
+    using V = SectionValues;
+    static const std::vector<PracticeQuantity> table = {
+        {"Area", "Area", K::Area, 2, &V::area, StepTable},
+        {"XG", "X G", K::Length, 2, &V::centroidX, StepTable | StepCentroid},
+        {"YG", "Y G", K::Length, 2, &V::centroidY, StepTable | StepCentroid},
+        {"Jxg", "Jxg", K::Moment, 2, &V::inertiaXg, StepTable | StepCentroid | StepMoments},
+        {"Jyg", "Jyg", K::Moment, 2, &V::inertiaYg, StepTable | StepCentroid | StepMoments},
+        {"Jxgyg", "Jxgyg", K::Moment, 2, &V::productXgYg, StepTable | StepCentroid | StepProduct},
+        {"Jmax", "Jmáx", K::Moment, 2, &V::inertiaMax, StepPrincipal},
+        {"Jmin", "Jmín", K::Moment, 2, &V::inertiaMin, StepPrincipal},
+        {"Alfa1", "@1", K::Angle, 2, &V::direction1, StepDirection},
+    };
+    return table;
+}
+
+const char *hintText(Hint hint)
+{
+    switch (hint) {
+    case Hint::Sign:
+        return kHintSign;
+    case Hint::OtherDirection:
+        return kHintOtherDirection;
+    case Hint::Units:
+        return kHintUnits;
+    case Hint::Steiner:
+        return kHintSteiner;
+    case Hint::HoleAdded:
+        return kHintHoleAdded;
+    case Hint::None:
+        break;
+    }
+    return "";
+}
+
+SectionValues sectionValues(const core::SectionList &list, const core::SectionResults &r)
+{
+    SectionValues v;
+    v.area = core::narrowToFloat(list.totals().area);
+    v.centroidX = r.centroidX;
+    v.centroidY = r.centroidY;
+    v.inertiaXg = r.inertiaXg;
+    v.inertiaYg = r.inertiaYg;
+    v.productXgYg = r.productXgYg;
+    v.inertiaMax = r.principal.inertiaMax;
+    v.inertiaMin = r.principal.inertiaMin;
+    v.direction1 = r.principal.direction1Deg;
+    return v;
+}
+
+PracticeSheet preparePractice(const core::SectionList &list, const core::SectionResults &results)
+{
+    PracticeSheet sheet;
+    sheet.right = sectionValues(list, results);
+
+    SectionValues own {kNotApplicable, kNotApplicable, kNotApplicable, 0.0, 0.0, 0.0, 0.0, 0.0,
+                       kNotApplicable};
+    bool anyHole = false;
+    for (int i = 1; i <= list.componentCount; ++i) {
+        const core::ComponentEntry &e = list.entry(i);
+        own.inertiaXg += e.sign() * e.ownIx;
+        own.inertiaYg += e.sign() * e.ownIy;
+        own.productXgYg += e.sign() * e.compIxy;
+        anyHole = anyHole || e.isHole;
+    }
+    const double mean = (own.inertiaXg + own.inertiaYg) / 2.0;
+    const double half = (own.inertiaXg - own.inertiaYg) / 2.0;
+    const double radius = std::sqrt(half * half + own.productXgYg * own.productXgYg);
+    own.inertiaMax = mean + radius;
+    own.inertiaMin = mean - radius;
+    sheet.withoutSteiner = own;
+
+    if (anyHole) {
+        core::SectionList solid = list;
+        for (int i = 1; i <= solid.componentCount; ++i)
+            solid.entries[std::size_t(i)].isHole = false;
+        const core::CalculationOutcome out = core::calculateSection(solid, 0.0f);
+        if (out.guard == core::CalculationGuard::None)
+            sheet.holesAsMaterial = sectionValues(solid, out.results);
+    }
+    return sheet;
+}
+
+double tolerance(const PracticeQuantity &q, double value)
+{
+    if (q.kind == QuantityKind::Angle)
+        return kAngleTolerance;
+    return std::max(0.005 * std::fabs(value), std::pow(10.0, -q.decimals));
+}
+
+Judgement judge(const PracticeSheet &sheet, const PracticeQuantity &q, std::string_view typed)
+{
+    typed = trimmed(typed);
+    if (typed.empty())
+        return {};
+    const double answer = core::readTypedNumber(typed);
+    const double right = sheet.right.*q.member;
+    if (agrees(q, answer, right))
+        return {Mark::Right, Hint::None};
+    const auto wrong = [](Hint hint) { return Judgement {Mark::Wrong, hint}; };
+    if (agrees(q, -answer, right))
+        return wrong(Hint::Sign);
+    if (q.kind == QuantityKind::Angle) {
+        if (agrees(q, answer, right + 90.0))
+            return wrong(Hint::OtherDirection);
+    } else if (agrees(q, answer, right * millimetreFactor(q.kind))) {
+        return wrong(Hint::Units);
+    }
+    if (agrees(q, answer, sheet.withoutSteiner.*q.member))
+        return wrong(Hint::Steiner);
+    if (sheet.holesAsMaterial && agrees(q, answer, *sheet.holesAsMaterial.*q.member))
+        return wrong(Hint::HoleAdded);
+    return wrong(Hint::None);
+}
+
+// The worked steps ---------------------------------------------------------------------------
+
+namespace {
+
+std::string number(double value)
+{
+    return core::formatPattern(value, core::Pattern::P5_2);
+}
+
+// A number standing after an operator: a negative one in parentheses.
+std::string operand(double value)
+{
+    const std::string text = number(value);
+    return !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
+}
+
+std::size_t characters(const std::string &utf8)
+{
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// Right-aligned in a column of `width` characters.
+std::string cell(const std::string &text, std::size_t width = 10)
+{
+    const std::size_t n = characters(text);
+    return (n < width ? std::string(width - n, ' ') : std::string(" ")) + text;
+}
+
+struct Row
+{
+    double area, x, y, ax, ay;
+    double dx, dy;
+    double ownJx, steinerX, ownJy, steinerY;
+    double ownJxy, steinerXY;
+};
+
+std::string sumOfTerms(const std::vector<double> &terms)
+{
+    std::string out;
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        out += (i == 0 ? number(terms[i]) : " + " + operand(terms[i]));
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> workedSteps(const core::SectionList &list, const core::SectionResults &r,
+                                     const std::vector<bool> &red)
+{
+    unsigned blocks = 0;
+    const std::vector<PracticeQuantity> &quantities = practiceQuantities();
+    for (std::size_t i = 0; i < quantities.size() && i < red.size(); ++i)
+        if (red[i])
+            blocks |= quantities[i].steps;
+    std::vector<std::string> lines;
+    if (blocks == 0)
+        return lines;
+
+    const double xg = r.centroidX;
+    const double yg = r.centroidY;
+    std::vector<Row> rows;
+    Row sum {};
+    bool anyHole = false;
+    for (int i = 1; i <= list.componentCount; ++i) {
+        const core::ComponentEntry &e = list.entry(i);
+        const double s = e.sign();
+        Row row {};
+        row.area = s * e.compArea;
+        row.x = e.compX;
+        row.y = e.compY;
+        row.ax = row.area * row.x;
+        row.ay = row.area * row.y;
+        row.dx = row.x - xg;
+        row.dy = row.y - yg;
+        row.ownJx = s * e.ownIx;
+        row.steinerX = row.area * row.dy * row.dy;
+        row.ownJy = s * e.ownIy;
+        row.steinerY = row.area * row.dx * row.dx;
+        row.ownJxy = s * e.compIxy;
+        row.steinerXY = row.area * row.dx * row.dy;
+        rows.push_back(row);
+        sum.area += row.area;
+        sum.ax += row.ax;
+        sum.ay += row.ay;
+        sum.ownJx += row.ownJx;
+        sum.steinerX += row.steinerX;
+        sum.ownJy += row.ownJy;
+        sum.steinerY += row.steinerY;
+        sum.ownJxy += row.ownJxy;
+        sum.steinerXY += row.steinerXY;
+        anyHole = anyHole || e.isHole;
+    }
+    const auto rowLabel = [](std::size_t i) { return cell(std::to_string(i + 1), 3); };
+    const std::string sigma = cell("Σ", 3);
+
+    if (blocks & StepTable) {
+        lines.push_back("Componentes (cm, cm², cm³):");
+        lines.push_back(cell("N", 3) + cell("A") + cell("x") + cell("y") + cell("A·x")
+                        + cell("A·y"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row &w = rows[i];
+            lines.push_back(rowLabel(i) + cell(number(w.area)) + cell(number(w.x))
+                            + cell(number(w.y)) + cell(number(w.ax)) + cell(number(w.ay)));
+        }
+        lines.push_back(sigma + cell(number(sum.area)) + cell("") + cell("") + cell(number(sum.ax))
+                        + cell(number(sum.ay)));
+        if (anyHole)
+            lines.push_back("Un hueco entra con su área en negativo.");
+        lines.push_back("A = ΣA = " + number(sum.area) + " cm²");
+        lines.push_back("");
+    }
+    if (blocks & StepCentroid) {
+        lines.push_back("xG = ΣA·x / ΣA = " + number(sum.ax) + " / " + operand(sum.area) + " = "
+                        + number(r.centroidX) + " cm");
+        lines.push_back("yG = ΣA·y / ΣA = " + number(sum.ay) + " / " + operand(sum.area) + " = "
+                        + number(r.centroidY) + " cm");
+        lines.push_back("");
+    }
+    if (blocks & StepMoments) {
+        lines.push_back("Steiner: dx = x − xG, dy = y − yG (cm⁴):");
+        lines.push_back(cell("N", 3) + cell("dy") + cell("Jx propio", 11) + cell("A·dy²")
+                        + cell("dx") + cell("Jy propio", 11) + cell("A·dx²"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row &w = rows[i];
+            lines.push_back(rowLabel(i) + cell(number(w.dy)) + cell(number(w.ownJx), 11)
+                            + cell(number(w.steinerX)) + cell(number(w.dx))
+                            + cell(number(w.ownJy), 11) + cell(number(w.steinerY)));
+        }
+        lines.push_back(sigma + cell("") + cell(number(sum.ownJx), 11) + cell(number(sum.steinerX))
+                        + cell("") + cell(number(sum.ownJy), 11) + cell(number(sum.steinerY)));
+        lines.push_back("Jxg = Σ(Jx propio + A·dy²) = " + number(sum.ownJx) + " + "
+                        + operand(sum.steinerX) + " = " + number(r.inertiaXg) + " cm⁴");
+        lines.push_back("Jyg = Σ(Jy propio + A·dx²) = " + number(sum.ownJy) + " + "
+                        + operand(sum.steinerY) + " = " + number(r.inertiaYg) + " cm⁴");
+        lines.push_back("");
+    }
+    if (blocks & StepProduct) {
+        lines.push_back("Jxgyg = Σ(Jxy propio + A·dx·dy), cada término con su signo:");
+        std::vector<double> terms;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row &w = rows[i];
+            lines.push_back(rowLabel(i) + ": " + number(w.ownJxy) + " + " + operand(w.area) + "·"
+                            + operand(w.dx) + "·" + operand(w.dy) + " = "
+                            + number(w.ownJxy + w.steinerXY));
+            terms.push_back(w.ownJxy + w.steinerXY);
+        }
+        lines.push_back("Jxgyg = " + sumOfTerms(terms) + " = " + number(r.productXgYg) + " cm⁴");
+        if (r.productXgYg == 0.0f && (sum.ownJxy + sum.steinerXY) != 0.0)
+            lines.push_back("(un valor menor que .001 se toma como 0)");
+        lines.push_back("");
+    }
+
+    const double jx = r.inertiaXg;
+    const double jy = r.inertiaYg;
+    const double jxy = r.productXgYg;
+    if (blocks & StepPrincipal) {
+        const double mean = (jx + jy) / 2.0;
+        const double half = (jx - jy) / 2.0;
+        const double radius = std::sqrt(half * half + jxy * jxy);
+        lines.push_back("J1,2 = (Jx + Jy)/2 ± √(((Jx − Jy)/2)² + Jxy²)");
+        lines.push_back("     = (" + number(jx) + " + " + operand(jy) + ")/2 ± √(((" + number(jx)
+                        + " − " + operand(jy) + ")/2)² + " + operand(jxy) + "²)");
+        lines.push_back("     = " + number(mean) + " ± " + number(radius));
+        lines.push_back("Jmáx = J1 = " + number(r.principal.inertiaMax)
+                        + " cm⁴   Jmín = J2 = " + number(r.principal.inertiaMin) + " cm⁴");
+        lines.push_back("");
+    }
+    if (blocks & StepDirection) {
+        const double alphaDeg = r.principal.principalAngleDeg;
+        lines.push_back("tan 2α = −2 Jxy / (Jx − Jy)");
+        if (!core::momentsNearlyEqual(jx, jy)) {
+            lines.push_back("       = −2·" + operand(jxy) + " / (" + number(jx) + " − "
+                            + operand(jy) + ") = " + number(-2.0 * jxy / (jx - jy)));
+            lines.push_back("2α = " + number(2.0 * alphaDeg) + "°   α = " + number(alphaDeg) + "°");
+        } else if (jxy != 0.0) {
+            lines.push_back(
+                "Jx y Jy son iguales: no hay tangente; 2α = 90°   α = " + number(alphaDeg) + "°");
+        } else {
+            lines.push_back("Jx y Jy son iguales y Jxy = 0: todo eje por G es principal; α = 0°");
+        }
+        const double alpha = r.principal.principalAngle;
+        const double jAlpha = core::momentAt(jx, jy, jxy, alpha);
+        lines.push_back("J(α) = Jx·cos²α + Jy·sen²α − Jxy·sen 2α = " + number(jAlpha) + " cm⁴");
+        if (jAlpha > jx && jAlpha > jy) {
+            lines.push_back("J(α) es el máximo: @1 = α = " + number(r.principal.direction1Deg)
+                            + "°");
+        } else if (jAlpha < jx && jAlpha < jy) {
+            lines.push_back("J(α) es el mínimo: @1 = α + 90° = " + number(r.principal.direction1Deg)
+                            + "°");
+        } else {
+            lines.push_back("J(α) no es máximo ni mínimo: los ejes Xg, Yg son principales; @1 = "
+                            + number(r.principal.direction1Deg) + "°");
+        }
+        lines.push_back("");
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+} // namespace sorvelia::assembly
