@@ -46,7 +46,7 @@ echo
 echo "Figures against their goals ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
 printf '| %-52s | %12s | %-14s | %-6s |\n' figure measured goal ""
 printf '|%s|%s|%s|%s|\n' "------------------------------------------------------" "--------------" "----------------" "--------"
-row "start-up to the About window / empty Qt window" "$ratio" "<= 1.5x" 1.5 "x"
+row "start-up to the About window / empty Qt window" "$ratio" "<= 1.1x" 1.1 "x"
 printf '| %-52s | %12s | %-14s | %-6s |\n' "  medians: About window / empty window" "$about / $empty ms" "" ""
 row "Main window set-up" "$(figure bench_shell mainWindowSetUp)" "< 10 ms" 10 ms
 row "loading the seven tables" "$(figure bench_catalogue loadTheDeliveredTables)" "< 1 ms" 1 ms

@@ -8,8 +8,31 @@
 #include "ui/TALVIN1/AboutWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
+
+namespace {
+
+// Ends the program once the window it watches has been painted: the window paints itself and its
+// controls within the one paint event it receives first, so a quit queued then comes after them.
+class QuitAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,10 +61,10 @@ int main(int argc, char *argv[])
                      Qt::QueuedConnection);
     program.start();
     // For the start-up measurement (bench/startup.sh): end once the About window is painted.
-    if (qEnvironmentVariableIsSet("SORVELIA_EXIT_AFTER_START"))
-        QTimer::singleShot(0, &app, [&program] {
-            program.aboutWindow()->repaint();
-            QApplication::quit();
-        });
+    if (qEnvironmentVariableIsSet("SORVELIA_EXIT_AFTER_START")) {
+        program.aboutWindow()->installEventFilter(new QuitAfterFirstPaint(&app));
+        // A platform that never paints must not keep the measurement waiting for ever.
+        QTimer::singleShot(10000, &app, &QCoreApplication::quit);
+    }
     return app.exec();
 }

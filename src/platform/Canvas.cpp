@@ -97,6 +97,10 @@ QPoint twipsOf(QPointF pixels)
 // More primitives than this since the last clear are kept as the picture they made.
 constexpr qsizetype longestRecord = 50000;
 
+// Rows of the picture copied at a time when repainting: fewer than Qt's raster engine shares out
+// among threads.
+constexpr int copyBandRows = 64;
+
 QPen pixelPen(const QColor &colour, int width, Qt::PenCapStyle cap = Qt::SquareCap)
 {
     return QPen(colour, width, Qt::SolidLine, cap, Qt::MiterJoin);
@@ -455,20 +459,33 @@ void Canvas::paintEvent(QPaintEvent *event)
     const QImage &shown = screen_.isNull() ? image_ : screen_;
     const qreal ratio = screen_.isNull() ? image_.devicePixelRatio() : devicePixelRatioF();
     for (const QRect &part : damaged) {
-        const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
-        painter.drawImage(QRectF(part), shown, source);
+        // In bands: Qt hands a copy of a hundred rows or more to its thread pool, whose start-up
+        // costs far more than copying a crosshair's strip here.
+        for (QRect band(part.topLeft(), QSize(part.width(), copyBandRows));
+             band.top() <= part.bottom(); band.translate(0, copyBandRows)) {
+            const QRect rows = band & part;
+            const QRectF source(QPointF(rows.topLeft()) * ratio, QSizeF(rows.size()) * ratio);
+            painter.drawImage(QRectF(rows), shown, source);
+        }
     }
-    painter.setClipRegion(damaged);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The items speak the design's pixels too.
     const double z = zoom();
-    if (z != 1.0) {
-        painter.scale(z, z);
+    const QTransform design = QTransform::fromScale(z, z);
+    if (z != 1.0)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    }
     for (const OverlayItem *item : std::as_const(overlay_)) {
-        if (item->isVisible() && damaged.intersects(onScreen(item->pixelBounds())))
-            item->paint(painter);
+        if (!item->isVisible())
+            continue;
+        // Each item is clipped to the damage within its own bounds: a long line that only crosses
+        // a moving strip is then drawn over those few pixels, not along its whole length.
+        const QRegion mine = damaged & onScreen(item->pixelBounds());
+        if (mine.isEmpty())
+            continue;
+        painter.setWorldTransform(QTransform());
+        painter.setClipRegion(mine);
+        painter.setWorldTransform(design);
+        item->paint(painter);
     }
 }
 

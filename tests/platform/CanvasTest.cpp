@@ -5,7 +5,9 @@
 #include "platform/Palette.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -336,6 +338,54 @@ TEST_F(CanvasFixture, OverlayItemsArePaintedAboveThePictureAndAreNotPartOfIt)
     EXPECT_EQ(onScreen({600, 600}), grey);
     EXPECT_EQ(onScreen({2100, 2100}), green);
 }
+
+// What the window shows after many small repaints (a crosshair and a ruler moving over a drawing)
+// is what a whole repaint of the same state shows, pixel for pixel: the damaged strips are
+// copied and their items painted exactly as the rest. The picture is taller than the rows copied
+// at a time, and the lines cross strips they do not move in.
+class StripRepaint : public ::testing::TestWithParam<double>
+{
+protected:
+    ~StripRepaint() override { applyZoom(1.0); }
+};
+
+TEST_P(StripRepaint, ShowsWhatAWholeRepaintShows)
+{
+    applyZoom(GetParam());
+    Canvas canvas;
+    placeTwips(&canvas, 0, 0, 6000, 7500);
+    canvas.fillBox({600, 600}, {4200, 5400}, grey);
+    canvas.line({0, 7400}, {5900, 100}, Palette::colour(9));
+    canvas.point({900, 900}, black);
+    canvas.printText(QStringLiteral("G(12.5,7.33)"));
+    OverlayLine *vertical = canvas.addLine(QStringLiteral("Line3"));
+    OverlayLine *horizontal = canvas.addLine(QStringLiteral("Line4"));
+    OverlayLine *axis = canvas.addLine(QStringLiteral("Line1"));
+    OverlayLine *ruler = canvas.addLine(QStringLiteral("Line9"));
+    axis->setStyle(Qt::DotLine);
+    axis->setPoints({0, 3000}, {6000, 3000});
+    axis->setColour(red);
+    ruler->setColour(Palette::colour(4));
+    canvas.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 60; ++i) {
+        const QPoint at(150 + i * 97, 200 + (i / 10) * 1100);
+        vertical->setPoints({at.x(), 0}, {at.x(), 7500});
+        horizontal->setPoints({0, at.y()}, {6000, at.y()});
+        ruler->setPoints({300, 7200}, at);
+        QCoreApplication::processEvents();
+    }
+    const QImage shown = canvas.screen()->grabWindow(canvas.winId()).toImage();
+    const QImage whole = canvas.grab().toImage();
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              whole.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, StripRepaint, ::testing::Values(1.0, 2.0, 1.75),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return "Zoom" + std::to_string(int(info.param * 100));
+                         });
 
 TEST_F(CanvasFixture, SavesThePictureAsABitmap)
 {
