@@ -5,15 +5,22 @@
 
 namespace sorvelia::platform {
 
+QSettings programSettings()
+{
+    // An INI file in the user's configuration folder, so that tests can put it elsewhere with
+    // QSettings::setPath.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sorvelia"),
+                     QStringLiteral("Sorvelia"));
+}
+
 QVariant QtSettings::value(const QString &key, const QVariant &fallback) const
 {
-    return QSettings().value(key, fallback);
+    return programSettings().value(key, fallback);
 }
 
 void QtSettings::setValue(const QString &key, const QVariant &value)
 {
-    QSettings settings;
-    settings.setValue(key, value);
+    programSettings().setValue(key, value);
 }
 
 } // namespace sorvelia::platform

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class QSettings;
+
 namespace sorvelia::platform {
 
 // What the program remembers from one run to the next (the student's choices, not the work).
@@ -15,6 +17,10 @@ public:
     virtual QVariant value(const QString &key, const QVariant &fallback = {}) const = 0;
     virtual void setValue(const QString &key, const QVariant &value) = 0;
 };
+
+// The program's one settings file, in the user's configuration folder: what QtSettings and the
+// windows' zoom remember.
+QSettings programSettings();
 
 // The user's own settings file, named after the application and organisation.
 class QtSettings : public Settings

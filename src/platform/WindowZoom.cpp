@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WindowZoom.h"
 
+#include "platform/Settings.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@ constexpr const char *zoomKey = "ventanas/zoom";
 double fittingHundredths(double zoom)
 {
     return std::floor(zoom * 100 + 1e-6) / 100;
-}
-
-QSettings settings()
-{
-    // An INI file in the user's configuration folder, so that tests can put it elsewhere with
-    // QSettings::setPath.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sorvelia"),
-                     QStringLiteral("Sorvelia"));
 }
 
 class WindowZoom : public QObject
@@ -113,7 +106,7 @@ void WindowZoom::follow(QWidget *window)
     if (!started_) {
         started_ = true;
         const double fit = fitted();
-        const double remembered = settings().value(QLatin1String(zoomKey)).toDouble();
+        const double remembered = programSettings().value(QLatin1String(zoomKey)).toDouble();
         const double start = remembered >= 1 ? std::min(remembered, fit) : fit;
         if (start != zoom())
             applyZoom(start);
@@ -174,7 +167,7 @@ void WindowZoom::set(double factor, const QWidget *sizedByUser)
                 centre(w);
         }
     }
-    settings().setValue(QLatin1String(zoomKey), factor);
+    programSettings().setValue(QLatin1String(zoomKey), factor);
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
