@@ -11,14 +11,18 @@
 #include "platform/Twips.h"
 #include "print/DataSheet.h"
 #include "print/Documents.h"
+#include "print/ReportPage.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/MainWindow.h"
+#include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/ToolPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,6 +46,8 @@ PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
     setObjectName(QStringLiteral("PrintActions"));
     connect(form.componentTable()->printButton(), &QPushButton::clicked, this,
             &PrintActions::printDataSheet);
+    connect(form.componentTable()->reportButton(), &QPushButton::clicked, this,
+            &PrintActions::printReport);
     connect(form.sectionMenu()->printButton(), &QPushButton::clicked, this,
             &PrintActions::printWindow);
     connect(form.sectionMenu()->copyButton(), &QPushButton::clicked, this,
@@ -82,6 +88,24 @@ void PrintActions::printDataSheet()
     if (!services_.printer || !services_.messages->ask(question()))
         return;
     print::printDataSheet(*services_.printer, dataSheet());
+}
+
+void PrintActions::printReport()
+{
+    if (!services_.printer)
+        return;
+    const assembly::Workspace &work = form_.workspace();
+    // The report shows the results: a section changed since, or never calculated, is calculated
+    // now, with the calculator's messages when it cannot be.
+    if (!work.hasResults && form_.resultsDisplay())
+        form_.resultsDisplay()->calculateAndShow();
+    if (!work.hasResults || !services_.messages->ask(question()))
+        return;
+    print::ReportHeading heading;
+    if (const SectionFiles *files = form_.sectionFiles(); files && !files->currentFile().isEmpty())
+        heading.fileName = QFileInfo(files->currentFile()).fileName();
+    heading.date = services_.clock->shortDateText();
+    print::printReport(*services_.printer, work, heading);
 }
 
 void PrintActions::printWindow()
