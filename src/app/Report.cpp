@@ -110,7 +110,8 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
     const print::ReportHeading heading {QFileInfo(path).fileName(),
                                         platform::SystemClock().shortDateText()};
     if (!print::writeReportPdf(pdfPath, ws, heading)) {
-        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
+        printLine(stderr,
+                  QString::fromUtf8(platform::kPdfNotSavedMessage)
                       + QDir::toNativeSeparators(pdfPath));
         return 1;
     }

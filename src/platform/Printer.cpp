@@ -191,8 +191,8 @@ bool QtPrinter::begin()
         const double m = kOnePageMarginMillimetres;
         printer_->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
     } else {
-        printer_->setPageMargins(
-            QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints), QPageLayout::Point);
+        printer_->setPageMargins(QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                                 QPageLayout::Point);
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {

@@ -100,8 +100,7 @@ void PainterSurface::paintInside(const QPainterPath &inside)
     painter_.restore();
 }
 
-void PainterSurface::outlineBox(double x1, double y1, double x2, double y2,
-                                assembly::Colour colour)
+void PainterSurface::outlineBox(double x1, double y1, double x2, double y2, assembly::Colour colour)
 {
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     QPainterPath inside;

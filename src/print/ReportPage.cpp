@@ -119,8 +119,10 @@ void drawSectionFigure(QPainter &p, const QRectF &box, const assembly::Workspace
     p.setBrush(Qt::NoBrush);
     p.drawRect(table);
     const QFont label = font(8);
-    const QString across = QStringLiteral("%1 cm").arg(text(assembly::captionNumber(ws.workTableWidth)));
-    const QString up = QStringLiteral("%1 cm").arg(text(assembly::captionNumber(ws.workTableHeight)));
+    const QString across
+        = QStringLiteral("%1 cm").arg(text(assembly::captionNumber(ws.workTableWidth)));
+    const QString up
+        = QStringLiteral("%1 cm").arg(text(assembly::captionNumber(ws.workTableHeight)));
     put(p, label, table.center().x(), table.top() - lineHeight(label) - 20, across,
         Qt::AlignHCenter, QColor(90, 90, 90));
     p.save();
@@ -184,8 +186,8 @@ struct Line
 
 std::vector<Line> resultLines(const assembly::Workspace &ws)
 {
-    const assembly::ResultsPanelTexts t = assembly::resultsPanelTexts(
-        ws.results, core::narrowToFloat(ws.section.totals().area));
+    const assembly::ResultsPanelTexts t
+        = assembly::resultsPanelTexts(ws.results, core::narrowToFloat(ws.section.totals().area));
     const QString cm4 = QStringLiteral("cm⁴");
     const QString degrees = QStringLiteral("°");
     return {
@@ -245,8 +247,8 @@ ColumnWidths widthsOf(const std::vector<Line> &lines, const QFont &f)
     return w;
 }
 
-double drawLines(QPainter &p, const std::vector<Line> &lines, const QFont &f, double x,
-                 double top, const ColumnWidths &w)
+double drawLines(QPainter &p, const std::vector<Line> &lines, const QFont &f, double x, double top,
+                 const ColumnWidths &w)
 {
     QFont heading = f;
     heading.setBold(true);
@@ -355,8 +357,7 @@ double drawTable(QPainter &p, double left, double top, double tableWidth, double
             if (c == 0 || c == columns - 1)
                 put(p, cf, x + cellPadding, textTop, cell);
             else
-                put(p, cf, x + widths[std::size_t(c)] - cellPadding, textTop, cell,
-                    Qt::AlignRight);
+                put(p, cf, x + widths[std::size_t(c)] - cellPadding, textTop, cell, Qt::AlignRight);
             x += widths[std::size_t(c)];
         }
         y += h;
@@ -438,8 +439,8 @@ void paintReport(QPainter &p, const QSizeF &page, const assembly::Workspace &ws,
     const QRectF chart(pictureWidth + gap, picturesTop, pictureWidth, pictureHeight);
     {
         PainterSurface surface(p, chartPicture, mohr);
-        assembly::drawMohrCircle(
-            surface, assembly::mohrCircle(r.inertiaXg, r.inertiaYg, r.productXgYg), 0);
+        assembly::drawMohrCircle(surface,
+                                 assembly::mohrCircle(r.inertiaXg, r.inertiaYg, r.productXgYg), 0);
     }
     {
         PainterSurface surface(p, chartPicture, chart);

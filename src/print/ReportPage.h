@@ -31,7 +31,6 @@ struct ReportHeading
 // "Informe de la sección", with the file's name when there is one.
 QString reportTitle(const ReportHeading &heading);
 
-
 // Paints the report of the section in ws, which must hold the results of a calculation (and its
 // strength properties, when it has any), on a page of `page` twips; the painter is in twips from
 // the page's printable corner.

@@ -66,8 +66,8 @@ protected:
 
     Finished report(const QString &pdf, const QString &section)
     {
-        return runWithoutDisplay({QStringLiteral("--report"), QStringLiteral("--pdf"), pdf, section},
-                                 home);
+        return runWithoutDisplay(
+            {QStringLiteral("--report"), QStringLiteral("--pdf"), pdf, section}, home);
     }
 
     // Everything in the output folder, hidden files included.
@@ -169,8 +169,8 @@ TEST_P(ReportPdfRefusal, EndsWithStatusOneAMessageAndNoFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("antes");
     }
-    const QString target = QString::fromLatin1(c.output) == QLatin1String("antes.pdf") ? earlier
-                                                                                         : pdf;
+    const QString target
+        = QString::fromLatin1(c.output) == QLatin1String("antes.pdf") ? earlier : pdf;
     const Finished run = report(target, section);
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();

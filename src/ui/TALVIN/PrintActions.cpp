@@ -3,6 +3,7 @@
 
 #include "assembly/ResultsTable.h"
 #include "core/Numbers.h"
+#include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/OverlayItem.h"
@@ -36,6 +37,19 @@ constexpr int workTableLeftWhilePrinting = 1500;
 QString question()
 {
     return QString::fromUtf8(print::kReadyToPrintQuestion);
+}
+
+// Whether the results held are those of the section as it stands: the same calculation gives
+// the same numbers.
+bool resultsAreCurrent(const assembly::Workspace &work)
+{
+    if (!work.hasResults)
+        return false;
+    const core::CalculationOutcome now = core::calculateSection(work.section, work.scale);
+    const core::SectionResults &held = work.results;
+    return now.guard == core::CalculationGuard::None && now.results.centroidX == held.centroidX
+        && now.results.centroidY == held.centroidY && now.results.inertiaXg == held.inertiaXg
+        && now.results.inertiaYg == held.inertiaYg && now.results.productXgYg == held.productXgYg;
 }
 
 } // namespace
@@ -95,9 +109,10 @@ void PrintActions::printReport()
     if (!services_.printer)
         return;
     const assembly::Workspace &work = form_.workspace();
-    // The report shows the results: a section changed since, or never calculated, is calculated
-    // now, with the calculator's messages when it cannot be.
-    if (!work.hasResults && form_.resultsDisplay())
+    // The report shows the results of the section as it stands: one never calculated, or
+    // changed since (a component placed keeps the old results), is calculated now as by the
+    // calculator button, with its messages when it cannot be.
+    if (!resultsAreCurrent(work) && form_.resultsDisplay())
         form_.resultsDisplay()->calculateAndShow();
     if (!work.hasResults || !services_.messages->ask(question()))
         return;
