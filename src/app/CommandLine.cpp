@@ -58,6 +58,8 @@ QString helpText(const QString &program, const QList<QCommandLineOption> &option
         QStringList names;
         for (const QString &name : option.names())
             names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        if (!option.valueName().isEmpty())
+            names.last() += u' ' + option.valueName();
         text += QStringLiteral("  %1%2\n")
                     .arg(names.join(QStringLiteral(", ")), -16)
                     .arg(option.description());
@@ -108,10 +110,15 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
                        "resultados y termina."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Con --report: los resultados en JSON."));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("Con --report: escribe el informe de una página en el PDF indicado."),
+        QStringLiteral("SALIDA.pdf"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(report);
     parser.addOption(json);
+    parser.addOption(pdf);
     addQtOptions(parser);
 
     const QString seeHelp = QStringLiteral("Use «%1 --help» para ver las opciones.\n").arg(program);
@@ -122,7 +129,7 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
     if (!parser.parse(arguments))
         return usageError(whatIsWrong(parser));
     if (parser.isSet(help)) {
-        print(stdout, helpText(program, {help, version, report, json}));
+        print(stdout, helpText(program, {help, version, report, json, pdf}));
         return {0, {}};
     }
     if (parser.isSet(version)) {
@@ -136,9 +143,15 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         return usageError(QStringLiteral("argumento inesperado «%1»").arg(files.at(1)));
     if (parser.isSet(json) && !parser.isSet(report))
         return usageError(QStringLiteral("la opción «--json» va con «--report»"));
+    if (parser.isSet(pdf) && !parser.isSet(report))
+        return usageError(QStringLiteral("la opción «--pdf» va con «--report»"));
+    if (parser.isSet(pdf) && parser.isSet(json))
+        return usageError(QStringLiteral("la opción «--pdf» no va con «--json»"));
     if (parser.isSet(report)) {
         if (files.isEmpty())
             return usageError(QStringLiteral("falta el archivo de la opción «--report»"));
+        if (parser.isSet(pdf))
+            return {writeReportPdf(argc, argv, files.first(), parser.value(pdf)), {}};
         return {printReport(argc, argv, files.first(),
                             parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
                 {}};

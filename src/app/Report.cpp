@@ -2,24 +2,68 @@
 #include "Report.h"
 
 #include "assembly/ComponentFigure.h"
+#include "assembly/ComponentOutlines.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "catalogue/ProfileTables.h"
 #include "document/SectionFile.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Printer.h"
+#include "print/ReportPage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace sorvelia::app {
 
 namespace {
 
-// The report draws nothing; the placements still draw as they decide.
+// The text report draws nothing; the placements still draw as they decide.
 
 void printLine(std::FILE *stream, const QString &text)
 {
     std::fputs((text + u'\n').toUtf8().constData(), stream);
     std::fflush(stream);
+}
+
+// Whether the user chose Qt's platform, on the command line or in the environment.
+bool platformAsked(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0
+            || std::strncmp(argv[i], "-platform=", 10) == 0
+            || std::strncmp(argv[i], "--platform=", 11) == 0)
+            return true;
+    return false;
+}
+
+// Opens the section file over the tables of the program's folder, as the Main window would;
+// false, with the message printed, for a file that cannot be opened.
+bool openSection(const QString &path, assembly::Workspace &ws,
+                 std::vector<assembly::ComponentRowValues> *rows)
+{
+    const std::string folder
+        = platform::programFolderFor(QCoreApplication::applicationDirPath()).toStdString();
+    const catalogue::FileSystemTableSource tables(folder);
+    for (const std::string &message : catalogue::loadProfileTables(ws.tables, tables).messages)
+        printLine(stderr, QString::fromStdString(message));
+
+    assembly::StateOnlySurface surface;
+    const document::OpenOutcome opened = document::openSectionFile(path, ws, tables, surface);
+    if (!opened.opened) {
+        printLine(stderr, opened.message);
+        return false;
+    }
+    if (rows)
+        *rows = opened.replay.rows;
+    return true;
 }
 
 } // namespace
@@ -30,27 +74,47 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
     // one needs no display.
     int count = argc;
     QCoreApplication application(count, argv);
-    const std::string folder
-        = platform::programFolderFor(QCoreApplication::applicationDirPath()).toStdString();
-    const catalogue::FileSystemTableSource tables(folder);
-
     assembly::Workspace ws;
-    for (const std::string &message : catalogue::loadProfileTables(ws.tables, tables).messages)
-        printLine(stderr, QString::fromStdString(message));
-
-    assembly::StateOnlySurface surface;
-    const document::OpenOutcome opened = document::openSectionFile(path, ws, tables, surface);
-    if (!opened.opened) {
-        printLine(stderr, opened.message);
+    std::vector<assembly::ComponentRowValues> rows;
+    if (!openSection(path, ws, &rows))
         return 1;
-    }
-    const document::ReportOutcome report = document::sectionReport(ws, opened.replay.rows, form);
+    const document::ReportOutcome report = document::sectionReport(ws, rows, form);
     if (!report.calculated) {
         printLine(stderr, report.message);
         return 1;
     }
     std::fwrite(report.output.constData(), 1, std::size_t(report.output.size()), stdout);
     std::fflush(stdout);
+    return 0;
+}
+
+int writeReportPdf(int argc, char *argv[], const QString &path, const QString &pdfPath)
+{
+    // Text on a page needs the fonts of a GUI application, which needs a platform; the offscreen
+    // one opens no window and needs no display.
+    if (!platformAsked(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int count = argc;
+    QGuiApplication application(count, argv);
+    assembly::Workspace ws;
+    if (!openSection(path, ws, nullptr))
+        return 1;
+    const core::CalculationOutcome calculation = core::calculateSection(ws.section, ws.scale);
+    if (calculation.guard != core::CalculationGuard::None) {
+        printLine(stderr, QString::fromUtf8(core::guardMessage(calculation.guard)).trimmed());
+        return 1;
+    }
+    ws.results = calculation.results;
+    ws.hasResults = true;
+    ws.strength = assembly::sectionStrength(ws);
+    const print::ReportHeading heading {QFileInfo(path).fileName(),
+                                        platform::SystemClock().shortDateText()};
+    if (!print::writeReportPdf(pdfPath, ws, heading)) {
+        printLine(stderr,
+                  QString::fromUtf8(platform::kPdfNotSavedMessage)
+                      + QDir::toNativeSeparators(pdfPath));
+        return 1;
+    }
     return 0;
 }
 

@@ -16,4 +16,10 @@ using document::ReportForm;
 // message on stderr. Returns the exit status: 0 with the results printed, 1 without.
 int printReport(int argc, char *argv[], const QString &path, ReportForm form);
 
+// sorvelia --report --pdf OUTPUT FILE: the same, with the one-page report written as a PDF in
+// place of the text on stdout. Needs no display: with no platform asked for, Qt's offscreen one
+// gives the fonts. The PDF appears only whole; a file that cannot be written is told on stderr.
+// Returns the exit status: 0 with the PDF written, 1 without.
+int writeReportPdf(int argc, char *argv[], const QString &path, const QString &pdfPath);
+
 } // namespace sorvelia::app

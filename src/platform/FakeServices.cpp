@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 
 namespace sorvelia::platform {
@@ -137,6 +138,24 @@ void FakePrinter::tab(int column)
 void FakePrinter::printImage(const QImage &image)
 {
     current.images.append(image);
+}
+
+bool FakePrinter::printPage(const PagePainter &paint)
+{
+    // A document being printed is abandoned, as the real printer abandons it.
+    current = {};
+    rowOpen_ = false;
+    pendingColumn_ = 0;
+    x_ = 0;
+    Page page;
+    page.size = onePageSize();
+    QPainter painter(&page.picture);
+    paint(painter, page.size);
+    painter.end();
+    if (failsAtEnd)
+        return false;
+    pages.append(page);
+    return true;
 }
 
 bool FakePrinter::endDocument()

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPicture>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -130,9 +131,18 @@ public:
     void tab(int column) override;
     void printImage(const QImage &image) override;
     bool endDocument() override;
+    // Records the page in a picture, which a test can replay on any device (a PDF writer).
+    bool printPage(const PagePainter &paint) override;
 
     // The documents sent so far, in order.
     QList<Document> documents;
+    struct Page
+    {
+        QPicture picture; // in twips
+        QSizeF size;
+    };
+    // The pages painted whole, in order; each was a document of its own.
+    QList<Page> pages;
     // The document being printed, not yet ended.
     Document current;
     bool failsAtEnd = false;

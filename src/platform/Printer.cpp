@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -82,6 +83,14 @@ double printColumnWidth(const QFont &font)
 double printLineHeight(const QFont &font)
 {
     return QFontMetricsF(font).height();
+}
+
+QSizeF onePageSize()
+{
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const double twipsPerMillimetre = twipsPerInch / 25.4;
+    return (a4 - QSizeF(2 * kOnePageMarginMillimetres, 2 * kOnePageMarginMillimetres))
+        * twipsPerMillimetre;
 }
 
 bool isWholePdf(const QString &path)
@@ -176,8 +185,15 @@ bool QtPrinter::begin()
         pdfPath_.clear();
     }
     printer_->setDocName(QString::fromLatin1(applicationTitle));
-    printer_->setPageMargins(QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
-                             QPageLayout::Point);
+    if (onePage_) {
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        const double m = kOnePageMarginMillimetres;
+        printer_->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+    } else {
+        printer_->setPageMargins(QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                                 QPageLayout::Point);
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         failed_ = true;
@@ -187,7 +203,8 @@ bool QtPrinter::begin()
     const QRect paint = printer_->pageLayout().paintRectPixels(resolution);
     const double width = paint.width() * twipsPerInch / resolution;
     const double height = paint.height() * twipsPerInch / resolution;
-    const double fit = std::min(1.0, width / contentWidth);
+    // A page painted whole is laid out to its own size.
+    const double fit = onePage_ ? 1.0 : std::min(1.0, width / contentWidth);
     pageWidth_ = width / fit;
     pageHeight_ = height / fit;
     const double scale = resolution / twipsPerInch * fit;
@@ -314,6 +331,19 @@ bool QtPrinter::endDocument()
         messages_->inform(QString::fromUtf8(ok ? kNoPrinterMessage : kPdfNotSavedMessage)
                           + QDir::toNativeSeparators(pdf));
     return ok;
+}
+
+bool QtPrinter::printPage(const PagePainter &paint)
+{
+    reset();
+    onePage_ = true;
+    if (begin()) {
+        painter_->save();
+        paint(*painter_, QSizeF(pageWidth_, pageHeight_));
+        painter_->restore();
+    }
+    onePage_ = false;
+    return endDocument();
 }
 
 void QtPrinter::reset()

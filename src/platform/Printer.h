@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -22,6 +24,12 @@ double printedWidth(const QFont &font, const QString &text);
 // One print column for Tab(n): the font's average character width.
 double printColumnWidth(const QFont &font);
 double printLineHeight(const QFont &font);
+
+// A page drawn whole by a painter in twips from the printable corner of a page of the size given.
+using PagePainter = std::function<void(QPainter &painter, const QSizeF &page)>;
+// The printable part of an A4 page with margins of one centimetre, in twips.
+QSizeF onePageSize();
+inline constexpr double kOnePageMarginMillimetres = 10.0;
 
 // The printed page: lines of text from the top, one after the other, a new page when one is
 // full. Positions and widths are in twips.
@@ -53,6 +61,10 @@ public:
     // Sends the document; false when the printer reported a failure, in which case nothing more
     // of it is printed. The next print starts a new document.
     virtual bool endDocument() = 0;
+
+    // A document of one A4 page drawn by `paint`, sent at once; any document being printed is
+    // abandoned first. False when the printer failed.
+    virtual bool printPage(const PagePainter &paint) = 0;
 };
 
 // The system's default printer; with none, a PDF file in the user's documents folder, whose
@@ -82,6 +94,7 @@ public:
     void tab(int column) override;
     void printImage(const QImage &image) override;
     bool endDocument() override;
+    bool printPage(const PagePainter &paint) override;
 
     // The PDF file of the last document, empty when it went to a printer.
     QString lastPdfPath() const { return lastPdf_; }
@@ -112,6 +125,8 @@ private:
     double pageHeight_ = 0;
     bool failed_ = false;
     bool pageBreakPending_ = false;
+    // The next document is one A4 page laid out to its size.
+    bool onePage_ = false;
 };
 
 inline constexpr const char *kNoPrinterMessage = "No hay impresora: el documento se guardó en ";

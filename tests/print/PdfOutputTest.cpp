@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -138,6 +139,55 @@ TEST_F(PdfOutput, UnwritableFolderFailsWithoutStoppingOrClaimingSuccess)
     EXPECT_EQ(filesIn(folder.path()), QStringList {QStringLiteral("file")});
     // The next document is a fresh start.
     EXPECT_TRUE(print::printConclusions(*printer, QStringLiteral("texto")));
+}
+
+// A page painted whole (the section's report): one A4 page in the documents folder, the
+// painter in twips over the printable part, the user told where it went.
+TEST_F(PdfOutput, APagePaintedWholeIsOneA4PageAndTheUserToldWhere)
+{
+    QSizeF given;
+    ASSERT_TRUE(printer->printPage([&given](QPainter &painter, const QSizeF &page) {
+        given = page;
+        painter.setFont(platform::printerFont(QStringLiteral("Arial"), 12));
+        painter.drawText(QPointF(0, 400), QStringLiteral("Arriba a la izquierda"));
+        painter.drawText(QPointF(page.width() - 4000, page.height() - 100),
+                         QStringLiteral("Abajo a la derecha"));
+    }));
+    const QSizeF expected = platform::onePageSize();
+    EXPECT_NEAR(given.width(), expected.width(), 30);
+    EXPECT_NEAR(given.height(), expected.height(), 30);
+    const QString pdf = printer->lastPdfPath();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList {QString::fromUtf8(platform::kNoPrinterMessage)
+                           + QDir::toNativeSeparators(pdf)});
+    EXPECT_EQ(filesIn(folder.path()), QStringList {QFileInfo(pdf).fileName()});
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not read";
+    const QString text = extractedText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Arriba a la izquierda")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Abajo a la derecha"))) << "the whole page is there";
+    EXPECT_EQ(text.count(u'\f'), 1) << "one page";
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(A4)")));
+}
+
+TEST_F(PdfOutput, APagePaintedWholeThatCannotBeSavedLeavesNothing)
+{
+    const QString inside = QDir(folder.path()).filePath(QStringLiteral("file/inside"));
+    platform::QtPrinter broken(&messages, {inside, true});
+    QFile blocker(QDir(folder.path()).filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(broken.printPage([](QPainter &painter, const QSizeF &) {
+        painter.drawText(QPointF(0, 400), QStringLiteral("texto"));
+    }));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(failureMessageFor(inside)))
+        << messages.texts().constFirst().toStdString();
+    EXPECT_EQ(filesIn(folder.path()), QStringList {QStringLiteral("file")});
 }
 
 #ifdef Q_OS_UNIX

@@ -41,6 +41,12 @@ ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
     // right.
     command3D21_ = makeButton(panel_, QStringLiteral("Command3D21"),
                               QStringLiteral("Imprimir Planilla de Datos"), 180, 4470, 2295, 375);
+    // Beside the data sheet, before the new product's caption.
+    reportButton_ = makeButton(panel_, QStringLiteral("reportButton"), QStringLiteral("Informe"),
+                               2580, 4470, 1215, 375);
+    reportButton_->setToolTip(QStringLiteral(
+        "Informe de una página: el dibujo de la sección, la tabla, los resultados, el círculo de "
+        "Mohr y el gráfico, a la impresora (sin impresora, a un PDF)"));
     label19_ = makeLabel(panel_, QStringLiteral("Label19"), QStringLiteral("Nuevo Valor de Ixy:"),
                          3900, 4530, 1575, 255);
     label19_->setWordWrap(false);

@@ -26,6 +26,7 @@ public:
     platform::Panel3D *panel() const { return panel_; }
     platform::Grid *grid() const { return grid1_; }
     platform::Button3D *printButton() const { return command3D21_; }
+    platform::Button3D *reportButton() const { return reportButton_; }
     platform::Button3D *closeButton() const { return command3D16_; }
     platform::Button3D *removeButton() const { return removeButton_; }
     QLabel *newProductLabel() const { return label19_; }
@@ -39,6 +40,7 @@ private:
     platform::Button3D *command3D21_ = nullptr;
     platform::Button3D *command3D16_ = nullptr;
     platform::Button3D *removeButton_ = nullptr;
+    platform::Button3D *reportButton_ = nullptr;
     QLabel *label19_ = nullptr;
     QLineEdit *text51_ = nullptr;
 };

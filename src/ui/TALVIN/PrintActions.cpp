@@ -3,6 +3,7 @@
 
 #include "assembly/ResultsTable.h"
 #include "core/Numbers.h"
+#include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/OverlayItem.h"
@@ -11,14 +12,18 @@
 #include "platform/Twips.h"
 #include "print/DataSheet.h"
 #include "print/Documents.h"
+#include "print/ReportPage.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/MainWindow.h"
+#include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/ToolPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -34,6 +39,19 @@ QString question()
     return QString::fromUtf8(print::kReadyToPrintQuestion);
 }
 
+// Whether the results held are those of the section as it stands: the same calculation gives
+// the same numbers.
+bool resultsAreCurrent(const assembly::Workspace &work)
+{
+    if (!work.hasResults)
+        return false;
+    const core::CalculationOutcome now = core::calculateSection(work.section, work.scale);
+    const core::SectionResults &held = work.results;
+    return now.guard == core::CalculationGuard::None && now.results.centroidX == held.centroidX
+        && now.results.centroidY == held.centroidY && now.results.inertiaXg == held.inertiaXg
+        && now.results.inertiaYg == held.inertiaYg && now.results.productXgYg == held.productXgYg;
+}
+
 } // namespace
 
 PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
@@ -42,6 +60,8 @@ PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
     setObjectName(QStringLiteral("PrintActions"));
     connect(form.componentTable()->printButton(), &QPushButton::clicked, this,
             &PrintActions::printDataSheet);
+    connect(form.componentTable()->reportButton(), &QPushButton::clicked, this,
+            &PrintActions::printReport);
     connect(form.sectionMenu()->printButton(), &QPushButton::clicked, this,
             &PrintActions::printWindow);
     connect(form.sectionMenu()->copyButton(), &QPushButton::clicked, this,
@@ -82,6 +102,25 @@ void PrintActions::printDataSheet()
     if (!services_.printer || !services_.messages->ask(question()))
         return;
     print::printDataSheet(*services_.printer, dataSheet());
+}
+
+void PrintActions::printReport()
+{
+    if (!services_.printer)
+        return;
+    const assembly::Workspace &work = form_.workspace();
+    // The report shows the results of the section as it stands: one never calculated, or
+    // changed since (a component placed keeps the old results), is calculated now as by the
+    // calculator button, with its messages when it cannot be.
+    if (!resultsAreCurrent(work) && form_.resultsDisplay())
+        form_.resultsDisplay()->calculateAndShow();
+    if (!work.hasResults || !services_.messages->ask(question()))
+        return;
+    print::ReportHeading heading;
+    if (const SectionFiles *files = form_.sectionFiles(); files && !files->currentFile().isEmpty())
+        heading.fileName = QFileInfo(files->currentFile()).fileName();
+    heading.date = services_.clock->shortDateText();
+    print::printReport(*services_.printer, work, heading);
 }
 
 void PrintActions::printWindow()

@@ -31,6 +31,9 @@ public:
     PrintActions(MainWindow &form, const platform::Services &services);
 
     void printDataSheet();
+    // The one-page report; a section not yet calculated is calculated first, as by the
+    // calculator button, and nothing is printed when it cannot be.
+    void printReport();
     void printWindow();
     void copyWorkTable();
 
