@@ -108,7 +108,7 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
     ws.hasResults = true;
     ws.strength = assembly::sectionStrength(ws);
     const print::ReportHeading heading {QFileInfo(path).fileName(),
-                                        platform::SystemClock().shortDateText()};
+                                        platform::SystemClock().longDateText()};
     if (!print::writeReportPdf(pdfPath, ws, heading)) {
         printLine(stderr,
                   QString::fromUtf8(platform::kPdfNotSavedMessage)

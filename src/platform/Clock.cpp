@@ -21,4 +21,11 @@ QString SystemClock::shortDateText() const
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
+QString SystemClock::longDateText() const
+{
+    // Spanish whatever the system's language, as every text of the program.
+    return QLocale(QLocale::Spanish)
+        .toString(QDate::currentDate(), QStringLiteral("d 'de' MMMM 'de' yyyy"));
+}
+
 } // namespace sorvelia::platform

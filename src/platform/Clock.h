@@ -16,6 +16,8 @@ public:
     virtual QString timeText() const = 0;
     // The date in the system's short form, for printed pages.
     virtual QString shortDateText() const = 0;
+    // The date written out in Spanish ("24 de diciembre de 2026"), for the report's heading.
+    virtual QString longDateText() const = 0;
 };
 
 class SystemClock : public Clock
@@ -24,6 +26,7 @@ public:
     QString dateText() const override;
     QString timeText() const override;
     QString shortDateText() const override;
+    QString longDateText() const override;
 };
 
 } // namespace sorvelia::platform

@@ -74,10 +74,12 @@ public:
     QString dateText() const override { return date; }
     QString timeText() const override { return time; }
     QString shortDateText() const override { return shortDate; }
+    QString longDateText() const override { return longDate; }
 
     QString date = QStringLiteral("03-14-2024");
     QString time = QStringLiteral("09:26:53");
     QString shortDate = QStringLiteral("14/03/2024");
+    QString longDate = QStringLiteral("14 de marzo de 2024");
 };
 
 class FakeLauncher : public Launcher

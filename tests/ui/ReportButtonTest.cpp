@@ -91,7 +91,7 @@ TEST_F(ReportButtonTest, PrintsTheCalculatedSectionOnOnePage)
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     for (const char *piece :
-         {"Informe de la sección", "14/03/2024", "14.5 cm", "19.34 cm", "65.6 cm²", "3569.16",
+         {"Informe de la sección", "14 de marzo de 2024", "14.5 cm", "19.34 cm", "65.6 cm²", "3569.16",
           "Propiedades de la Sección", "548.19 / 248.91", "IPN: Nº 200", "UPN: Nº 200", "28103.73",
           "Círculo de Mohr de Inercia"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << "lacks \"" << piece << "\" in:\n"

@@ -119,7 +119,7 @@ void PrintActions::printReport()
     print::ReportHeading heading;
     if (const SectionFiles *files = form_.sectionFiles(); files && !files->currentFile().isEmpty())
         heading.fileName = QFileInfo(files->currentFile()).fileName();
-    heading.date = services_.clock->shortDateText();
+    heading.date = services_.clock->longDateText();
     print::printReport(*services_.printer, work, heading);
 }
 
