@@ -25,6 +25,8 @@ double millimetreFactor(QuantityKind kind)
         return 100.0;
     case QuantityKind::Moment:
         return 1e4;
+    case QuantityKind::Modulus:
+        return 1e3;
     case QuantityKind::Angle:
         break;
     }
@@ -72,6 +74,10 @@ const std::vector<PracticeQuantity> &practiceQuantities()
         {"Jmax", "Jmáx", K::Moment, 2, &V::inertiaMax, StepPrincipal},
         {"Jmin", "Jmín", K::Moment, 2, &V::inertiaMin, StepPrincipal},
         {"Alfa1", "@1", K::Angle, 2, &V::direction1, StepDirection},
+        {"ix", "ix", K::Length, 2, &V::radiusX, StepStrength},
+        {"iy", "iy", K::Length, 2, &V::radiusY, StepStrength},
+        {"WxSup", "Wx sup", K::Modulus, 2, &V::modulusXTop, StepStrength},
+        {"WxInf", "Wx inf", K::Modulus, 2, &V::modulusXBottom, StepStrength},
     };
     return table;
 }
@@ -107,13 +113,23 @@ SectionValues sectionValues(const core::SectionList &list, const core::SectionRe
     v.inertiaMax = r.principal.inertiaMax;
     v.inertiaMin = r.principal.inertiaMin;
     v.direction1 = r.principal.direction1Deg;
+    // The moduli need the section's outline; preparePractice fills them from its properties.
+    v.radiusX = v.area > 0 ? std::sqrt(std::max(0.0, v.inertiaXg) / v.area) : kNotApplicable;
+    v.radiusY = v.area > 0 ? std::sqrt(std::max(0.0, v.inertiaYg) / v.area) : kNotApplicable;
+    v.modulusXTop = kNotApplicable;
+    v.modulusXBottom = kNotApplicable;
     return v;
 }
 
-PracticeSheet preparePractice(const core::SectionList &list, const core::SectionResults &results)
+PracticeSheet preparePractice(const core::SectionList &list, const core::SectionResults &results,
+                              const std::optional<core::StrengthProperties> &strength)
 {
     PracticeSheet sheet;
     sheet.right = sectionValues(list, results);
+    if (strength) {
+        sheet.right.modulusXTop = strength->wxSup;
+        sheet.right.modulusXBottom = strength->wxInf;
+    }
 
     SectionValues own {kNotApplicable, kNotApplicable, kNotApplicable, 0.0, 0.0, 0.0, 0.0, 0.0,
                        kNotApplicable};
@@ -130,6 +146,14 @@ PracticeSheet preparePractice(const core::SectionList &list, const core::Section
     const double radius = std::sqrt(half * half + own.productXgYg * own.productXgYg);
     own.inertiaMax = mean + radius;
     own.inertiaMin = mean - radius;
+    // Without the parallel-axis terms the same fibres give too small a radius and modulus.
+    const double area = sheet.right.area;
+    own.radiusX = area > 0 ? std::sqrt(std::max(0.0, own.inertiaXg) / area) : kNotApplicable;
+    own.radiusY = area > 0 ? std::sqrt(std::max(0.0, own.inertiaYg) / area) : kNotApplicable;
+    own.modulusXTop
+        = strength && strength->eSup > 0 ? own.inertiaXg / strength->eSup : kNotApplicable;
+    own.modulusXBottom
+        = strength && strength->eInf > 0 ? own.inertiaXg / strength->eInf : kNotApplicable;
     sheet.withoutSteiner = own;
 
     if (anyHole) {
@@ -226,7 +250,8 @@ std::string sumOfTerms(const std::vector<double> &terms)
 } // namespace
 
 std::vector<std::string> workedSteps(const core::SectionList &list, const core::SectionResults &r,
-                                     const std::vector<bool> &red)
+                                     const std::vector<bool> &red,
+                                     const std::optional<core::StrengthProperties> &strength)
 {
     unsigned blocks = 0;
     const std::vector<PracticeQuantity> &quantities = practiceQuantities();
@@ -371,6 +396,24 @@ std::vector<std::string> workedSteps(const core::SectionList &list, const core::
         } else {
             lines.push_back("J(α) no es máximo ni mínimo: los ejes Xg, Yg son principales; @1 = "
                             + number(r.principal.direction1Deg) + "°");
+        }
+        lines.push_back("");
+    }
+    if (blocks & StepStrength) {
+        const double a = list.totals().area;
+        lines.push_back("Radios de giro (cm):");
+        lines.push_back("ix = √(Jxg / A) = √(" + number(r.inertiaXg) + " / " + number(a)
+                        + ") = " + number(std::sqrt(std::max(0.0, r.inertiaXg / a))));
+        lines.push_back("iy = √(Jyg / A) = √(" + number(r.inertiaYg) + " / " + number(a)
+                        + ") = " + number(std::sqrt(std::max(0.0, r.inertiaYg / a))));
+        if (strength) {
+            lines.push_back("Módulos resistentes (cm³), con las fibras extremas del material:");
+            lines.push_back("e sup = y máx − yG = " + number(strength->eSup)
+                            + "   e inf = yG − y mín = " + number(strength->eInf));
+            lines.push_back("Wx sup = Jxg / e sup = " + number(r.inertiaXg) + " / "
+                            + number(strength->eSup) + " = " + number(strength->wxSup));
+            lines.push_back("Wx inf = Jxg / e inf = " + number(r.inertiaXg) + " / "
+                            + number(strength->eInf) + " = " + number(strength->wxInf));
         }
         lines.push_back("");
     }

@@ -3,6 +3,7 @@
 
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
+#include "core/StrengthProperties.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@
 // value against its own, says what the likely slip was, and shows the worked steps.
 namespace sorvelia::assembly {
 
-enum class QuantityKind { Length, Area, Moment, Angle };
+enum class QuantityKind { Length, Area, Moment, Modulus, Angle };
 
 // The values of a section that the student can check, in double. A value that does not apply
 // (an alternative that cannot be worked out) is NaN.
@@ -28,6 +29,10 @@ struct SectionValues
     double inertiaMax = 0.0;
     double inertiaMin = 0.0;
     double direction1 = 0.0; // degrees
+    double radiusX = 0.0; // radii of gyration, cm
+    double radiusY = 0.0;
+    double modulusXTop = 0.0; // section moduli about Xg, cm³
+    double modulusXBottom = 0.0;
 };
 
 // Which worked steps explain a quantity.
@@ -38,6 +43,7 @@ enum StepBlock : unsigned {
     StepProduct = 1u << 3,
     StepPrincipal = 1u << 4,
     StepDirection = 1u << 5,
+    StepStrength = 1u << 6,
 };
 
 // One quantity of the check: a row of the practice panel. Further quantities are one more row
@@ -85,7 +91,10 @@ struct PracticeSheet
 };
 
 SectionValues sectionValues(const core::SectionList &list, const core::SectionResults &results);
-PracticeSheet preparePractice(const core::SectionList &list, const core::SectionResults &results);
+// With the section's strength properties, when it has them, the radii of gyration and the
+// section moduli can be checked too.
+PracticeSheet preparePractice(const core::SectionList &list, const core::SectionResults &results,
+                              const std::optional<core::StrengthProperties> &strength = {});
 
 // The largest difference still counted as agreeing with `value`.
 double tolerance(const PracticeQuantity &quantity, double value);
@@ -98,6 +107,7 @@ Judgement judge(const PracticeSheet &sheet, const PracticeQuantity &quantity,
 // practiceQuantities()), as lines of text in a fixed-width font, with the section's numbers.
 std::vector<std::string> workedSteps(const core::SectionList &list,
                                      const core::SectionResults &results,
-                                     const std::vector<bool> &red);
+                                     const std::vector<bool> &red,
+                                     const std::optional<core::StrengthProperties> &strength = {});
 
 } // namespace sorvelia::assembly

@@ -205,7 +205,7 @@ TEST(PracticeCheck, EveryQuantityHasABoxNameALabelAndSteps)
     }
     EXPECT_EQ(keys,
               (std::vector<std::string> {"Area", "XG", "YG", "Jxg", "Jyg", "Jxgyg", "Jmax", "Jmin",
-                                         "Alfa1"}));
+                                         "Alfa1", "ix", "iy", "WxSup", "WxInf"}));
 }
 
 // The worked steps ---------------------------------------------------------------------------
@@ -351,6 +351,61 @@ TEST(PracticeSteps, NothingRedNoSteps)
     buildL(list);
     const core::SectionResults r = core::calculateSection(list, 0.0f).results;
     EXPECT_TRUE(workedSteps(list, r, redOnly({})).empty());
+}
+
+} // namespace
+} // namespace sorvelia::assembly
+
+namespace sorvelia::assembly {
+namespace {
+
+// A 2 x 10 plate standing at the origin: A = 20 cm², Jxg = 2·10³/12 = 166.67 cm⁴, so
+// ix = √(166.67 / 20) = 2.89 cm, iy = √((10·2³/12) / 20) = 0.58 cm; its fibres lie 5 cm above
+// and below G, so Wx sup = Wx inf = 166.67 / 5 = 33.33 cm³.
+TEST(PracticeCheck, RadiiAndModuliAreJudgedWithTheSectionsOwnFibres)
+{
+    core::SectionList list;
+    core::testing::placeRect(list, 0, 0, 2, 10);
+    const core::CalculationOutcome out = core::calculateSection(list, 0.0f);
+    ASSERT_EQ(out.guard, core::CalculationGuard::None);
+    core::StrengthProperties strength;
+    strength.eSup = strength.eInf = 5.0;
+    strength.wxSup = strength.wxInf = out.results.inertiaXg / 5.0;
+    const PracticeSheet sheet = preparePractice(list, out.results, strength);
+
+    struct Case
+    {
+        const char *key;
+        const char *typed;
+        Mark mark;
+        Hint hint;
+    };
+    for (const Case &c : {Case {"ix", "2,89", Mark::Right, Hint::None},
+                          Case {"iy", "0.58", Mark::Right, Hint::None},
+                          Case {"ix", "28,87", Mark::Wrong, Hint::Units},
+                          Case {"WxSup", "33,33", Mark::Right, Hint::None},
+                          Case {"WxInf", "-33.33", Mark::Wrong, Hint::Sign},
+                          Case {"WxSup", "33333", Mark::Wrong, Hint::Units},
+                          Case {"WxInf", "", Mark::NotJudged, Hint::None}}) {
+        const Judgement j = judge(sheet, quantity(c.key), c.typed);
+        EXPECT_EQ(j.mark, c.mark) << c.key << " = " << c.typed;
+        EXPECT_EQ(j.hint, c.hint) << c.key << " = " << c.typed;
+    }
+    // Without the section's outline the moduli cannot be judged right.
+    const PracticeSheet noOutline = preparePractice(list, out.results);
+    EXPECT_EQ(judge(noOutline, quantity("WxSup"), "33,33").mark, Mark::Wrong);
+
+    std::vector<bool> red;
+    for (const PracticeQuantity &q : practiceQuantities())
+        red.push_back(std::string(q.key) == "WxSup");
+    const std::vector<std::string> steps = workedSteps(list, out.results, red, strength);
+    const auto has = [&](const std::string &text) {
+        return std::any_of(steps.begin(), steps.end(), [&](const std::string &line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("Wx sup = Jxg / e sup = 166.67 / 5. = 33.33")) << steps.front();
+    EXPECT_TRUE(has("ix = √(Jxg / A) = √(166.67 / 20.) = 2.89"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PracticePanel.h"
 
+#include "assembly/ComponentOutlines.h"
 #include "assembly/PracticeCheck.h"
 #include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int kPanelLeft = 180;
 constexpr int kPanelTop = 60;
 constexpr int kFirstRow = 600;
-constexpr int kRowStep = 540;
+// Thirteen quantities between the note and the buttons.
+constexpr int kRowStep = 370;
 
 const char *const kMarkProperty = "practiceMark";
 
@@ -59,9 +61,10 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
     platform::Frame3D *frame
         = makeFrame(panel_, QStringLiteral("practiceFrame"),
                     QStringLiteral("Compruebe sus resultados"), 60, 60, 4380, 6375);
-    makeLabel(frame, QStringLiteral("practiceUnits"),
-              QStringLiteral("Valores en cm, cm², cm⁴ y grados; un casillero vacío no se juzga."),
-              60, 270, 4260, 300, Qt::black, QColor(), sansSerif(7));
+    makeLabel(
+        frame, QStringLiteral("practiceUnits"),
+        QStringLiteral("Valores en cm, cm², cm³, cm⁴ y grados; un casillero vacío no se juzga."),
+        60, 270, 4260, 300, Qt::black, QColor(), sansSerif(7));
 
     const std::vector<assembly::PracticeQuantity> &quantities = assembly::practiceQuantities();
     const QColor hintColour = platform::Palette::colour(4);
@@ -74,7 +77,7 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
         QLineEdit *box = makeInputBox(frame, QStringLiteral("practiceAnswer(%1)").arg(key), 780,
                                       top, 1260, 300);
         QLabel *hint = makeLabel(frame, QStringLiteral("practiceHint(%1)").arg(key), QString(),
-                                 2100, top - 90, 2220, 480, hintColour, QColor(), sansSerif(7));
+                                 2100, top - 30, 2220, 360, hintColour, QColor(), sansSerif(7));
         hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         hint->setWordWrap(true);
         answers_.append(box);
@@ -171,7 +174,8 @@ bool PracticePanel::check()
         services_.messages->inform(QString::fromUtf8(core::guardMessage(out.guard)));
         return false;
     }
-    const assembly::PracticeSheet sheet = assembly::preparePractice(ws_.section, out.results);
+    const assembly::PracticeSheet sheet
+        = assembly::preparePractice(ws_.section, out.results, assembly::sectionStrength(ws_));
     const std::vector<assembly::PracticeQuantity> &quantities = assembly::practiceQuantities();
     const QColor green(0, 150, 0);
     const QColor red(200, 0, 0);
@@ -209,7 +213,8 @@ void PracticePanel::showSteps()
     std::vector<bool> red;
     for (bool r : red_)
         red.push_back(r);
-    const std::vector<std::string> lines = assembly::workedSteps(ws_.section, out.results, red);
+    const std::vector<std::string> lines
+        = assembly::workedSteps(ws_.section, out.results, red, assembly::sectionStrength(ws_));
     QStringList text;
     for (const std::string &line : lines)
         text.append(QString::fromStdString(line));
