@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The properties beyond the moments are found at every calculation: a full table of components,
 // the outlines of each and the common area of every pair, which grows with the square of them.
+#include "assembly/ComponentFigure.h"
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PlaneFigures.h"
 
@@ -12,26 +13,6 @@ namespace {
 using namespace sorvelia;
 using namespace sorvelia::assembly;
 
-class NoDrawing : public DrawingSurface
-{
-public:
-    void line(double, double, double, double, Colour) override { }
-    void fillBox(double, double, double, double, Colour) override { }
-    void outlineBox(double, double, double, double, Colour) override { }
-    void circle(double, double, double, Colour) override { }
-    void point(double, double, Colour) override { }
-    void printText(std::string_view) override { }
-    void setFillStyle(FillStyle style) override { style_ = style; }
-    FillStyle fillStyle() const override { return style_; }
-    void setFillColour(Colour) override { }
-    Colour fillColour() const override { return {}; }
-    void setForeColour(Colour) override { }
-    Colour foreColour() const override { return {}; }
-    void clear() override { }
-
-private:
-    FillStyle style_ = FillStyle::Transparent;
-};
 
 class Agree : public LocationPreview
 {
@@ -45,7 +26,7 @@ Workspace fullSection()
 {
     Workspace ws;
     ws.scale = 60.0f;
-    NoDrawing surface;
+    StateOnlySurface surface;
     Agree preview;
     DrawContext draw {surface, preview, false};
     for (int i = 0; i < 28; ++i) {
