@@ -67,6 +67,30 @@ TEST_F(AboutWindowTest, ManualShowsTheFileAndHidesOnTheSecondPress)
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 }
 
+// What the window does not show at start is not made at start: the usage panel's picture and the
+// text box's font loading would be paid before the window is first painted.
+TEST_F(AboutWindowTest, TheUsagePanelAndTextAreMadeWhenFirstNeeded)
+{
+    window.show();
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(text(), nullptr);
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Image2")), nullptr);
+    click("Command3D4");
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_NE(panel()->findChild<QWidget *>(QStringLiteral("Image2")), nullptr);
+    EXPECT_EQ(text(), nullptr);
+    writeUsage("uno\r\n");
+    click("Command3D2");
+    ASSERT_NE(text(), nullptr);
+    EXPECT_TRUE(text()->isVisible());
+    // Made last, as before: above the panel, and after it in the Tab order.
+    const QObjectList children = window.children();
+    EXPECT_GT(children.indexOf(text()), children.indexOf(panel()));
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Command3D1"))->nextInFocusChain(),
+              text());
+}
+
 TEST_F(AboutWindowTest, MissingAndEmptyUsageFile)
 {
     window.show();
@@ -258,7 +282,7 @@ TEST_F(AboutWindowTest, OtherKeysOnTheWindowDoNothing)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_F1, Qt::Key_Backspace})
         QTest::keyClick(&window, key);
     EXPECT_EQ(requests, 0);
-    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(panel() && panel()->isVisible());
 }
 
 TEST_F(AboutWindowTest, KeysInTheUsageTextEditTheText)
