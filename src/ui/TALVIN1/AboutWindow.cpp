@@ -56,7 +56,6 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Sorvelia"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
     setAutoFillBackground(true);
     platform::setBackgroundColour(this, Palette::fromBgr(0x00000000));
     // The design's height includes a window frame; the content needs a little more so that
