@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/FakeServices.h"
+#include "platform/SvgPicture.h"
 #include "ui/Program.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,21 @@ TEST_F(AboutWindowTest, TheUsagePanelAndTextAreMadeWhenFirstNeeded)
     EXPECT_GT(children.indexOf(text()), children.indexOf(panel()));
     EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Command3D1"))->nextInFocusChain(),
               text());
+}
+
+// The picture on the window's black background is drawn while the window is made ready, not in
+// its first paint; the usage panel's, on a frame that paints no background, is drawn on the
+// screen.
+TEST_F(AboutWindowTest, ThePictureIsDrawnAheadOfTheFirstPaint)
+{
+    window.show();
+    auto *picture = window.findChild<platform::SvgPicture *>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->drawnAhead());
+    click("Command3D4");
+    auto *example = window.findChild<platform::SvgPicture *>(QStringLiteral("Image2"));
+    ASSERT_NE(example, nullptr);
+    EXPECT_FALSE(example->drawnAhead());
 }
 
 TEST_F(AboutWindowTest, MissingAndEmptyUsageFile)

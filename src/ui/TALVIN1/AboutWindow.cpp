@@ -4,6 +4,7 @@
 #include "platform/Button3D.h"
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
+#include "platform/SvgPicture.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
 #include "ui/Controls.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSvgWidget>
 
 namespace sorvelia::ui {
 
@@ -26,7 +26,7 @@ namespace {
 QWidget *makePicture(QWidget *parent, const QString &name, const QString &resource, int left,
                      int top, int width, int height)
 {
-    auto *picture = new QSvgWidget(resource, parent);
+    auto *picture = new platform::SvgPicture(resource, parent);
     picture->setObjectName(name);
     placeTwips(picture, left, top, width, height);
     return picture;
