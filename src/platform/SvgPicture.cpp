@@ -15,14 +15,20 @@ namespace {
 // threads the first such copy starts; the drawn picture is copied in bands of fewer rows.
 constexpr int kBandDeviceRows = 64;
 
+bool whole(qreal devicePixels)
+{
+    return std::abs(devicePixels - std::round(devicePixels)) < 1e-6;
+}
+
 QImage drawPicture(const QString &file, QSize size, qreal pixelRatio, QColor background)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(size.width() * pixelRatio), qRound(size.height() * pixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(background);
     QSvgRenderer renderer(file);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(), QSizeF(size) / pixelRatio));
+    renderer.render(&painter, QRectF(QPointF(), QSizeF(size)));
     return image;
 }
 
@@ -37,10 +43,14 @@ SvgPicture::~SvgPicture()
         drawing_.wait();
 }
 
-QSize SvgPicture::deviceSize() const
+bool SvgPicture::onWholeDevicePixels() const
 {
+    // Elsewhere, at a pixel ratio such as 1.5, the picture drawn on the screen falls between
+    // pixels in a way a copy cannot.
     const qreal ratio = devicePixelRatioF();
-    return {int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))};
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    return whole(at.x() * ratio) && whole(at.y() * ratio) && whole(width() * ratio)
+        && whole(height() * ratio);
 }
 
 bool SvgPicture::onPlainBackground() const
@@ -55,10 +65,10 @@ void SvgPicture::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Drawn elsewhere while the window gets ready: the raster engine spreads the picture's large
     // fills over its thread pool, and starting those threads held back the window's first paint.
-    if (drawn_.isNull() && !drawing_.valid() && !size().isEmpty() && onPlainBackground())
-        drawing_
-            = std::async(std::launch::async, drawPicture, file_, deviceSize(), devicePixelRatioF(),
-                         parentWidget()->palette().color(parentWidget()->backgroundRole()));
+    if (drawn_.isNull() && !drawing_.valid() && !size().isEmpty() && onPlainBackground()
+        && onWholeDevicePixels())
+        drawing_ = std::async(std::launch::async, drawPicture, file_, size(), devicePixelRatioF(),
+                              parentWidget()->palette().color(parentWidget()->backgroundRole()));
 }
 
 void SvgPicture::resizeEvent(QResizeEvent *event)
@@ -76,7 +86,8 @@ void SvgPicture::paintEvent(QPaintEvent *event)
         drawn_ = drawing_.get();
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.size() != deviceSize() || drawn_.devicePixelRatio() != ratio) {
+    if (drawn_.isNull() || drawn_.deviceIndependentSize() != QSizeF(size())
+        || drawn_.devicePixelRatio() != ratio || !onWholeDevicePixels()) {
         if (!renderer_)
             renderer_ = std::make_unique<QSvgRenderer>(file_);
         renderer_->render(&painter, QRectF(rect()));

@@ -32,7 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSize deviceSize() const;
+    // Whether the widget lies on whole pixels of the screen's device.
+    bool onWholeDevicePixels() const;
     // Whether the parent fills the picture's background with one colour, over which the picture
     // can be drawn in advance.
     bool onPlainBackground() const;

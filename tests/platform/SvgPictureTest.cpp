@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -71,12 +72,17 @@ TEST_P(SvgPictureLooks, AsTheSvgDrawnOverTheBackground)
     auto *picture = new SvgPicture(file, parent);
     picture->setGeometry(10, 12, 257, 241);
     window.show();
-    EXPECT_EQ(picture->drawnAhead(), GetParam().drawnAhead);
+    // At a pixel ratio such as 1.5 the picture falls between device pixels and is drawn on the
+    // screen.
+    const qreal ratio = picture->devicePixelRatioF();
+    if (ratio == std::floor(ratio))
+        EXPECT_EQ(picture->drawnAhead(), GetParam().drawnAhead);
+    else
+        EXPECT_FALSE(picture->drawnAhead());
     if (!GetParam().resizedTo.isEmpty())
         picture->resize(GetParam().resizedTo);
 
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = picture->devicePixelRatioF();
     QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
     expected.setDevicePixelRatio(ratio);
     expected.fill(background);
