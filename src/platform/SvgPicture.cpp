@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace sorvelia::platform {
 
@@ -65,10 +66,16 @@ void SvgPicture::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Drawn elsewhere while the window gets ready: the raster engine spreads the picture's large
     // fills over its thread pool, and starting those threads held back the window's first paint.
-    if (drawn_.isNull() && !drawing_.valid() && !size().isEmpty() && onPlainBackground()
-        && onWholeDevicePixels())
+    if (!drawn_.isNull() || drawing_.valid() || size().isEmpty() || !onPlainBackground()
+        || !onWholeDevicePixels())
+        return;
+    drawnOver_ = parentWidget()->palette().color(parentWidget()->backgroundRole());
+    try {
         drawing_ = std::async(std::launch::async, drawPicture, file_, size(), devicePixelRatioF(),
-                              parentWidget()->palette().color(parentWidget()->backgroundRole()));
+                              drawnOver_);
+    } catch (const std::system_error &) {
+        // No thread to be had: the picture is drawn in its paint.
+    }
 }
 
 void SvgPicture::resizeEvent(QResizeEvent *event)
@@ -87,7 +94,8 @@ void SvgPicture::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     if (drawn_.isNull() || drawn_.deviceIndependentSize() != QSizeF(size())
-        || drawn_.devicePixelRatio() != ratio || !onWholeDevicePixels()) {
+        || drawn_.devicePixelRatio() != ratio || !onWholeDevicePixels() || !onPlainBackground()
+        || parentWidget()->palette().color(parentWidget()->backgroundRole()) != drawnOver_) {
         if (!renderer_)
             renderer_ = std::make_unique<QSvgRenderer>(file_);
         renderer_->render(&painter, QRectF(rect()));

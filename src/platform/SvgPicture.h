@@ -43,6 +43,7 @@ private:
     // The picture over the parent's background at the widget's size in device pixels; null once
     // the size or pixel ratio has changed since, when the picture is drawn straight on the screen.
     QImage drawn_;
+    QColor drawnOver_;
     // Draws it straight on the screen.
     std::unique_ptr<QSvgRenderer> renderer_;
 };
