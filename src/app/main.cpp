@@ -11,25 +11,33 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
-// Ends the program once the window it watches has been painted: the window paints itself and its
-// controls within the one paint event it receives first, so a quit queued then comes after them.
-class QuitAfterFirstPaint : public QObject
+// Runs an action once the window it watches has been painted: the window paints itself and its
+// controls within the one paint event it receives first, so an action queued then comes after
+// them.
+class AfterFirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QObject *parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action))
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, action_, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -47,7 +55,6 @@ int main(int argc, char *argv[])
     sorvelia::initResources();
     sorvelia::platform::installQtSpanish(app);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
     // The application id: lets the desktop match the windows to org.sorvelia.Sorvelia.desktop and
     // its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvelia.Sorvelia"));
@@ -60,9 +67,19 @@ int main(int argc, char *argv[])
     QObject::connect(&program, &sorvelia::ui::Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();
+    // The icon once the first window is on the screen: an SVG icon loads Qt's SVG icon engine, a
+    // plugin, which would hold back the first paint. Every window without its own takes it, and
+    // the desktop with them.
+    program.aboutWindow()->installEventFilter(new AfterFirstPaint(&app, [&app] {
+        // On the next turn of the event loop, once the painted window has been handed on.
+        QTimer::singleShot(0, &app, [] {
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
+        });
+    }));
     // For the start-up measurement (bench/startup.sh): end once the About window is painted.
     if (qEnvironmentVariableIsSet("SORVELIA_EXIT_AFTER_START")) {
-        program.aboutWindow()->installEventFilter(new QuitAfterFirstPaint(&app));
+        program.aboutWindow()->installEventFilter(
+            new AfterFirstPaint(&app, &QCoreApplication::quit));
         // A platform that never paints must not keep the measurement waiting for ever.
         QTimer::singleShot(10000, &app, &QCoreApplication::quit);
     }

@@ -26,8 +26,10 @@ Panel3D::Panel3D(QWidget *parent) : QFrame(parent)
 
 Frame3D::Frame3D(QWidget *parent) : Frame3D(QString(), parent) { }
 
+// The caption keeps the design's size, and is zoomed where it is painted: a frame made after the
+// windows were zoomed inherits a font the zoom has already enlarged.
 Frame3D::Frame3D(const QString &caption, QWidget *parent)
-    : QFrame(parent), caption_(caption), captionColour_(captionBlue), captionFont_(font())
+    : QFrame(parent), caption_(caption), captionColour_(captionBlue), captionFont_(designFont(this))
 { }
 
 void Frame3D::setCaption(const QString &caption)

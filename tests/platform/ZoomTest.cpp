@@ -2,6 +2,7 @@
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Palette.h"
+#include "platform/Panel3D.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
 
@@ -102,6 +103,18 @@ TEST_F(ZoomFixture, ControlsTakeTheirDesignTwipsAndPointSizesTimesTheZoom)
     EXPECT_EQ(label->geometry(), QRect(20, 10, 100, 30));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12);
     EXPECT_EQ(grid->table()->columnWidth(0), 60);
+}
+
+// A frame made once the windows are zoomed (a panel made when first shown) inherits a font the zoom
+// has already enlarged; its caption is still the design's size, shown at the zoom.
+TEST_F(ZoomFixture, AFrameMadeAfterTheZoomCaptionsAsOneMadeBefore)
+{
+    auto *before = new Frame3D(QStringLiteral("Forma de Uso:"), &window);
+    applyZoom(1.5);
+    auto *after = new Frame3D(QStringLiteral("Forma de Uso:"), &window);
+    EXPECT_DOUBLE_EQ(after->captionFont().pointSizeF(), before->captionFont().pointSizeF());
+    EXPECT_DOUBLE_EQ(after->captionFont().pointSizeF(), designFont(&window).pointSizeF());
+    EXPECT_DOUBLE_EQ(window.font().pointSizeF(), designFont(&window).pointSizeF() * 1.5);
 }
 
 TEST_F(ZoomFixture, WorkTableIsDrawnAgainAtTwiceTheResolutionWithTheSameColours)

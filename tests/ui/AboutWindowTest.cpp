@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/FakeServices.h"
+#include "platform/SvgPicture.h"
 #include "ui/Program.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,45 @@ TEST_F(AboutWindowTest, ManualShowsTheFileAndHidesOnTheSecondPress)
     EXPECT_FALSE(text()->isVisible());
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+// What the window does not show at start is not made at start: the usage panel's picture and the
+// text box's font loading would be paid before the window is first painted.
+TEST_F(AboutWindowTest, TheUsagePanelAndTextAreMadeWhenFirstNeeded)
+{
+    window.show();
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(text(), nullptr);
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Image2")), nullptr);
+    click("Command3D4");
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_NE(panel()->findChild<QWidget *>(QStringLiteral("Image2")), nullptr);
+    EXPECT_EQ(text(), nullptr);
+    writeUsage("uno\r\n");
+    click("Command3D2");
+    ASSERT_NE(text(), nullptr);
+    EXPECT_TRUE(text()->isVisible());
+    // Made last, as before: above the panel, and after it in the Tab order.
+    const QObjectList children = window.children();
+    EXPECT_GT(children.indexOf(text()), children.indexOf(panel()));
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("Command3D1"))->nextInFocusChain(),
+              text());
+}
+
+// The picture on the window's black background is drawn while the window is made ready, not in
+// its first paint; the usage panel's, on a frame that paints no background, is drawn on the
+// screen.
+TEST_F(AboutWindowTest, ThePictureIsDrawnAheadOfTheFirstPaint)
+{
+    window.show();
+    auto *picture = window.findChild<platform::SvgPicture *>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->drawnAhead());
+    click("Command3D4");
+    auto *example = window.findChild<platform::SvgPicture *>(QStringLiteral("Image2"));
+    ASSERT_NE(example, nullptr);
+    EXPECT_FALSE(example->drawnAhead());
 }
 
 TEST_F(AboutWindowTest, MissingAndEmptyUsageFile)
@@ -258,7 +298,7 @@ TEST_F(AboutWindowTest, OtherKeysOnTheWindowDoNothing)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_F1, Qt::Key_Backspace})
         QTest::keyClick(&window, key);
     EXPECT_EQ(requests, 0);
-    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(panel() && panel()->isVisible());
 }
 
 TEST_F(AboutWindowTest, KeysInTheUsageTextEditTheText)

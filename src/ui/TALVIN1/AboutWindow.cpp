@@ -4,6 +4,7 @@
 #include "platform/Button3D.h"
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
+#include "platform/SvgPicture.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
 #include "ui/Controls.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSvgWidget>
 
 namespace sorvelia::ui {
 
@@ -26,7 +26,7 @@ namespace {
 QWidget *makePicture(QWidget *parent, const QString &name, const QString &resource, int left,
                      int top, int width, int height)
 {
-    auto *picture = new QSvgWidget(resource, parent);
+    auto *picture = new platform::SvgPicture(resource, parent);
     picture->setObjectName(name);
     placeTwips(picture, left, top, width, height);
     return picture;
@@ -56,7 +56,6 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Sorvelia"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/sorvelia.svg")));
     setAutoFillBackground(true);
     platform::setBackgroundColour(this, Palette::fromBgr(0x00000000));
     // The design's height includes a window frame; the content needs a little more so that
@@ -92,12 +91,28 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     about->setCaptionColour(Palette::fromBgr(0x00C00000));
     placeTwips(about, 240, 8520, 1275, 375);
     connect(about, &QPushButton::clicked, this, [this] {
-        panel_->show();
+        usagePanel()->show();
         panel_->raise();
-        if (text1_->isVisible())
+        if (text1_ && text1_->isVisible())
             text1_->raise();
     });
 
+    for (QWidget *w : {static_cast<QWidget *>(label1_), static_cast<QWidget *>(label2_), image1_})
+        w->installEventFilter(this);
+
+    // The window, not "Acerca de...", has the focus at start, so that the keys that lead in reach
+    // it; Tab still reaches the buttons.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+    platform::followZoom(this);
+}
+
+platform::Panel3D *AboutWindow::usagePanel()
+{
+    if (panel_)
+        return panel_;
+    // Made when first asked for: its picture and controls cost the start-up time of the window
+    // that is shown first.
     panel_ = new platform::Panel3D(this);
     panel_->setObjectName(QStringLiteral("Panel3D1"));
     placeTwips(panel_, 1260, 840, 9675, 7155);
@@ -120,7 +135,16 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     leave->setObjectName(QStringLiteral("Command3D1"));
     placeTwips(leave, 120, 6480, 1215, 375);
     connect(leave, &QPushButton::clicked, this, &AboutWindow::closeUsage);
+    // Made after every other control, the panel lies above them and comes after them in the Tab
+    // order, as the usage text comes after it.
+    return panel_;
+}
 
+QPlainTextEdit *AboutWindow::usageText()
+{
+    if (text1_)
+        return text1_;
+    // Made when the manual is first shown: laying out even its empty document loads two fonts.
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setFont(sansSerif());
@@ -132,15 +156,7 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     text1_->hide();
     text1_->installEventFilter(this);
     text1_->viewport()->installEventFilter(this);
-
-    for (QWidget *w : {static_cast<QWidget *>(label1_), static_cast<QWidget *>(label2_), image1_})
-        w->installEventFilter(this);
-
-    // The window, not "Acerca de...", has the focus at start, so that the keys that lead in reach
-    // it; Tab still reaches the buttons.
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus(Qt::OtherFocusReason);
-    platform::followZoom(this);
+    return text1_;
 }
 
 QString AboutWindow::writeBackPath() const
@@ -185,12 +201,12 @@ void AboutWindow::keyPressEvent(QKeyEvent *event)
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == text1_ && event->type() == QEvent::KeyPress
+    if (text1_ && watched == text1_ && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         text1_->hide();
         return true;
     }
-    if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (text1_ && watched == text1_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         writeBack();
         return false;
     }
@@ -205,6 +221,7 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 
 void AboutWindow::toggleManual()
 {
+    usageText();
     if (text1_->isVisible()) {
         text1_->hide();
         return;
@@ -236,8 +253,10 @@ void AboutWindow::toggleManual()
 
 void AboutWindow::closeUsage()
 {
-    text1_->hide();
-    panel_->hide();
+    if (text1_)
+        text1_->hide();
+    if (panel_)
+        panel_->hide();
 }
 
 void AboutWindow::writeBack()

@@ -38,6 +38,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The "Forma de Uso" panel and the usage text, made when first needed.
+    platform::Panel3D *usagePanel();
+    QPlainTextEdit *usageText();
     void toggleManual();
     void closeUsage();
     void writeBack();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -31,6 +32,25 @@ public:
         auto *actions = new QTimer(this);
         connect(actions, &QTimer::timeout, this, &Driver::act);
         actions->start(25);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // What the program has loaded when its first window is first painted.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            if (maps.open(QIODevice::ReadOnly))
+                write(QStringLiteral("first paint: %1, svg icon engine %2")
+                          .arg(watched->objectName(),
+                               maps.readAll().contains("libqsvgicon")
+                                   ? QStringLiteral("loaded")
+                                   : QStringLiteral("not loaded")));
+        }
+        return false;
     }
 
 private:
@@ -113,6 +133,12 @@ private:
                     : k == QLatin1String("Space")                ? Qt::Key_Space
                                                                  : Qt::Key_Escape;
                 QTest::keyClick(target, key);
+            } else if (verb == QLatin1String("icon")) {
+                const QIcon icon = target->windowIcon();
+                write(QStringLiteral("icon: %1 %2")
+                          .arg(target->objectName(),
+                               icon.pixmap(32).isNull() ? QStringLiteral("none")
+                                                        : QStringLiteral("shown")));
             } else if (verb == QLatin1String("close")) {
                 // As the window frame's close button does: a close request to the window.
                 target->windowHandle()->close();
