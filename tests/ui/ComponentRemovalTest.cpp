@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/ComponentRemoval.h"
 
-#include "UiFixture.h"
+#include "TypedSection.h"
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/OverlayItem.h"
@@ -27,12 +27,12 @@ struct Seen
     bool operator==(const Seen &) const = default;
 };
 
-class ComponentRemovalTest : public UiFixture
+class ComponentRemovalTest : public TypedSection
 {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
+        TypedSection::SetUp();
         start();
     }
 
@@ -42,36 +42,23 @@ protected:
         acceptSize(QStringLiteral("30"), QStringLiteral("30"));
     }
 
+    // Three kinds typed as a student types them, each at its own place on the table.
     void rectangle(const QString &x, bool hole = false)
     {
-        click(QStringLiteral("Command3D1(6)"));
-        type(QStringLiteral("Text11"), QStringLiteral("8"));
-        type(QStringLiteral("Text39"), QStringLiteral("2"));
-        type(QStringLiteral("Text9"), x);
-        type(QStringLiteral("Text10"), QStringLiteral("3"));
-        find<QAbstractButton>(QStringLiteral("Check3D3"))->setChecked(hole);
-        QTest::keyClick(find(QStringLiteral("Text10")), Qt::Key_Return);
-        click(QStringLiteral("Command3D4"));
+        TypedSection::rectangle(QStringLiteral("8"), QStringLiteral("2"), x, QStringLiteral("3"),
+                                hole);
     }
 
     void circle()
     {
-        click(QStringLiteral("Command3D1(0)"));
-        type(QStringLiteral("Text57"), QStringLiteral("2"));
-        type(QStringLiteral("Text56"), QStringLiteral("20"));
-        type(QStringLiteral("Text58"), QStringLiteral("6"));
-        QTest::keyClick(find(QStringLiteral("Text58")), Qt::Key_Return);
-        click(QStringLiteral("Command3D34"));
+        TypedSection::circle(QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("6"), false);
     }
 
     void ipn()
     {
-        click(QStringLiteral("Command3D1(2)"));
-        type(QStringLiteral("Text13"), QStringLiteral("200"));
-        type(QStringLiteral("Text14"), QStringLiteral("12"));
-        type(QStringLiteral("Text12"), QStringLiteral("10"));
-        QTest::keyClick(find(QStringLiteral("Text12")), Qt::Key_Return);
-        click(QStringLiteral("Command3D5"));
+        profile(2, QStringLiteral("200"), QStringLiteral("12"), QStringLiteral("10"),
+                QStringLiteral("Text13"), QStringLiteral("Text14"), QStringLiteral("Text12"),
+                QStringLiteral("Command3D5"));
     }
 
     Seen seen()
