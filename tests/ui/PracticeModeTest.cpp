@@ -11,6 +11,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace sorvelia::ui::testing {
 namespace {
@@ -235,6 +238,59 @@ TEST_F(PracticeModeTest, ComprobarJudgesTheSectionOnTheWorkTableNow)
     click(QStringLiteral("practiceCheckButton"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kNoSectionsMessage)});
     EXPECT_EQ(mark("Area"), QString());
+}
+
+TEST_F(PracticeModeTest, AChangedSectionTakesTheMarksAndStepsButKeepsTheAnswers)
+{
+    // Each change leaves marks and steps that judged the section as it was.
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"undo", [this] { click(QStringLiteral("undoButton")); }},
+        {"placement",
+         [this] { circle(QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("15"), false); }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        main.reset();
+        typeSection();
+        if (!find<QAbstractButton>(QStringLiteral("practiceModeButton"))->isChecked())
+            practiceOn();
+        click(QStringLiteral("Command3D14"));
+        type(QStringLiteral("practiceAnswer(Area)"), value("Area"));
+        const QString wrongSign = value("XG", -1);
+        type(QStringLiteral("practiceAnswer(XG)"), wrongSign);
+        click(QStringLiteral("practiceCheckButton"));
+        click(QStringLiteral("practiceStepsButton"));
+        ASSERT_EQ(mark("Area"), QStringLiteral("right"));
+        ASSERT_EQ(hint("XG"), QString::fromUtf8(assembly::kHintSign));
+        change();
+        EXPECT_EQ(mark("Area"), QString());
+        EXPECT_EQ(mark("XG"), QString());
+        EXPECT_TRUE(hint("XG").isEmpty());
+        EXPECT_FALSE(find(QStringLiteral("practiceStepsPanel"))->isVisible());
+        EXPECT_FALSE(answer("Area")->text().isEmpty());
+        EXPECT_EQ(answer("XG")->text(), wrongSign);
+    }
+}
+
+TEST_F(PracticeModeTest, ASectionOpenedFromAFileEndsTheCheck)
+{
+    typeSection();
+    practiceOn();
+    click(QStringLiteral("Command3D14"));
+    type(QStringLiteral("practiceAnswer(Area)"), value("Area"));
+    click(QStringLiteral("practiceStepsButton"));
+    fakes.messages.defaultAnswer = true;
+    fakes.fileChooser.openPaths
+        = {QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia")};
+    click(QStringLiteral("openSectionButton"));
+    ASSERT_EQ(window().workspace().section.componentCount, 2);
+    EXPECT_FALSE(find(QStringLiteral("practicePanel"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("practiceStepsPanel"))->isVisible());
+    EXPECT_EQ(answer("Area")->text(), QString());
+    EXPECT_EQ(mark("Area"), QString());
+    // The calculator opens the check again, for the section opened.
+    click(QStringLiteral("Command3D14"));
+    EXPECT_TRUE(find(QStringLiteral("practicePanel"))->isVisible());
 }
 
 } // namespace

@@ -157,6 +157,12 @@ void PracticePanel::forgetAnswers()
     clearMarks();
 }
 
+void PracticePanel::sectionChanged()
+{
+    clearMarks();
+    stepsPanel_->hide();
+}
+
 void PracticePanel::clearMarks()
 {
     for (qsizetype i = 0; i < answers_.size(); ++i) {

@@ -43,6 +43,9 @@ public:
     // Hidden with its steps; a new section also forgets the answers.
     void close();
     void forgetAnswers();
+    // The section is no longer the one checked (a placement, a removal, an undo): its marks and
+    // steps go, the answers typed stay to be checked again.
+    void sectionChanged();
 
 signals:
     // "Mostrar resultados": the check is over, the results are to be shown as in normal mode.

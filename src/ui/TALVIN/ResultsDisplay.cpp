@@ -103,8 +103,21 @@ void ResultsDisplay::writeComponentRow()
     writeComponentRows();
 }
 
+void ResultsDisplay::showOpenedSection()
+{
+    // Another exercise: the check of the one before goes with its answers, as for a new section.
+    if (parts_.practice) {
+        parts_.practice->close();
+        parts_.practice->forgetAnswers();
+    }
+    showChangedSection();
+}
+
 void ResultsDisplay::writeComponentRows()
 {
+    // Every change of the section comes through here: a check shown belongs to the one before.
+    if (parts_.practice)
+        parts_.practice->sectionChanged();
     platform::Grid *grid = parts_.componentTable->grid();
     const std::vector<assembly::TableRow> rows = assembly::tableRows(ws_.section);
     for (int r = 1; r < kGridRows; ++r) {

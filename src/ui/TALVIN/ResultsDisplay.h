@@ -59,6 +59,8 @@ public:
     // After a component was taken out: the rows and the work table follow the Section list, and
     // the results of the section as it was are no longer shown.
     void showChangedSection();
+    // The same for a section opened from a file, which also ends a check under way.
+    void showOpenedSection();
 
     // The calculator button: in practice mode the section is calculated and checked as always,
     // but the practice panel opens in place of the results.

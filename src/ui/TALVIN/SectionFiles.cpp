@@ -142,7 +142,7 @@ void SectionFiles::showOpenedSection()
 
     // The rows and the work table of the section opened; the results, and what hangs on them,
     // belonged to the one that was there.
-    parts_.display->showChangedSection();
+    parts_.display->showOpenedSection();
     table->panel()->window()->setFocus(Qt::OtherFocusReason);
 }
 
