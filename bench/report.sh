@@ -41,6 +41,9 @@ row() {
 ratio=$(awk '$1 == "startup_ratio" { print $2 }' "$out/startup.txt")
 about=$(awk '$1 == "startup_about_window_ms" { print $2 }' "$out/startup.txt")
 empty=$(awk '$1 == "startup_empty_window_ms" { print $2 }' "$out/startup.txt")
+text=$(awk '$1 == "startup_text_window_ms" { print $2 }' "$out/startup.txt")
+textOverEmpty=$(awk '$1 == "startup_text_over_empty" { print $2 }' "$out/startup.txt")
+ratioToText=$(awk '$1 == "startup_ratio_to_text" { print $2 }' "$out/startup.txt")
 
 echo
 echo "Figures against their goals ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'))"
@@ -48,6 +51,8 @@ printf '| %-52s | %12s | %-14s | %-6s |\n' figure measured goal ""
 printf '|%s|%s|%s|%s|\n' "------------------------------------------------------" "--------------" "----------------" "--------"
 row "start-up to the About window / empty Qt window" "$ratio" "<= 1.1x" 1.1 "x"
 printf '| %-52s | %12s | %-14s | %-6s |\n' "  medians: About window / empty window" "$about / $empty ms" "" ""
+printf '| %-52s | %12s | %-14s | %-6s |\n' "  the About window's text alone / empty window" "${textOverEmpty}x" "" ""
+printf '| %-52s | %12s | %-14s | %-6s |\n' "  About window / its text alone ($text ms)" "${ratioToText}x" "" ""
 row "Main window set-up" "$(figure bench_shell mainWindowSetUp)" "< 10 ms" 10 ms
 row "loading the seven tables" "$(figure bench_catalogue loadTheDeliveredTables)" "< 1 ms" 1 ms
 row "calculation with 28 components" "$(figure bench_core calculateWithPrincipalStep/28)" "< 1 ms" 1 ms
