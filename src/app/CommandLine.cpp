@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 #ifndef SORVELIA_VERSION
@@ -54,16 +55,23 @@ QString helpText(const QString &program, const QList<QCommandLineOption> &option
                                   "Centro de gravedad y momentos de inercia de secciones "
                                   "compuestas de perfiles de acero.\n\nOpciones:\n")
                        .arg(program);
+    QStringList named;
     for (const QCommandLineOption &option : options) {
         QStringList names;
         for (const QString &name : option.names())
             names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         if (!option.valueName().isEmpty())
             names.last() += u' ' + option.valueName();
-        text += QStringLiteral("  %1%2\n")
-                    .arg(names.join(QStringLiteral(", ")), -16)
-                    .arg(option.description());
+        named << names.join(QStringLiteral(", "));
     }
+    // One column for the descriptions, two spaces clear of the longest names.
+    qsizetype column = 0;
+    for (const QString &names : named)
+        column = std::max(column, names.size() + 2);
+    for (qsizetype i = 0; i < options.size(); ++i)
+        text += QStringLiteral("  %1%2\n")
+                    .arg(named[i], -int(column))
+                    .arg(options[i].description());
     text += QStringLiteral("\nCon un archivo, la ventana principal abre esa sección.\n"
                            "También acepta las opciones de Qt, como -platform y -style.\n");
     return text;

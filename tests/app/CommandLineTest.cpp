@@ -134,6 +134,31 @@ INSTANTIATE_TEST_SUITE_P(
                          {QStringLiteral("argumento inesperado «b.sorvelia»")}}),
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });
 
+// Each option's description starts in one column, clear of the longest option's names.
+TEST(CommandLineHelp, TheDescriptionsStandInOneColumn)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const Finished run = runWithoutDisplay({QStringLiteral("--help")}, home);
+    ASSERT_EQ(run.status, 0);
+    const QStringList lines = run.out.split(u'\n');
+    const qsizetype first = lines.indexOf(QStringLiteral("Opciones:")) + 1;
+    ASSERT_GT(first, 0) << run.out.toStdString();
+    qsizetype column = -1;
+    for (qsizetype i = first; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        // Names, at least two spaces, then the description.
+        const qsizetype gap = lines[i].indexOf(QStringLiteral("  "), 2);
+        ASSERT_GT(gap, 2) << lines[i].toStdString();
+        qsizetype start = gap;
+        while (start < lines[i].size() && lines[i][start] == u' ')
+            ++start;
+        if (column < 0)
+            column = start;
+        EXPECT_EQ(start, column) << lines[i].toStdString();
+    }
+    EXPECT_GT(column, 0);
+}
+
 // The program still starts with a Qt option on its command line: -platform reaches QApplication.
 TEST(CommandLineQtOptions, PlatformOptionReachesTheApplication)
 {
