@@ -53,6 +53,7 @@ public:
     void outlineBox(double, double, double, double, Colour) override { }
     void circle(double, double, double, Colour) override { }
     void point(double, double, Colour) override { }
+    void moveTextTo(double, double) override { }
     void printText(std::string_view) override { }
     void setFillStyle(FillStyle style) override { state_.fillStyle = style; }
     FillStyle fillStyle() const override { return state_.fillStyle; }

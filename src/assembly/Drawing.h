@@ -42,6 +42,8 @@ public:
     virtual void circle(double cx, double cy, double radius, Colour colour) = 0;
     // A dot that also moves the text position.
     virtual void point(double x, double y, Colour colour) = 0;
+    // The text position moved, nothing drawn.
+    virtual void moveTextTo(double x, double y) = 0;
     virtual void printText(std::string_view text) = 0;
     virtual void setFillStyle(FillStyle style) = 0;
     virtual FillStyle fillStyle() const = 0;

@@ -129,6 +129,11 @@ void PainterSurface::point(double x, double y, assembly::Colour colour)
     textPosition_ = QPointF(x, y);
 }
 
+void PainterSurface::moveTextTo(double x, double y)
+{
+    textPosition_ = QPointF(x, y);
+}
+
 void PainterSurface::printText(std::string_view text)
 {
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -50,6 +50,11 @@ void CanvasSurface::point(double x, double y, Colour colour)
     canvas_->point(QPointF(x, y), toQColor(colour));
 }
 
+void CanvasSurface::moveTextTo(double x, double y)
+{
+    canvas_->setTextPosition(QPointF(x, y));
+}
+
 void CanvasSurface::printText(std::string_view text)
 {
     canvas_->printText(QString::fromUtf8(text.data(), qsizetype(text.size())));

@@ -30,6 +30,7 @@ public:
     void outlineBox(double x1, double y1, double x2, double y2, assembly::Colour colour) override;
     void circle(double cx, double cy, double radius, assembly::Colour colour) override;
     void point(double x, double y, assembly::Colour colour) override;
+    void moveTextTo(double x, double y) override;
     void printText(std::string_view text) override;
     void setFillStyle(assembly::FillStyle style) override;
     assembly::FillStyle fillStyle() const override;

@@ -15,7 +15,7 @@ class RecordingSurface : public DrawingSurface
 public:
     struct Call
     {
-        std::string what; // line, fillBox, outlineBox, circle, point, text
+        std::string what; // line, fillBox, outlineBox, circle, point, move, text
         double a = 0, b = 0, c = 0, d = 0;
         Colour colour;
         FillStyle style = FillStyle::Transparent;
@@ -39,6 +39,7 @@ public:
         add("circle", cx, cy, r, 0, c);
     }
     void point(double x, double y, Colour c) override { add("point", x, y, 0, 0, c); }
+    void moveTextTo(double x, double y) override { add("move", x, y, 0, 0, Colour {}); }
     void printText(std::string_view t) override
     {
         add("text", 0, 0, 0, 0, fore_);
