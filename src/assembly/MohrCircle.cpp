@@ -197,10 +197,15 @@ void drawMohrCircle(DrawingSurface &surface, const MohrCircle &c, int degrees)
     Taken taken;
     axes(surface, c, f, taken);
     const double cx = f.x(c.centre), cy = f.y(0.0);
+    // The principal moments as the results panel gives them, stored as floats: rounded from the
+    // double here they would now and then differ from it in the last decimal.
+    const core::PrincipalAxes shown = core::principalAxes(
+        core::narrowToFloat(c.jx), core::narrowToFloat(c.jy), core::narrowToFloat(c.jxy));
 
     if (c.degenerate) {
         mark(surface, cx, cy, kMohrTurningColour);
-        label(surface, cx - 300, cy - 360, "J = " + value(c.centre), kMohrTurningColour, &taken);
+        label(surface, cx - 300, cy - 360, "J = " + value(shown.inertiaMax), kMohrTurningColour,
+              &taken);
         label(surface, cx - 1200, cy + 360, kAllAxesPrincipalNote, kMohrTurningColour, &taken);
     } else {
         surface.circle(cx, cy, c.radius * f.scale, black);
@@ -211,10 +216,10 @@ void drawMohrCircle(DrawingSurface &surface, const MohrCircle &c, int degrees)
         const double x1 = f.x(c.centre + c.radius), x2 = f.x(c.centre - c.radius);
         mark(surface, x1, cy, kMohrPrincipalColour);
         mark(surface, x2, cy, kMohrPrincipalColour);
-        label(surface, x1 + 60, cy + 90, "J1 = " + value(c.centre + c.radius),
-              kMohrPrincipalColour, &taken);
-        label(surface, x2 + 60, cy + 330, "J2 = " + value(c.centre - c.radius),
-              kMohrPrincipalColour, &taken);
+        label(surface, x1 + 60, cy + 90, "J1 = " + value(shown.inertiaMax), kMohrPrincipalColour,
+              &taken);
+        label(surface, x2 + 60, cy + 330, "J2 = " + value(shown.inertiaMin), kMohrPrincipalColour,
+              &taken);
         const double fromX = std::atan2(c.jxy, (c.jx - c.jy) / 2.0);
         const double r = 0.35 * c.radius * f.scale;
         arc(surface, cx, cy, r, fromX, fromX + c.twoAlpha, kMohrPrincipalColour);

@@ -312,7 +312,8 @@ std::vector<std::string> workedSteps(const core::SectionList &list, const core::
                         + cell(number(sum.ay)));
         if (anyHole)
             lines.push_back("Un hueco entra con su área en negativo.");
-        lines.push_back("A = ΣA = " + number(sum.area) + " cm²");
+        // The area as the results panel gives it, stored as a float.
+        lines.push_back("A = ΣA = " + number(core::narrowToFloat(sum.area)) + " cm²");
         lines.push_back("");
     }
     if (blocks & StepCentroid) {
@@ -400,12 +401,16 @@ std::vector<std::string> workedSteps(const core::SectionList &list, const core::
         lines.push_back("");
     }
     if (blocks & StepStrength) {
-        const double a = list.totals().area;
+        // The numbers of the results and properties panels: the area stored as a float, the
+        // radii as the properties give them.
+        const double a = core::narrowToFloat(list.totals().area);
+        const double ix = strength ? strength->ix : std::sqrt(std::max(0.0, r.inertiaXg / a));
+        const double iy = strength ? strength->iy : std::sqrt(std::max(0.0, r.inertiaYg / a));
         lines.push_back("Radios de giro (cm):");
         lines.push_back("ix = √(Jxg / A) = √(" + number(r.inertiaXg) + " / " + number(a)
-                        + ") = " + number(std::sqrt(std::max(0.0, r.inertiaXg / a))));
+                        + ") = " + number(ix));
         lines.push_back("iy = √(Jyg / A) = √(" + number(r.inertiaYg) + " / " + number(a)
-                        + ") = " + number(std::sqrt(std::max(0.0, r.inertiaYg / a))));
+                        + ") = " + number(iy));
         if (strength) {
             lines.push_back("Módulos resistentes (cm³), con las fibras extremas del material:");
             lines.push_back("e sup = y máx − yG = " + number(strength->eSup)

@@ -79,13 +79,179 @@ struct FibreSearch
     }
 };
 
+// With holes the material is the solids less the holes, and its farthest point may be a corner
+// of a hole, a point where a hole's edge crosses a solid's, or a hole's own farthest point: a
+// hole can take away a whole edge or corner. These are the candidates; each counts if material
+// lies right beside it.
+struct Point
+{
+    double x, y;
+};
+
+struct Edge
+{
+    Point a, b; // a side of a rectangle: one coordinate the same at both ends
+};
+
+void edgesOf(const OutlineRect &r, std::vector<Edge> &out)
+{
+    out.push_back({{r.x0, r.y0}, {r.x1, r.y0}});
+    out.push_back({{r.x0, r.y1}, {r.x1, r.y1}});
+    out.push_back({{r.x0, r.y0}, {r.x0, r.y1}});
+    out.push_back({{r.x1, r.y0}, {r.x1, r.y1}});
+}
+
+bool horizontal(const Edge &e)
+{
+    return e.a.y == e.b.y;
+}
+
+void crossings(const Edge &e, const Edge &f, std::vector<Point> &out)
+{
+    if (horizontal(e) == horizontal(f))
+        return; // parallel sides meet only at corners, which are candidates already
+    const Edge &h = horizontal(e) ? e : f;
+    const Edge &v = horizontal(e) ? f : e;
+    const double x = v.a.x, y = h.a.y;
+    if (x >= std::min(h.a.x, h.b.x) && x <= std::max(h.a.x, h.b.x) && y >= std::min(v.a.y, v.b.y)
+        && y <= std::max(v.a.y, v.b.y))
+        out.push_back({x, y});
+}
+
+void crossings(const Edge &e, const OutlineCircle &c, std::vector<Point> &out)
+{
+    const bool flat = horizontal(e);
+    const double across = flat ? e.a.y - c.cy : e.a.x - c.cx;
+    if (std::fabs(across) > c.r)
+        return;
+    const double half = std::sqrt(std::max(0.0, c.r * c.r - across * across));
+    const double centre = flat ? c.cx : c.cy;
+    const double lo = flat ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
+    const double hi = flat ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
+    for (double along : {centre - half, centre + half})
+        if (along >= lo && along <= hi)
+            out.push_back(flat ? Point {along, e.a.y} : Point {e.a.x, along});
+}
+
+void crossings(const OutlineCircle &a, const OutlineCircle &b, std::vector<Point> &out)
+{
+    const double dx = b.cx - a.cx, dy = b.cy - a.cy;
+    const double d = std::hypot(dx, dy);
+    if (d <= 0.0 || d > a.r + b.r || d < std::fabs(a.r - b.r))
+        return;
+    const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
+    const double off = std::sqrt(std::max(0.0, a.r * a.r - along * along));
+    const double mx = a.cx + along * dx / d, my = a.cy + along * dy / d;
+    out.push_back({mx - off * dy / d, my + off * dx / d});
+    out.push_back({mx + off * dy / d, my - off * dx / d});
+}
+
+bool strictlyInside(const std::vector<const ComponentOutline *> &outlines, double x, double y)
+{
+    for (const ComponentOutline *o : outlines) {
+        for (const OutlineRect &r : o->rects)
+            if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1)
+                return true;
+        for (const OutlineCircle &c : o->circles)
+            if (std::hypot(x - c.cx, y - c.cy) < c.r)
+                return true;
+    }
+    return false;
+}
+
+bool insideOrOn(const std::vector<const ComponentOutline *> &outlines, double x, double y)
+{
+    for (const ComponentOutline *o : outlines) {
+        for (const OutlineRect &r : o->rects)
+            if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
+                return true;
+        for (const OutlineCircle &c : o->circles)
+            if (std::hypot(x - c.cx, y - c.cy) <= c.r)
+                return true;
+    }
+    return false;
+}
+
+FibrePair fibresWithHoles(const std::vector<const ComponentOutline *> &solids,
+                          const std::vector<const ComponentOutline *> &holes, double xg, double yg,
+                          double nx, double ny)
+{
+    std::vector<Point> candidates;
+    std::vector<Edge> edges;
+    std::vector<OutlineCircle> circles;
+    double extent = 0.0;
+    for (const auto *group : {&solids, &holes})
+        for (const ComponentOutline *o : *group) {
+            for (const OutlineRect &r : o->rects) {
+                edgesOf(r, edges);
+                for (double x : {r.x0, r.x1})
+                    for (double y : {r.y0, r.y1})
+                        candidates.push_back({x, y});
+                extent = std::max(
+                    {extent, std::fabs(r.x0), std::fabs(r.x1), std::fabs(r.y0), std::fabs(r.y1)});
+            }
+            for (const OutlineCircle &c : o->circles) {
+                circles.push_back(c);
+                candidates.push_back({c.cx + c.r * nx, c.cy + c.r * ny});
+                candidates.push_back({c.cx - c.r * nx, c.cy - c.r * ny});
+                extent = std::max(extent, std::max(std::fabs(c.cx), std::fabs(c.cy)) + c.r);
+            }
+        }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        for (std::size_t j = i + 1; j < edges.size(); ++j)
+            crossings(edges[i], edges[j], candidates);
+        for (const OutlineCircle &c : circles)
+            crossings(edges[i], c, candidates);
+    }
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        for (std::size_t j = i + 1; j < circles.size(); ++j)
+            crossings(circles[i], circles[j], candidates);
+
+    FibreSearch search {xg, yg, nx, ny};
+    // A round hole touching a disc from inside leaves material that thins to nothing at the
+    // touching point: no step from it finds the material, yet the material reaches it.
+    for (const ComponentOutline *s : solids)
+        for (const OutlineCircle &disc : s->circles)
+            for (const ComponentOutline *h : holes)
+                for (const OutlineCircle &hole : h->circles) {
+                    const double d = std::hypot(hole.cx - disc.cx, hole.cy - disc.cy);
+                    if (!(d > 0.0) || !(hole.r < disc.r)
+                        || std::fabs(d - (disc.r - hole.r)) > 1e-9 * std::max(extent, 1.0))
+                        continue;
+                    const double x = disc.cx + disc.r * (hole.cx - disc.cx) / d;
+                    const double y = disc.cy + disc.r * (hole.cy - disc.cy) / d;
+                    if (!strictlyInside(holes, x, y))
+                        search.point(x, y);
+                }
+
+    // Material beside a point: a step away in some direction lies inside a solid and clear of
+    // every hole. The step is far below any plate's thickness and well above the float rounding
+    // of the stored sizes, so that a hole cut flush with an edge leaves no sliver behind; the
+    // directions miss the sides' own, so that a step never runs along an edge.
+    const double step = 1e-5 * std::max(extent, 1.0);
+    for (const Point &p : candidates)
+        for (int k = 0; k < 16; ++k) {
+            const double a = kPi / 16.0 + k * kPi / 8.0;
+            const double x = p.x + step * std::cos(a), y = p.y + step * std::sin(a);
+            if (strictlyInside(solids, x, y) && !insideOrOn(holes, x, y)) {
+                search.point(p.x, p.y);
+                break;
+            }
+        }
+    return search.fibres;
+}
+
 FibrePair fibresAbout(const std::vector<ComponentOutline> &outlines, double xg, double yg,
                       double nx, double ny)
 {
-    FibreSearch search {xg, yg, nx, ny};
+    std::vector<const ComponentOutline *> solids, holes;
     for (const ComponentOutline &o : outlines)
-        if (!o.hole)
-            search.outline(o);
+        (o.hole ? holes : solids).push_back(&o);
+    if (!holes.empty())
+        return fibresWithHoles(solids, holes, xg, yg, nx, ny);
+    FibreSearch search {xg, yg, nx, ny};
+    for (const ComponentOutline *o : solids)
+        search.outline(*o);
     return search.fibres;
 }
 

@@ -2,6 +2,7 @@
 #include "assembly/MohrCircle.h"
 
 #include "RecordingSurface.h"
+#include "core/Numbers.h"
 #include "core/PrincipalAxes.h"
 
 #include <algorithm>
@@ -89,6 +90,20 @@ TEST(MohrCircle, DrawingLabelsItsPointsAndLeavesTheSurfaceAsItWas)
     EXPECT_FALSE(has(t, kAllAxesPrincipalNote));
     EXPECT_EQ(s.fillStyle(), FillStyle::UpwardDiagonal);
     EXPECT_EQ(s.foreColour(), Colour::fromPalette(5));
+}
+
+TEST(MohrCircle, PrincipalMomentsReadAsTheResultsPanelShowsThem)
+{
+    // The panel rounds J1 = 13736.6646 to a float, 13736.665, and shows 13736.67; rounded from
+    // the double it would read 13736.66.
+    const float jx = 6265.48f, jy = 13704.4f, jxy = 490.97f;
+    const core::PrincipalAxes panel = core::principalAxes(jx, jy, jxy);
+    ASSERT_EQ(core::formatPattern(panel.inertiaMax, core::Pattern::P5_2), "13736.67");
+    testing::RecordingSurface s;
+    drawMohrCircle(s, mohrCircle(jx, jy, jxy), 0);
+    const std::vector<std::string> t = texts(s);
+    EXPECT_TRUE(has(t, "J1 = 13736.67"));
+    EXPECT_TRUE(has(t, "J2 = " + core::formatPattern(panel.inertiaMin, core::Pattern::P5_2)));
 }
 
 TEST(MohrCircle, APointCircleCarriesTheNote)

@@ -2,6 +2,7 @@
 #include "assembly/PracticeCheck.h"
 
 #include "../core/SectionTestSupport.h"
+#include "assembly/ResultsPanelTexts.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
@@ -345,6 +346,32 @@ TEST(PracticeSteps, EqualMomentsWithAProductTakeTheNearEqualRule)
     EXPECT_NEAR(r.principal.principalAngleDeg, 45.0, 0.01);
 }
 
+TEST(PracticeSteps, TheAreaAndTheRadiiReadAsThePanelsShowThem)
+{
+    // A 2 x 1 plate and a 0.1 x 0.05 strip: their stored areas, 2 and 0.00499999989, sum to
+    // 2.00499999989, which the results panel stores as the float 2.0050001 and shows as 2.01.
+    core::SectionList list;
+    placeRect(list, 0, 0, 2, 1);
+    placeRect(list, 5, 5, 0.1, 0.05);
+    core::ComponentOutline plate {1, false, {{0, 0, 2, 1}}, {}};
+    core::ComponentOutline strip {2, false, {{5, 5, 5.1, 5.05}}, {}};
+    const std::optional<core::StrengthProperties> strength
+        = core::strengthProperties(list, {plate, strip});
+    ASSERT_TRUE(strength);
+    const core::SectionResults r = core::calculateSection(list, 0.0f).results;
+    const ResultsPanelTexts panel = resultsPanelTexts(r, core::narrowToFloat(list.totals().area));
+    ASSERT_EQ(panel.totalArea, "2.01");
+    const std::vector<std::string> lines
+        = workedSteps(list, r, redOnly({"Area", "ix", "iy"}), strength);
+    EXPECT_EQ(lineStarting(lines, "A = ΣA = "), "A = ΣA = 2.01 cm²");
+    EXPECT_EQ(lineStarting(lines, "ix = "),
+              "ix = √(Jxg / A) = √(" + shown(r.inertiaXg)
+                  + " / 2.01) = " + core::propertyText(*strength, 1));
+    EXPECT_EQ(lineStarting(lines, "iy = "),
+              "iy = √(Jyg / A) = √(" + shown(r.inertiaYg)
+                  + " / 2.01) = " + core::propertyText(*strength, 2));
+}
+
 TEST(PracticeSteps, NothingRedNoSteps)
 {
     core::SectionList list;
@@ -368,9 +395,10 @@ TEST(PracticeCheck, RadiiAndModuliAreJudgedWithTheSectionsOwnFibres)
     core::testing::placeRect(list, 0, 0, 2, 10);
     const core::CalculationOutcome out = core::calculateSection(list, 0.0f);
     ASSERT_EQ(out.guard, core::CalculationGuard::None);
-    core::StrengthProperties strength;
-    strength.eSup = strength.eInf = 5.0;
-    strength.wxSup = strength.wxInf = out.results.inertiaXg / 5.0;
+    const core::ComponentOutline plate {1, false, {{0, 0, 2, 10}}, {}};
+    const core::StrengthProperties strength = core::strengthProperties(list, {plate}).value();
+    ASSERT_NEAR(strength.eSup, 5.0, 1e-9);
+    ASSERT_NEAR(strength.eInf, 5.0, 1e-9);
     const PracticeSheet sheet = preparePractice(list, out.results, strength);
 
     struct Case

@@ -122,6 +122,52 @@ TEST_F(Strength, HollowBoxTakesItsFibresFromTheOuterPlateOnly)
     EXPECT_TRUE(p.overlaps.empty()) << "the hole lies inside the plate";
 }
 
+TEST_F(Strength, AHoleCutFlushWithAnEdgeTakesItsFibreAway)
+{
+    // A 10 wide, 12 high plate from (0, 0) with a 10 x 2 hole over its top: the material is
+    // the lower 10 x 10, A = 100, G = (5, 5), so e sup = 5, not the plate's 7.
+    plate(6, "12", "10", "0", "0");
+    plate(7, "10", "2", "0", "10", true);
+    const core::StrengthProperties p = strength();
+    EXPECT_NEAR(p.yg, 5.0, kClose);
+    EXPECT_NEAR(p.eSup, 5.0, kClose);
+    EXPECT_NEAR(p.eInf, 5.0, kClose);
+    EXPECT_NEAR(p.wxSup, p.jx / 5.0, kClose);
+    EXPECT_NEAR(p.e1.positive, 5.0, kClose);
+}
+
+TEST_F(Strength, AnLCutFromAPlateHasNoFibreAtTheCutCorner)
+{
+    // A 10 x 10 plate from (0, 0) less a 9 x 9 hole from (1, 1): an L of legs 10 and
+    // thickness 1, A = 19, xG = yG = (500 - 81·5.5)/19 = 54.5/19, its axis 1 at 45°.
+    // Along axis 1 the leg's outer corners (10, 1) and (1, 10) stand (11 - 109/19)/√2 from
+    // axis 2, the heel (0, 0) (109/19)/√2; the plate's corner (10, 10) is cut away.
+    plate(6, "10", "10", "0", "0");
+    plate(6, "9", "9", "1", "1", true);
+    const core::StrengthProperties p = strength();
+    const double g = 54.5 / 19, root2 = std::sqrt(2.0);
+    EXPECT_NEAR(p.xg, g, kClose);
+    EXPECT_NEAR(p.direction1, kPi / 4, 1e-9);
+    EXPECT_NEAR(p.e2.positive, (11 - 2 * g) / root2, kClose);
+    EXPECT_NEAR(p.e2.negative, 2 * g / root2, kClose);
+    EXPECT_NEAR(p.e1.largest(), 10 / root2, kClose);
+    EXPECT_NEAR(p.eSup, 10 - g, kClose) << "the legs still reach the plate's edges";
+}
+
+TEST_F(Strength, ARoundHoleTouchingItsDiscLeavesTheDiscsFibre)
+{
+    // A disc of radius 5 about (10, 10) less one of radius 4 about (11, 10), touching it at
+    // (15, 10): A = 9π, xG = (25·10 - 16·11)/9 = 74/9. The material thins to nothing at the
+    // touching point but reaches it: e der = 15 - 74/9.
+    disc("5", "10", "10");
+    disc("4", "11", "10", true);
+    const core::StrengthProperties p = strength();
+    EXPECT_NEAR(p.xg, 74.0 / 9, kClose);
+    EXPECT_NEAR(p.eDer, 15 - 74.0 / 9, kClose);
+    EXPECT_NEAR(p.eIzq, 74.0 / 9 - 5, kClose);
+    EXPECT_NEAR(p.eSup, 5.0, kClose);
+}
+
 TEST_F(Strength, LOfTwoPlatesHasTwoDifferentSidesAboutAxis1)
 {
     // A 1 x 6 upright plate from (1, 1) and a 4 x 1 plate from (2, 1) beside its foot:
