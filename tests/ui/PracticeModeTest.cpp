@@ -3,6 +3,7 @@
 #include "assembly/PracticeCheck.h"
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
+#include "core/StrengthProperties.h"
 #include "platform/Button3D.h"
 #include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
@@ -105,6 +106,21 @@ TEST_F(PracticeModeTest, TheCalculationsMessagesComeAsInNormalMode)
     click(QStringLiteral("Command3D14"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kNoSectionsMessage)});
     EXPECT_FALSE(find(QStringLiteral("practicePanel"))->isVisible());
+}
+
+TEST_F(PracticeModeTest, OverlappingComponentsAreToldAsInNormalMode)
+{
+    typeSection();
+    // A second plate from the first one's corner: material counted twice.
+    rectangle(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"),
+              false);
+    practiceOn();
+    click(QStringLiteral("Command3D14"));
+    EXPECT_TRUE(find(QStringLiteral("practicePanel"))->isVisible());
+    EXPECT_FALSE(resultsShown());
+    ASSERT_EQ(fakes.messages.texts().size(), 1) << fakes.messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(
+        fakes.messages.texts().front().startsWith(QString::fromUtf8(core::kOverlapMessageStart)));
 }
 
 TEST_F(PracticeModeTest, ComprobarMarksEachFilledBoxWithItsHint)

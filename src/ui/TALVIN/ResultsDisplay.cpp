@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 namespace sorvelia::ui {
 
@@ -181,9 +182,15 @@ void ResultsDisplay::runCalculation(bool forPractice)
     parts_.menu->chosenFrame()->hide();
     parts_.menu->hoverFrame()->hide();
     if (forPractice) {
-        // Nothing of the answer shows: no results panel, no marker, no principal axes.
+        // Nothing of the answer shows: no results panel, no marker, no principal axes. The
+        // warning of overlapping components does, as it gives nothing away: the check judges the
+        // section as calculated, material counted twice included.
         hideResults();
         parts_.practice->open();
+        const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws_);
+        if (strength && !strength->overlaps.empty())
+            services_.messages->inform(
+                QString::fromStdString(core::overlapMessage(strength->overlaps)));
         return;
     }
     if (parts_.practice)
