@@ -13,11 +13,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace sorvelia::app {
 
@@ -66,6 +69,16 @@ bool openSection(const QString &path, assembly::Workspace &ws,
     return true;
 }
 
+// Whether the two names lead to the one file, through a link or another spelling of its path.
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(b).toStdString()),
+                                       error)
+        && !error;
+}
+
 } // namespace
 
 int printReport(int argc, char *argv[], const QString &path, ReportForm form)
@@ -83,8 +96,13 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
         printLine(stderr, report.message);
         return 1;
     }
-    std::fwrite(report.output.constData(), 1, std::size_t(report.output.size()), stdout);
-    std::fflush(stdout);
+    // A full disk or a closed output loses the results: that is no report.
+    const std::size_t size = std::size_t(report.output.size());
+    const bool written = std::fwrite(report.output.constData(), 1, size, stdout) == size;
+    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+        printLine(stderr, QStringLiteral("No se pudieron escribir los resultados en la salida."));
+        return 1;
+    }
     return 0;
 }
 
@@ -96,6 +114,13 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
     QGuiApplication application(count, argv);
+    // The PDF would take the section's place: the student's file is worth more than its report.
+    if (sameFile(pdfPath, path)) {
+        printLine(stderr, QStringLiteral("El informe no puede guardarse sobre el archivo de la "
+                                         "sección «%1».")
+                              .arg(QFileInfo(path).fileName()));
+        return 1;
+    }
     assembly::Workspace ws;
     if (!openSection(path, ws, nullptr))
         return 1;

@@ -130,6 +130,30 @@ TEST_F(ReportPdf, TwentyEightComponentsFitOnePage)
     EXPECT_TRUE(text.contains(QStringLiteral("Círculo de Mohr de Inercia")));
 }
 
+// An output named as the section itself, or as a link to it: the section file stays as it was.
+TEST_F(ReportPdf, IsNeverWrittenOverTheSectionFile)
+{
+    const QString section = out.filePath(QStringLiteral("viga.sorvelia"));
+    ASSERT_TRUE(QFile::copy(fixture("ipn-upn.sorvelia"), section));
+    const QString link = out.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(QFile::link(section, link));
+    QFile original(fixture("ipn-upn.sorvelia"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    for (const QString &pdf : {section, out.filePath(QStringLiteral("./viga.sorvelia")), link}) {
+        const Finished run = report(pdf, section);
+        EXPECT_EQ(run.status, 1) << pdf.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("El informe no puede guardarse sobre el archivo de la sección "
+                           "«viga.sorvelia».")))
+            << run.err.toStdString();
+        QFile file(section);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << pdf.toStdString();
+    }
+    EXPECT_EQ(written().size(), 2) << "no PDF and no part of one";
+}
+
 // A file refused, or a PDF that cannot be written: status 1, the reason on stderr, no PDF and
 // no part of one; a file already there keeps what it held.
 struct Refusal

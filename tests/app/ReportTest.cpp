@@ -256,6 +256,22 @@ TEST_F(Report, ListsEveryOverlapWithItsArea)
     expectNear(hole, "areaFuera", kPi / 8);
 }
 
+// Results that never reach their reader are no report: a full disk gives status 1 and says so.
+TEST_F(Report, AnOutputThatTakesNothingIsAFailure)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const QString &form : {QStringLiteral(""), QStringLiteral("--json")}) {
+        const Finished run = runWithoutDisplay(
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" --report %1 \"$1\" > /dev/full").arg(form),
+             QStringLiteral(SORVELIA_EXECUTABLE), fixture("ipn-upn.sorvelia")},
+            home, {}, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.status, 1) << form.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("No se pudieron escribir los resultados en la salida.\n"));
+    }
+}
+
 struct BadFile
 {
     const char *name;
