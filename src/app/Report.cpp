@@ -96,6 +96,9 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
         printLine(stderr, report.message);
         return 1;
     }
+    // The window's warning over these results, told beside them as its other messages are.
+    if (!report.warning.isEmpty())
+        printLine(stderr, report.warning);
     // A full disk or a closed output loses the results: that is no report.
     const std::size_t size = std::size_t(report.output.size());
     const bool written = std::fwrite(report.output.constData(), 1, size, stdout) == size;
