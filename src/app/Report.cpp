@@ -79,6 +79,17 @@ bool sameFile(const QString &a, const QString &b)
         && !error;
 }
 
+// Whether the name was given as bytes that are not UTF-8: Qt reads them as U+FFFD, and a file made
+// under the name read would be another file than the one asked for.
+bool givenUnreadable(int argc, char *argv[], const QString &name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == name
+            && QFile::encodeName(name) != QByteArray(argv[i]))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int printReport(int argc, char *argv[], const QString &path, ReportForm form)
@@ -117,6 +128,12 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
     QGuiApplication application(count, argv);
+    if (givenUnreadable(argc, argv, pdfPath)) {
+        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
+                              + QDir::toNativeSeparators(pdfPath)
+                              + QStringLiteral(": el nombre no es texto UTF-8 válido."));
+        return 1;
+    }
     // The PDF would take the section's place: the student's file is worth more than its report.
     if (sameFile(pdfPath, path)) {
         printLine(stderr, QStringLiteral("El informe no puede guardarse sobre el archivo de la "

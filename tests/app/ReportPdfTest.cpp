@@ -154,6 +154,20 @@ TEST_F(ReportPdf, IsNeverWrittenOverTheSectionFile)
     EXPECT_EQ(written().size(), 2) << "no PDF and no part of one";
 }
 
+// A name given as bytes that are not UTF-8 cannot be written as given: no PDF under another name.
+TEST_F(ReportPdf, ANameThatIsNotUtf8GetsNoFile)
+{
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" --report --pdf \"$1/$(printf 'informe\\377.pdf')\" \"$2\""),
+         QStringLiteral(SORVELIA_EXECUTABLE), out.path(), fixture("ipn-upn.sorvelia")},
+        home, {}, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("el nombre no es texto UTF-8 válido")))
+        << run.err.toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+}
+
 // A file refused, or a PDF that cannot be written: status 1, the reason on stderr, no PDF and
 // no part of one; a file already there keeps what it held.
 struct Refusal
