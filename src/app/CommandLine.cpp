@@ -20,10 +20,11 @@ namespace {
 
 constexpr int usageErrorStatus = 2;
 
-void print(std::FILE *stream, const QString &text)
+// False when the text did not get out whole (a full disk, a closed output).
+bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    const bool put = std::fputs(text.toUtf8().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && put && !std::ferror(stream);
 }
 
 // The options QGuiApplication and QApplication take out of argv themselves; declared here only so
@@ -136,14 +137,17 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
     };
     if (!parser.parse(arguments))
         return usageError(whatIsWrong(parser));
-    if (parser.isSet(help)) {
-        print(stdout, helpText(program, {help, version, report, json, pdf}));
-        return {0, {}};
-    }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SORVELIA_VERSION)));
-        return {0, {}};
-    }
+    // An answer that never reaches its reader is no answer.
+    const auto answer = [&](const QString &text) {
+        if (print(stdout, text))
+            return CommandLineOutcome {0, {}};
+        print(stderr, QStringLiteral("%1: no se pudo escribir en la salida.\n").arg(program));
+        return CommandLineOutcome {1, {}};
+    };
+    if (parser.isSet(help))
+        return answer(helpText(program, {help, version, report, json, pdf}));
+    if (parser.isSet(version))
+        return answer(QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SORVELIA_VERSION)));
     // One section file at most: a second word is a mistake, not something to pass over in
     // silence.
     const QStringList files = parser.positionalArguments();

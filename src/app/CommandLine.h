@@ -17,9 +17,10 @@ struct CommandLineOutcome
 // Reads the command line before any window or display is opened, so that --help, --version and
 // --report work on a terminal without a desktop. Prints what was asked for, or what is wrong on
 // stderr, and gives the exit status when the program is to end there (0 for help, version and a
-// report; 1 for a report of a file that cannot be opened; 2 for an unknown option or a stray
-// argument); otherwise the program is to start, with the one file it may have been given. Qt's
-// own options (-platform, -style, ...) are let through for QApplication.
+// report; 1 for a report of a file that cannot be opened, or an answer the output does not take;
+// 2 for an unknown option or a stray argument); otherwise the program is to start, with the one
+// file it may have been given. Qt's own options (-platform, -style, ...) are let through for
+// QApplication.
 CommandLineOutcome handleCommandLine(int argc, char *argv[]);
 
 } // namespace sorvelia::app

@@ -13,11 +13,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace sorvelia::app {
 
@@ -66,6 +69,27 @@ bool openSection(const QString &path, assembly::Workspace &ws,
     return true;
 }
 
+// Whether the two names lead to the one file, through a link or another spelling of its path.
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(b).toStdString()),
+                                       error)
+        && !error;
+}
+
+// Whether the name was given as bytes that are not UTF-8: Qt reads them as U+FFFD, and a file made
+// under the name read would be another file than the one asked for.
+bool givenUnreadable(int argc, char *argv[], const QString &name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == name
+            && QFile::encodeName(name) != QByteArray(argv[i]))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int printReport(int argc, char *argv[], const QString &path, ReportForm form)
@@ -83,8 +107,16 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
         printLine(stderr, report.message);
         return 1;
     }
-    std::fwrite(report.output.constData(), 1, std::size_t(report.output.size()), stdout);
-    std::fflush(stdout);
+    // The window's warning over these results, told beside them as its other messages are.
+    if (!report.warning.isEmpty())
+        printLine(stderr, report.warning);
+    // A full disk or a closed output loses the results: that is no report.
+    const std::size_t size = std::size_t(report.output.size());
+    const bool written = std::fwrite(report.output.constData(), 1, size, stdout) == size;
+    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+        printLine(stderr, QStringLiteral("No se pudieron escribir los resultados en la salida."));
+        return 1;
+    }
     return 0;
 }
 
@@ -96,6 +128,19 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
     QGuiApplication application(count, argv);
+    if (givenUnreadable(argc, argv, pdfPath)) {
+        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
+                              + QDir::toNativeSeparators(pdfPath)
+                              + QStringLiteral(": el nombre no es texto UTF-8 válido."));
+        return 1;
+    }
+    // The PDF would take the section's place: the student's file is worth more than its report.
+    if (sameFile(pdfPath, path)) {
+        printLine(stderr, QStringLiteral("El informe no puede guardarse sobre el archivo de la "
+                                         "sección «%1».")
+                              .arg(QFileInfo(path).fileName()));
+        return 1;
+    }
     assembly::Workspace ws;
     if (!openSection(path, ws, nullptr))
         return 1;

@@ -190,6 +190,8 @@ ReportOutcome sectionReport(const assembly::Workspace &ws,
         return out;
     }
     out.calculated = true;
+    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+        out.warning = QString::fromStdString(core::overlapMessage(strength->overlaps));
     out.output = form == ReportForm::Json ? jsonReport(ws, rows, calculation.results)
                                           : textReport(ws, rows, calculation.results);
     return out;

@@ -19,6 +19,9 @@ struct ReportOutcome
     bool calculated = false;
     QByteArray output; // UTF-8, when calculated
     QString message; // the calculation's own refusal otherwise
+    // What the window tells over the results of a calculated section (components that overlap,
+    // a hole reaching out of the material); empty when it tells nothing.
+    QString warning;
 };
 
 // Calculates the section in ws as the calculate button does; rows are the component table's.

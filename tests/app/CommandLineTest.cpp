@@ -4,6 +4,7 @@
 // is opened.
 #include "ProcessFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });
 
 // Each option's description starts in one column, clear of the longest option's names.
+// Help or a version that never reach their reader: status 1 and a word on stderr, not 0.
+TEST(CommandLineOutput, AnOutputThatTakesNothingIsAFailure)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir home;
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        const Finished run = runWithoutDisplay(
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" %1 > /dev/full").arg(option),
+             QStringLiteral(SORVELIA_EXECUTABLE)},
+            home, {}, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.status, 1) << option.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("sorvelia: no se pudo escribir en la salida.\n"));
+    }
+}
+
 TEST(CommandLineHelp, TheDescriptionsStandInOneColumn)
 {
     QTemporaryDir home;

@@ -130,6 +130,44 @@ TEST_F(ReportPdf, TwentyEightComponentsFitOnePage)
     EXPECT_TRUE(text.contains(QStringLiteral("Círculo de Mohr de Inercia")));
 }
 
+// An output named as the section itself, or as a link to it: the section file stays as it was.
+TEST_F(ReportPdf, IsNeverWrittenOverTheSectionFile)
+{
+    const QString section = out.filePath(QStringLiteral("viga.sorvelia"));
+    ASSERT_TRUE(QFile::copy(fixture("ipn-upn.sorvelia"), section));
+    const QString link = out.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(QFile::link(section, link));
+    QFile original(fixture("ipn-upn.sorvelia"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    for (const QString &pdf : {section, out.filePath(QStringLiteral("./viga.sorvelia")), link}) {
+        const Finished run = report(pdf, section);
+        EXPECT_EQ(run.status, 1) << pdf.toStdString();
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("El informe no puede guardarse sobre el archivo de la sección "
+                           "«viga.sorvelia».")))
+            << run.err.toStdString();
+        QFile file(section);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << pdf.toStdString();
+    }
+    EXPECT_EQ(written().size(), 2) << "no PDF and no part of one";
+}
+
+// A name given as bytes that are not UTF-8 cannot be written as given: no PDF under another name.
+TEST_F(ReportPdf, ANameThatIsNotUtf8GetsNoFile)
+{
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" --report --pdf \"$1/$(printf 'informe\\377.pdf')\" \"$2\""),
+         QStringLiteral(SORVELIA_EXECUTABLE), out.path(), fixture("ipn-upn.sorvelia")},
+        home, {}, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("el nombre no es texto UTF-8 válido")))
+        << run.err.toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+}
+
 // A file refused, or a PDF that cannot be written: status 1, the reason on stderr, no PDF and
 // no part of one; a file already there keeps what it held.
 struct Refusal

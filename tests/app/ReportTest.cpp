@@ -256,6 +256,40 @@ TEST_F(Report, ListsEveryOverlapWithItsArea)
     expectNear(hole, "areaFuera", kPi / 8);
 }
 
+// What the window tells over the results, the report tells on stderr, the results still given.
+TEST_F(Report, WarnsOfOverlappingComponentsAsTheWindowDoes)
+{
+    const QString path = write(QStringLiteral("doble.sorvelia"), R"({"sorvelia": 1,
+        "mesa": {"alto": 30, "ancho": 30}, "componentes": [
+        {"tipo": 7, "ladoMayor": 4, "ladoMenor": 2, "x": 1, "y": 1},
+        {"tipo": 7, "ladoMayor": 4, "ladoMenor": 2, "x": 3.75, "y": 2}]})");
+    for (const QStringList &arguments :
+         {QStringList {QStringLiteral("--report"), path},
+          {QStringLiteral("--report"), QStringLiteral("--json"), path}}) {
+        const Finished run = runWithoutDisplay(arguments, home);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.out.isEmpty());
+        EXPECT_EQ(run.err, QStringLiteral("Atención: los componentes 1 y 2 se superponen (1.25 cm² "
+                                          "en común); el área común se cuenta dos veces.\n"));
+    }
+}
+
+// Results that never reach their reader are no report: a full disk gives status 1 and says so.
+TEST_F(Report, AnOutputThatTakesNothingIsAFailure)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const QString &form : {QStringLiteral(""), QStringLiteral("--json")}) {
+        const Finished run = runWithoutDisplay(
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" --report %1 \"$1\" > /dev/full").arg(form),
+             QStringLiteral(SORVELIA_EXECUTABLE), fixture("ipn-upn.sorvelia")},
+            home, {}, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.status, 1) << form.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("No se pudieron escribir los resultados en la salida.\n"));
+    }
+}
+
 struct BadFile
 {
     const char *name;
