@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiFixture.h"
 #include "platform/Canvas.h"
+#include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
 #include "ui/Program.h"
 #include "ui/TALVIN1/AboutWindow.h"
 
+#include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 
 namespace sorvelia::ui::testing {
 namespace {
@@ -75,6 +78,22 @@ TEST_F(ZoomWindowsTest, ResizingTheWindowPicksTheLargestZoomThatFitsKeepingTheAs
     EXPECT_EQ(find<QWidget>(QStringLiteral("Panel3D2"))->geometry().topLeft(),
               platform::pixelsFromTwips(QPointF(
                   platform::twipsGeometry(find<QWidget>(QStringLiteral("Panel3D2"))).topLeft())));
+}
+
+TEST_F(ZoomWindowsTest, TheGridsHeadingsFollowTheZoomAsTheirCellsDo)
+{
+    window();
+    platform::setWindowsZoom(1.75);
+    ASSERT_DOUBLE_EQ(platform::zoom(), 1.75);
+    for (const char *name : {"Grid1", "Grid4"}) {
+        auto *table = find<platform::Grid>(QLatin1String(name))->findChild<QTableWidget *>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_DOUBLE_EQ(table->horizontalHeader()->font().pointSizeF(),
+                         table->font().pointSizeF())
+            << name;
+        EXPECT_DOUBLE_EQ(table->verticalHeader()->font().pointSizeF(), table->font().pointSizeF())
+            << name;
+    }
 }
 
 } // namespace
