@@ -207,8 +207,8 @@ void labelAtFree(DrawingSurface &surface, const std::vector<std::pair<double, do
 
 // The four corners round a point of the circle, the one away from the centre first: there
 // neither the circle nor a diameter passes; then the same a line or two further up or down.
-void labelPoint(DrawingSurface &surface, double x, double y, const std::string &text,
-                Colour colour, Taken &taken)
+void labelPoint(DrawingSurface &surface, double x, double y, const std::string &text, Colour colour,
+                Taken &taken)
 {
     const double width = boxOf(0, 0, text).right;
     const double right = x + 90, left = x - 90 - width;

@@ -92,8 +92,8 @@ bool crosses(const QRectF &box, QPointF a, QPointF b)
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                        box.bottom() - a.y()};
+    const double q[]
+        = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] <= 0)
@@ -143,8 +143,8 @@ TEST(MohrLabels, NoLabelOverAnotherNorStruckThroughByALine)
                 for (const Printed &l : labels) {
                     EXPECT_FALSE(crosses(l.box, {line.a, line.b}, {line.c, line.d}))
                         << l.text << " at (" << l.box.left() << ", " << l.box.top()
-                        << ") struck through by the line (" << line.a << ", " << line.b
-                        << ") - (" << line.c << ", " << line.d << ")";
+                        << ") struck through by the line (" << line.a << ", " << line.b << ") - ("
+                        << line.c << ", " << line.d << ")";
                 }
             }
         }
