@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,26 @@ double tickStep(double span)
     return 10.0 * power;
 }
 
-// A label's room, from the length of its text in the pictures' 8-point face: a digit's width
-// for each character, a capital's more, and a line's height.
-constexpr double charWidth = 90.0;
+// A label's room, from its text in the pictures' 8-point face, a little wider than it prints:
+// a digit's width for most characters, half of it for the narrow marks, more for capitals;
+// and a line's height.
 constexpr double widthMargin = 30.0;
 constexpr double lineHeight = 190.0;
+
+double charWidth(unsigned char c)
+{
+    if (c >= 0x80)
+        return 95.0; // α, °, ⁴, −, θ, ·
+    if (std::strchr(" .,;:'|iljI", c))
+        return 45.0;
+    if (std::strchr("()[]-rtf", c))
+        return 55.0;
+    if (std::strchr("mwMW", c))
+        return 150.0;
+    if (c >= 'A' && c <= 'Z')
+        return 120.0;
+    return 95.0;
+}
 
 struct Box
 {
@@ -59,37 +75,170 @@ struct Box
 
 Box boxOf(double x, double y, const std::string &text)
 {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80;
-    return {x, y, x + charWidth * double(chars) + widthMargin, y + lineHeight};
+    double width = widthMargin;
+    for (unsigned char c : text) {
+        // One width for each character, from its first byte.
+        if ((c & 0xC0) != 0x80)
+            width += charWidth(c);
+    }
+    return {x, y, x + width, y + lineHeight};
 }
 
-// The labels drawn so far, for the axis numbers to keep clear of.
-using Taken = std::vector<Box>;
+// What the labels keep clear of: the labels and marks drawn so far, the lines of the drawing
+// and the circle.
+struct Segment
+{
+    double x1, y1, x2, y2;
+};
 
-// Its top left corner at (x, y), moved left as far as it takes to end inside the picture; no
-// dot marks the place, as it would on paper.
+// Whether the segment passes through the box: clipped against its four sides in turn.
+bool crosses(const Box &box, const Segment &s)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
+struct Taken
+{
+    std::vector<Box> boxes;
+    std::vector<Segment> lines;
+    double cx = 0, cy = 0, radius = 0; // the circle, when it has one
+
+    bool overlaps(const Box &box) const
+    {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&box](const Box &b) { return b.overlaps(box); });
+    }
+    bool struck(const Box &box) const
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&box](const Segment &s) { return crosses(box, s); });
+    }
+    bool onCircle(const Box &box) const
+    {
+        if (radius <= 0)
+            return false;
+        const double nx = std::clamp(cx, box.left, box.right) - cx;
+        const double ny = std::clamp(cy, box.top, box.bottom) - cy;
+        const double fx = std::max(std::fabs(box.left - cx), std::fabs(box.right - cx));
+        const double fy = std::max(std::fabs(box.top - cy), std::fabs(box.bottom - cy));
+        return std::hypot(nx, ny) < radius && radius < std::hypot(fx, fy);
+    }
+};
+
+// The box of a text whose top left corner is at (x, y), moved as far as it takes to lie inside
+// the picture.
+Box placedBox(double x, double y, const std::string &text)
+{
+    Box box = boxOf(x, y, text);
+    double shift = 0;
+    if (box.right > pictureWidth - 30)
+        shift = (pictureWidth - 30) - box.right;
+    if (box.left + shift < 30)
+        shift = 30 - box.left;
+    box.left += shift;
+    box.right += shift;
+    return box;
+}
+
+void print(DrawingSurface &surface, const Box &box, const std::string &text, Colour colour)
+{
+    surface.setForeColour(colour);
+    surface.moveTextTo(box.left, box.top);
+    surface.printText(text);
+}
+
+// Its top left corner at (x, y), kept inside the picture; no dot marks the place, as it would
+// on paper.
 void label(DrawingSurface &surface, double x, double y, const std::string &text, Colour colour,
            Taken *taken = nullptr)
 {
-    Box box = boxOf(x, y, text);
-    if (box.right > pictureWidth - 30) {
-        const double back = std::min(box.right - (pictureWidth - 30), std::max(0.0, x - 30));
-        box.left -= back;
-        box.right -= back;
-    }
-    surface.setForeColour(colour);
-    surface.moveTextTo(box.left, y);
-    surface.printText(text);
+    const Box box = placedBox(x, y, text);
+    print(surface, box, text, colour);
     if (taken)
-        taken->push_back(box);
+        taken->boxes.push_back(box);
 }
 
-void mark(DrawingSurface &surface, double x, double y, Colour colour)
+// At the first of the places (top left corners) where the text covers no label or mark and no
+// line strikes it through, rather still one the circle does not pass; failing that, where it
+// covers no label; failing all, at the first.
+void labelAtFree(DrawingSurface &surface, const std::vector<std::pair<double, double>> &places,
+                 const std::string &text, Colour colour, Taken &taken)
 {
-    surface.fillBox(x - kMohrMarkHalf, y - kMohrMarkHalf, x + kMohrMarkHalf, y + kMohrMarkHalf,
-                    colour);
+    // Ever less asked of the place: clear of everything, of all but the circle, of the labels.
+    const auto free = [&](const Box &box, int pass) {
+        return !taken.overlaps(box) && (pass > 1 || !taken.struck(box))
+            && (pass > 0 || !taken.onCircle(box));
+    };
+    Box chosen = placedBox(places.front().first, places.front().second, text);
+    bool found = false;
+    for (const int pass : {0, 1, 2}) {
+        for (const auto &[x, y] : places) {
+            const Box box = placedBox(x, y, text);
+            if (free(box, pass)) {
+                chosen = box;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    print(surface, chosen, text, colour);
+    taken.boxes.push_back(chosen);
+}
+
+// The four corners round a point of the circle, the one away from the centre first: there
+// neither the circle nor a diameter passes; then the same a line or two further up or down.
+void labelPoint(DrawingSurface &surface, double x, double y, const std::string &text, Colour colour,
+                Taken &taken)
+{
+    const double width = boxOf(0, 0, text).right;
+    const double right = x + 90, left = x - 90 - width;
+    const double h = x >= taken.cx ? right : left, otherH = x >= taken.cx ? left : right;
+    const double up = y <= taken.cy ? -1 : 1;
+    const auto at = [&](double side, double direction, int line) {
+        const double top = direction < 0 ? y - 60 - lineHeight : y + 60;
+        return std::pair {side, top + direction * line * (lineHeight + 30)};
+    };
+    std::vector<std::pair<double, double>> places;
+    for (const int line : {0, 1, 2}) {
+        for (const double side : {h, otherH}) {
+            places.push_back(at(side, up, line));
+            places.push_back(at(side, -up, line));
+        }
+    }
+    labelAtFree(surface, places, text, colour, taken);
+}
+
+void mark(DrawingSurface &surface, double x, double y, Colour colour, Taken &taken)
+{
+    const Box box {x - kMohrMarkHalf, y - kMohrMarkHalf, x + kMohrMarkHalf, y + kMohrMarkHalf};
+    surface.fillBox(box.left, box.top, box.right, box.bottom, colour);
+    taken.boxes.push_back(box);
+}
+
+void line(DrawingSurface &surface, const Segment &s, Colour colour, Taken &taken)
+{
+    surface.line(s.x1, s.y1, s.x2, s.y2, colour);
+    taken.lines.push_back(s);
 }
 
 // The axes with their names and ticks; the ticks' numbers are drawn by axisNumbers, once the
@@ -99,45 +248,49 @@ void axes(DrawingSurface &surface, const MohrCircle &c, const MohrFrame &f, Take
     const double zero = f.y(0.0);
     // The name past the axis's end, on its line: above and below it go the labels of the points
     // that lie at the right end.
-    surface.line(f.x(f.jMin) - 150, zero, plotRight + 600, zero, black);
+    line(surface, {f.x(f.jMin) - 150, zero, plotRight + 600, zero}, black, taken);
     label(surface, plotRight + 660, zero - 100, "J [cm⁴]", black, &taken);
     const double step = tickStep(f.jMax - f.jMin);
     for (double j = std::ceil(f.jMin / step) * step; j <= f.jMax + 1e-9 * step; j += step) {
         const double x = f.x(j);
-        surface.line(x, zero - 60, x, zero + 60, black);
+        line(surface, {x, zero - 60, x, zero + 60}, black, taken);
     }
     const double reach = std::max(c.radius * f.scale, 1200.0);
     const double x0 = f.x(0.0);
-    surface.line(x0, zero + reach, x0, zero - reach - 150, black);
+    line(surface, {x0, zero + reach, x0, zero - reach - 150}, black, taken);
     label(surface, x0 + 60, zero - reach - 300, "Jxy [cm⁴]", black, &taken);
 }
 
 // Each tick's number under the axis, but for those a point's label already covers: a point on
-// the axis is named there.
+// the axis is named there. A number the Jxy axis would strike through goes left of it.
 void axisNumbers(DrawingSurface &surface, const MohrFrame &f, const Taken &taken)
 {
     const double zero = f.y(0.0);
     const double step = tickStep(f.jMax - f.jMin);
     for (double j = std::ceil(f.jMin / step) * step; j <= f.jMax + 1e-9 * step; j += step) {
         const std::string number = core::formatStandard(core::narrowToFloat(j));
-        const double x = f.x(j) - 100;
-        const Box box = boxOf(x, zero + 90, number);
-        if (std::none_of(taken.begin(), taken.end(),
-                         [&box](const Box &b) { return b.overlaps(box); }))
-            label(surface, x, zero + 90, number, black);
+        const double width = boxOf(0, 0, number).right;
+        for (const double x : {f.x(j) - 100, f.x(j) - 40 - width}) {
+            const Box box = placedBox(x, zero + 90, number);
+            if (!taken.overlaps(box) && !taken.struck(box)) {
+                print(surface, box, number, black);
+                break;
+            }
+        }
     }
 }
 
 // A polyline arc about (cx, cy) in twips, from angle a to angle b (radians, counter-clockwise
 // on the drawing).
-void arc(DrawingSurface &surface, double cx, double cy, double r, double a, double b, Colour colour)
+void arc(DrawingSurface &surface, double cx, double cy, double r, double a, double b, Colour colour,
+         Taken &taken)
 {
     const int steps = std::max(2, int(std::ceil(std::fabs(b - a) / (core::kPi / 36))));
     double px = cx + r * std::cos(a), py = cy - r * std::sin(a);
     for (int i = 1; i <= steps; ++i) {
         const double t = a + (b - a) * i / steps;
         const double x = cx + r * std::cos(t), y = cy - r * std::sin(t);
-        surface.line(px, py, x, y, colour);
+        line(surface, {px, py, x, y}, colour, taken);
         px = x;
         py = y;
     }
@@ -197,61 +350,101 @@ void drawMohrCircle(DrawingSurface &surface, const MohrCircle &c, int degrees)
     Taken taken;
     axes(surface, c, f, taken);
     const double cx = f.x(c.centre), cy = f.y(0.0);
+    taken.cx = cx;
+    taken.cy = cy;
     // The principal moments as the results panel gives them, stored as floats: rounded from the
     // double here they would now and then differ from it in the last decimal.
     const core::PrincipalAxes shown = core::principalAxes(
         core::narrowToFloat(c.jx), core::narrowToFloat(c.jy), core::narrowToFloat(c.jxy));
 
     if (c.degenerate) {
-        mark(surface, cx, cy, kMohrTurningColour);
+        mark(surface, cx, cy, kMohrTurningColour, taken);
         label(surface, cx - 300, cy - 360, "J = " + value(shown.inertiaMax), kMohrTurningColour,
               &taken);
         label(surface, cx - 1200, cy + 360, kAllAxesPrincipalNote, kMohrTurningColour, &taken);
     } else {
-        surface.circle(cx, cy, c.radius * f.scale, black);
-        mark(surface, cx, cy, black);
-        label(surface, cx + 60, cy - 300, "C", black, &taken);
-
-        // J1 and J2 on the axis, and 2α from X to J1.
-        const double x1 = f.x(c.centre + c.radius), x2 = f.x(c.centre - c.radius);
-        mark(surface, x1, cy, kMohrPrincipalColour);
-        mark(surface, x2, cy, kMohrPrincipalColour);
-        label(surface, x1 + 60, cy + 90, "J1 = " + value(shown.inertiaMax), kMohrPrincipalColour,
-              &taken);
-        label(surface, x2 + 60, cy + 330, "J2 = " + value(shown.inertiaMin), kMohrPrincipalColour,
-              &taken);
+        // The lines first, then the marks, then the labels, each where nothing drawn lies.
+        const double radius = c.radius * f.scale;
+        surface.circle(cx, cy, radius, black);
+        taken.radius = radius;
         const double fromX = std::atan2(c.jxy, (c.jx - c.jy) / 2.0);
-        const double r = 0.35 * c.radius * f.scale;
-        arc(surface, cx, cy, r, fromX, fromX + c.twoAlpha, kMohrPrincipalColour);
-        const double middle = fromX + c.twoAlpha / 2.0;
-        double alphaY = cy - 1.15 * r * std::sin(middle) - 120;
-        // Not struck through by the axis, where the arc is short or the angle none.
-        if (alphaY < cy + 30 && alphaY + lineHeight > cy - 30)
-            alphaY = cy - 30 - lineHeight;
-        label(surface, cx + 1.15 * r * std::cos(middle), alphaY,
-              "2α = " + formatPattern(c.twoAlpha * 180.0 / core::kPi, Pattern::P4_1) + "°",
-              kMohrPrincipalColour, &taken);
-
-        // The axes Xg and Yg: X = (Jx, Jxy), Y = (Jy, −Jxy).
+        const double r = 0.35 * radius;
+        arc(surface, cx, cy, r, fromX, fromX + c.twoAlpha, kMohrPrincipalColour, taken);
+        // The axes Xg and Yg: X = (Jx, Jxy), Y = (Jy, −Jxy); and the turned pair, over them.
         const double xx = f.x(c.jx), xy = f.y(c.jxy), yx = f.x(c.jy), yy = f.y(-c.jxy);
-        surface.line(xx, xy, yx, yy, kMohrFixedColour);
-        mark(surface, xx, xy, kMohrFixedColour);
-        mark(surface, yx, yy, kMohrFixedColour);
-        label(surface, xx + 90, xy - 300, "X (" + value(c.jx) + "; " + value(c.jxy) + ")",
-              kMohrFixedColour, &taken);
-        label(surface, yx + 90, yy + 60, "Y (" + value(c.jy) + "; " + value(-c.jxy) + ")",
-              kMohrFixedColour, &taken);
-
-        // The turned pair, last, over everything.
+        line(surface, {xx, xy, yx, yy}, kMohrFixedColour, taken);
         const double theta = degrees * core::kPi / 180.0;
         const MohrPoint u = mohrPoint(c, theta);
         const MohrPoint v = mohrPoint(c, theta + core::kPi / 2.0);
         const double ux = f.x(u.j), uy = f.y(u.juv), vx = f.x(v.j), vy = f.y(v.juv);
-        surface.line(ux, uy, vx, vy, kMohrTurningColour);
-        mark(surface, ux, uy, kMohrTurningColour);
-        mark(surface, vx, vy, kMohrTurningColour);
-        label(surface, ux - 250, uy - 300, "U", kMohrTurningColour, &taken);
-        label(surface, vx - 250, vy + 60, "V", kMohrTurningColour, &taken);
+        line(surface, {ux, uy, vx, vy}, kMohrTurningColour, taken);
+
+        const double x1 = f.x(c.centre + c.radius), x2 = f.x(c.centre - c.radius);
+        mark(surface, cx, cy, black, taken);
+        mark(surface, x1, cy, kMohrPrincipalColour, taken);
+        mark(surface, x2, cy, kMohrPrincipalColour, taken);
+        mark(surface, xx, xy, kMohrFixedColour, taken);
+        mark(surface, yx, yy, kMohrFixedColour, taken);
+        mark(surface, ux, uy, kMohrTurningColour, taken);
+        mark(surface, vx, vy, kMohrTurningColour, taken);
+
+        // C beside the centre, in a corner no diameter crosses.
+        labelAtFree(surface,
+                    {{cx + 60, cy - 300},
+                     {cx - 180, cy - 300},
+                     {cx + 60, cy + 110},
+                     {cx - 180, cy + 110},
+                     {cx - 60, cy - 300},
+                     {cx - 60, cy + 110},
+                     {cx + 60, cy - 520},
+                     {cx - 180, cy - 520}},
+                    "C", black, taken);
+        // J1 and J2 on the axis, under it where they can.
+        const std::string j1 = "J1 = " + value(shown.inertiaMax);
+        const std::string j2 = "J2 = " + value(shown.inertiaMin);
+        const double j1Width = boxOf(0, 0, j1).right, j2Width = boxOf(0, 0, j2).right;
+        labelAtFree(surface,
+                    {{x1 + 60, cy + 90},
+                     {x1 + 60, cy - 90 - lineHeight},
+                     {x1 - 60 - j1Width, cy + 90},
+                     {x1 - 60 - j1Width, cy - 90 - lineHeight}},
+                    j1, kMohrPrincipalColour, taken);
+        labelAtFree(surface,
+                    {{x2 + 60, cy + 330},
+                     {x2 - 60 - j2Width, cy + 90},
+                     {x2 - 60 - j2Width, cy - 90 - lineHeight},
+                     {x2 + 60, cy - 90 - lineHeight}},
+                    j2, kMohrPrincipalColour, taken);
+        // 2α beyond the middle of its arc, its corner nearest the arc there; else along the
+        // axis, further out, or within, where a line runs there.
+        const std::string alpha
+            = "2α = " + formatPattern(c.twoAlpha * 180.0 / core::kPi, Pattern::P4_1) + "°";
+        const double alphaWidth = boxOf(0, 0, alpha).right;
+        const double middle = fromX + c.twoAlpha / 2.0;
+        const double across = std::cos(middle), up = std::sin(middle);
+        std::vector<std::pair<double, double>> alphaPlaces;
+        for (const double k : {1.15, 1.6, 2.1, 0.6, 3.3}) {
+            const double px = cx + k * r * across, py = cy - k * r * up;
+            const double alphaX = across >= 0 ? px : px - alphaWidth;
+            double alphaY = up >= 0 ? py - lineHeight : py;
+            // Not struck through by the axis, where the arc is short or the angle none.
+            const bool onAxis = alphaY < cy + 30 && alphaY + lineHeight > cy - 30;
+            if (onAxis)
+                alphaY = cy - 30 - lineHeight;
+            alphaPlaces.emplace_back(alphaX, alphaY);
+            // Along the axis, over it and under it, where the angle is too narrow.
+            alphaPlaces.emplace_back(alphaX, cy - 30 - lineHeight);
+            alphaPlaces.emplace_back(alphaX, cy + 30);
+            alphaPlaces.emplace_back(alphaX, alphaY - lineHeight - 60);
+            alphaPlaces.emplace_back(alphaX, alphaY + lineHeight + 60);
+        }
+        labelAtFree(surface, alphaPlaces, alpha, kMohrPrincipalColour, taken);
+        labelPoint(surface, xx, xy, "X (" + value(c.jx) + "; " + value(c.jxy) + ")",
+                   kMohrFixedColour, taken);
+        labelPoint(surface, yx, yy, "Y (" + value(c.jy) + "; " + value(-c.jxy) + ")",
+                   kMohrFixedColour, taken);
+        labelPoint(surface, ux, uy, "U", kMohrTurningColour, taken);
+        labelPoint(surface, vx, vy, "V", kMohrTurningColour, taken);
     }
     axisNumbers(surface, f, taken);
     label(surface, plotLeft - 300, conventionY, kMohrConvention, black);

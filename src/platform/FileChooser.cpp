@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileChooser.h"
 
+#include "platform/Twips.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace sorvelia::platform {
 
@@ -17,9 +24,40 @@ QString documentsFolder()
     return documents.isEmpty() || !QFileInfo(documents).isDir() ? QDir::homePath() : documents;
 }
 
+// Widens a file dialog's side bar, once, when it is first shown, as far as its names need.
+class SideBarWidth : public QObject
+{
+public:
+    SideBarWidth(QSplitter *splitter, QListView *sidebar)
+        : QObject(sidebar), splitter_(splitter), sidebar_(sidebar)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == sidebar_ && event->type() == QEvent::Show) {
+            QList<int> sizes = splitter_->sizes();
+            const int wanted
+                = sidebar_->sizeHintForColumn(0) + 2 * sidebar_->frameWidth() + zoomedPixels(8);
+            if (sizes.size() == 2 && sizes[0] < wanted && sizes[1] > wanted - sizes[0]) {
+                sizes[1] -= wanted - sizes[0];
+                sizes[0] = wanted;
+                splitter_->setSizes(sizes);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QSplitter *splitter_;
+    QListView *sidebar_;
+};
+
 // The one chosen file, or an empty text when the dialog was cancelled.
 QString run(QFileDialog &dialog)
 {
+    zoomFileDialog(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -27,6 +65,25 @@ QString run(QFileDialog &dialog)
 }
 
 } // namespace
+
+void zoomFileDialog(QFileDialog &dialog)
+{
+    if (zoom() == 1.0)
+        return;
+    // The zoom reaches a dialog's fonts when it is polished.
+    dialog.ensurePolished();
+    // Widened only, never narrowed: the dialog keeps the widths the student gave them, which it
+    // brings back the next time.
+    for (QHeaderView *header : dialog.findChildren<QHeaderView *>()) {
+        for (int i = 0; i < header->count(); ++i)
+            header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+    }
+    // The side bar's share of the width is known once the dialog is laid out, as it is shown.
+    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+    auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    if (splitter && sidebar && splitter->indexOf(sidebar) == 0 && splitter->count() == 2)
+        sidebar->installEventFilter(new SideBarWidth(splitter, sidebar));
+}
 
 QString DialogFileChooser::chooseFileToSave(const QString &caption, const QString &filter,
                                             const QString &defaultSuffix, const QString &suggested)

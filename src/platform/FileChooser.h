@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QFileDialog;
+
 namespace sorvelia::platform {
 
 // The dialogs in which the student picks a file to write or to read.
@@ -34,5 +36,10 @@ public:
     QString chooseFileToOpen(const QString &caption, const QString &filter,
                              const QString &near) override;
 };
+
+// Brings Qt's own dialog to the windows' zoom before it is shown: its fonts, and the widths it
+// gave its columns and side bar at the design's font, so that their titles and names are not
+// cut off.
+void zoomFileDialog(QFileDialog &dialog);
 
 } // namespace sorvelia::platform

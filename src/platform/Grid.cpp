@@ -219,6 +219,14 @@ void Grid::setBackgroundColour(const QColor &colour)
 
 bool Grid::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange) {
+        // The grid's font, new to the table, does not always reach the column headings (the
+        // zoom left them at the design's size): they take it from the table again.
+        for (QHeaderView *header : {table_->horizontalHeader(), table_->verticalHeader()}) {
+            if (!header->testAttribute(Qt::WA_SetFont))
+                header->setFont(QFont());
+        }
+    }
     if (event->type() == zoomChangeEvent()) {
         // The sizes set in twips are placed again; the others follow the design's defaults.
         table_->verticalHeader()->setDefaultSectionSize(zoomedPixels(designRowPixels_));

@@ -6,7 +6,9 @@
 #include "platform/Printer.h"
 
 #include <QFontMetricsF>
+#include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace sorvelia::print {
@@ -78,6 +80,72 @@ TEST(MohrLabels, InsideThePictureAndTheAxisNumbersClearOfThePoints)
                     if (&other != &number)
                         EXPECT_FALSE(number.box.intersects(other.box))
                             << number.text << " over " << other.text;
+            }
+        }
+    }
+}
+
+// Whether the segment from a to b passes through the box.
+bool crosses(const QRectF &box, QPointF a, QPointF b)
+{
+    // Clipped against the box's four sides in turn.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[]
+        = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
+TEST(MohrLabels, NoLabelOverAnotherNorStruckThroughByALine)
+{
+    struct Case
+    {
+        const char *name;
+        double jx, jy, jxy;
+    };
+    // An I beside a channel; an angle either way up; symmetric sections, whose X and Y lie on the
+    // axis with J1 and J2; long labels; the pair turned all the way round.
+    const Case cases[] = {{"I and channel", 2549.06, 1309.43, -227.57},
+                          {"angle", 154.0, 51.0, -50.89},
+                          {"positive product", 154.0, 51.0, 50.89},
+                          {"symmetric, Jx largest", 3569.16, 2027.0, 0.0},
+                          {"symmetric, Jy largest", 2027.0, 3569.16, 0.0},
+                          {"large", 18448.73, 8680.05, -1234.56}};
+    for (const Case &c : cases) {
+        for (int degrees = -180; degrees <= 180; degrees += 6) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(degrees));
+            assembly::testing::RecordingSurface s;
+            assembly::drawMohrCircle(s, assembly::mohrCircle(c.jx, c.jy, c.jxy), degrees);
+            const std::vector<Printed> labels = printed(s);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                        << labels[i].text << " and " << labels[j].text;
+                }
+            }
+            // The diameters, the axes and their ticks, the arc of 2α.
+            for (const auto &line : s.of("line")) {
+                for (const Printed &l : labels) {
+                    EXPECT_FALSE(crosses(l.box, {line.a, line.b}, {line.c, line.d}))
+                        << l.text << " at (" << l.box.left() << ", " << l.box.top()
+                        << ") struck through by the line (" << line.a << ", " << line.b << ") - ("
+                        << line.c << ", " << line.d << ")";
+                }
             }
         }
     }

@@ -14,9 +14,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     sorvelia::initResources();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The zoom the tests choose is remembered here, never in the user's settings.
+    // The zoom the tests choose is remembered here, never in the user's settings; and so is
+    // what Qt's file dialog remembers of its columns.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

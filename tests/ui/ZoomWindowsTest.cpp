@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiFixture.h"
 #include "platform/Canvas.h"
+#include "platform/FileChooser.h"
+#include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
 #include "ui/Program.h"
 #include "ui/TALVIN1/AboutWindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 namespace sorvelia::ui::testing {
 namespace {
@@ -75,6 +85,47 @@ TEST_F(ZoomWindowsTest, ResizingTheWindowPicksTheLargestZoomThatFitsKeepingTheAs
     EXPECT_EQ(find<QWidget>(QStringLiteral("Panel3D2"))->geometry().topLeft(),
               platform::pixelsFromTwips(QPointF(
                   platform::twipsGeometry(find<QWidget>(QStringLiteral("Panel3D2"))).topLeft())));
+}
+
+TEST_F(ZoomWindowsTest, TheGridsHeadingsFollowTheZoomAsTheirCellsDo)
+{
+    window();
+    platform::setWindowsZoom(1.75);
+    ASSERT_DOUBLE_EQ(platform::zoom(), 1.75);
+    for (const char *name : {"Grid1", "Grid4"}) {
+        auto *table = find<platform::Grid>(QLatin1String(name))->findChild<QTableWidget *>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_DOUBLE_EQ(table->horizontalHeader()->font().pointSizeF(), table->font().pointSizeF())
+            << name;
+        EXPECT_DOUBLE_EQ(table->verticalHeader()->font().pointSizeF(), table->font().pointSizeF())
+            << name;
+    }
+}
+
+TEST_F(ZoomWindowsTest, TheFileDialogWidensItsColumnsAndSideBarWithTheZoom)
+{
+    window();
+    platform::setWindowsZoom(1.75);
+    // The side bar names the home folder.
+    QTemporaryDir folder;
+    const QString home = QDir(folder.path()).filePath(QStringLiteral("Ejercicios de Estabilidad"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    QFileDialog dialog(&window(), QStringLiteral("Guardar la sección"));
+    qputenv("HOME", oldHome);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::zoomFileDialog(dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_DOUBLE_EQ(dialog.font().pointSizeF(), QApplication::font().pointSizeF() * 1.75);
+    QHeaderView *header = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    for (int i = 0; i < header->count(); ++i) {
+        EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+            << header->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+    }
+    auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
 }
 
 } // namespace
