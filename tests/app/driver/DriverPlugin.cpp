@@ -134,11 +134,15 @@ private:
                                                                  : Qt::Key_Escape;
                 QTest::keyClick(target, key);
             } else if (verb == QLatin1String("icon")) {
-                const QIcon icon = target->windowIcon();
+                // The icon comes a turn of the event loop after the first paint: a slow run (a
+                // sanitizer build) may tick in between, so it is waited for, up to two seconds.
+                const bool none = target->windowIcon().pixmap(32).isNull();
+                if (none && ++waited_ * 25 < 2000)
+                    return;
+                waited_ = 0;
                 write(QStringLiteral("icon: %1 %2")
                           .arg(target->objectName(),
-                               icon.pixmap(32).isNull() ? QStringLiteral("none")
-                                                        : QStringLiteral("shown")));
+                               none ? QStringLiteral("none") : QStringLiteral("shown")));
             } else if (verb == QLatin1String("close")) {
                 // As the window frame's close button does: a close request to the window.
                 target->windowHandle()->close();
