@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,6 +44,28 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Whether the digits read ("123.45", "0.0007e-9"), a number too far from 1 for a double, lie
+// below 1: where the first significant digit stands, moved by the exponent. A long fraction
+// ("0.000…1") underflows without any exponent.
+bool belowOne(const std::string &number)
+{
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::size_t point = std::min(number.find('.'), e);
+    const std::size_t first = std::min(number.find_first_not_of("0."), e);
+    long long order = first < point ? static_cast<long long>(point - first)
+                                    : -static_cast<long long>(first - point - 1);
+    long long exponent = 0;
+    std::size_t i = e + 1;
+    const bool negativeExponent = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+        ++i;
+    // Far beyond any double's range the exact exponent no longer matters.
+    for (; i < number.size() && exponent < 1'000'000'000; ++i)
+        exponent = exponent * 10 + (number[i] - '0');
+    order += negativeExponent ? -exponent : exponent;
+    return order <= 0;
+}
 
 // Both readers; with commaDecimal a comma that a digit follows stands for the point.
 double readLeadingNumber(std::string_view text, bool commaDecimal)
@@ -104,11 +127,8 @@ double readLeadingNumber(std::string_view text, bool commaDecimal)
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone when out of range: tell overflow from underflow by
-        // the exponent's sign.
-        const auto e = number.find('e');
-        const bool tiny = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // from_chars leaves the value alone when out of range: tell overflow from underflow.
+        value = belowOne(number) ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }

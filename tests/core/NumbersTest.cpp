@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale>
 #include <ostream>
+#include <string>
 
 using namespace sorvelia::core;
 
@@ -51,6 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase {"TrailingText", "65x8", 65.0}, ReadCase {"DoubleSign", "--5", 0.0},
         ReadCase {"LongDigitString", "000000000000000000000000000000000042", 42.0}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Digits beyond a double's range without an exponent: a long fraction is nearly 0, not infinite.
+TEST(ReadNumber, ALongFractionUnderflowsToZeroAndALongIntegerOverflows)
+{
+    const std::string zeros(400, '0');
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(readNumber("0." + zeros + "1"), 0.0);
+    EXPECT_EQ(readTypedNumber("-0," + zeros + "7"), 0.0);
+    EXPECT_EQ(readNumber("1" + zeros), inf);
+    EXPECT_EQ(readNumber("-1" + zeros + ".5"), -inf);
+    EXPECT_EQ(readNumber("0." + zeros + "1e+800"), inf) << "the exponent moves it up again";
+    EXPECT_EQ(readNumber("1" + zeros + "e-800"), 0.0);
+    EXPECT_EQ(readNumber("1e-400"), 0.0);
+}
 
 // What a student types: a comma that a digit follows is the decimal point too.
 class ReadTypedNumber : public ::testing::TestWithParam<ReadCase>

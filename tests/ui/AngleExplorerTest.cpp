@@ -220,6 +220,19 @@ TEST_F(AngleExplorerTest, ClickOnTheChartHidesItAndResetsTheView)
     EXPECT_EQ(window().angleExplorerTools()->nextAlternateView(), assembly::ChartView::Opened);
 }
 
+TEST_F(AngleExplorerTest, ANewSectionTakesTheOldChartAwayWithThePanel)
+{
+    clickMarker();
+    click(QStringLiteral("Command3D39"));
+    click(QStringLiteral("Command3D40"));
+    ASSERT_TRUE(explorer().chart()->isVisible());
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D15"));
+    ASSERT_FALSE(explorer().panel()->isVisible());
+    EXPECT_FALSE(explorer().chart()->isVisible()) << "no chart of a section that is gone";
+    EXPECT_EQ(window().angleExplorerTools()->nextAlternateView(), assembly::ChartView::Opened);
+}
+
 TEST_F(AngleExplorerTest, HiddenMarkerIsNoWayIn)
 {
     table().centroidMarker()->hide();

@@ -480,6 +480,38 @@ TEST_F(MeasuringToolsTest, ClosingTheWindowWithThePointerBesideTheNarrowedPanelI
     SUCCEED();
 }
 
+// The press holds the pointer, so a drag reports moves beyond the window's edge too; the panel
+// follows it over the bare background only, and stays inside the window to be found again.
+TEST_F(MeasuringToolsTest, DraggedPanelStaysInTheWindowWhenThePointerLeavesIt)
+{
+    sizedTable();
+    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    click(QStringLiteral("Command3D20"));
+    QWidget *panel = measuring().panel();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(3, 3));
+    auto dragTo = [&](QPoint inWindow) {
+        const QPointF global = window().mapToGlobal(QPointF(inWindow));
+        QMouseEvent move(QEvent::MouseMove, panel->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+    };
+    // A point of the bare background: right of the work table, above the section menu.
+    QPoint bare;
+    for (int x = window().width() - 1; x > 0 && bare.isNull(); --x)
+        if (!window().childAt(QPoint(x, window().height() / 2)))
+            bare = QPoint(x, window().height() / 2);
+    ASSERT_FALSE(bare.isNull());
+    dragTo(bare);
+    ASSERT_EQ(panel->pos(), bare) << "over the background the corner follows the pointer";
+    const QSize size = window().size();
+    for (const QPoint outside : {QPoint(size.width() + 40, bare.y()),
+                                 QPoint(bare.x(), size.height() + 40), QPoint(-60, -60)}) {
+        dragTo(outside);
+        EXPECT_EQ(panel->pos(), bare) << outside.x() << ", " << outside.y();
+    }
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
 TEST_F(MeasuringToolsTest, HelpButtonShowsAndHidesTheUsageNote)
 {
     sizedTable();

@@ -58,6 +58,11 @@ AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, Re
     // the picture's own click handling (the coordinate note) sees them.
     picture_ = workTable_->picture();
     picture_->installEventFilter(this);
+    // The chart belongs to the panel: whatever hides the panel (a new or a changed section)
+    // takes the chart of the old section with it.
+    explorerPanel_ = panel_->panel();
+    chart_ = panel_->chart();
+    explorerPanel_->installEventFilter(this);
     // Its change and its scroll both arrive here.
     connect(panel_->angleScrollBar(), &QScrollBar::valueChanged, this, &AngleExplorer::turn);
     connect(panel_->chartButton(), &QPushButton::clicked, this, &AngleExplorer::drawChart);
@@ -76,6 +81,12 @@ bool AngleExplorer::hitsMarker(QPoint pixels) const
 
 bool AngleExplorer::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == explorerPanel_ && event->type() == QEvent::Hide && explorerPanel_->isHidden()) {
+        if (chart_)
+            chart_->hide();
+        nextAlternate_ = ChartView::Opened;
+        return false;
+    }
     // The picture outlives the WorkTable object while the window is torn down: compare with
     // the remembered pointer only.
     if (watched != picture_)

@@ -53,6 +53,9 @@ private:
     bool hitsMarker(QPoint pixels) const;
 
     QPointer<QWidget> picture_;
+    // The explorer's panel and its chart, watched alike while the window is torn down.
+    QPointer<QWidget> explorerPanel_;
+    QPointer<QWidget> chart_;
     WorkTable *workTable_;
     AngleExplorerPanel *panel_;
     ResultsPanel *results_;

@@ -346,7 +346,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     if (dragged_ && (event->buttons() & Qt::LeftButton)) {
-        dragged_->move(at);
+        if (rect().contains(at))
+            dragged_->move(at);
         return;
     }
     if (!childAt(at))
@@ -396,11 +397,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == panel && event->type() == QEvent::MouseButtonRelease) {
         dragged_ = nullptr;
     } else if (watched == panel && dragged_ && event->type() == QEvent::MouseMove) {
-        // While dragged over the bare background the panel's corner follows the pointer.
+        // While dragged over the bare background the panel's corner follows the pointer. Beyond
+        // the window's edge (the press holds the pointer) it stays, or it would be lost there.
         const QPoint at
             = mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         const QWidget *under = childAt(at);
-        if (!under || under == panel || panel->isAncestorOf(under))
+        if (rect().contains(at) && (!under || under == panel || panel->isAncestorOf(under)))
             panel->move(at);
         return true;
     }
