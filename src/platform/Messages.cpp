@@ -2,11 +2,59 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace sorvelia::platform {
 
 namespace {
+
+// Most of the messages are written in spaced letters (" D e s e a   C o n s e r v a r ..."):
+// every blank is a place where a line may break, so a wrapped one breaks inside its words.
+bool spacedLetters(const QString &text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const auto single = std::count_if(words.begin(), words.end(),
+                                      [](const QString &w) { return w.size() == 1; });
+    return words.size() >= 4 && single * 4 >= words.size() * 3;
+}
+
+// Such a message stays on one line where the screen has room for it. Qt wraps any text wider
+// than about half the screen, as the spaced ones are at a zoom above 1; a label as wide as its
+// text keeps the wrapped text on one line. Measured as the box is shown, once its font is the
+// zoomed one, and before the box sizes itself.
+class OneLine : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                widen(*box);
+        return false;
+    }
+
+private:
+    static void widen(QMessageBox &box)
+    {
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QScreen *screen = box.screen();
+        if (!label || !screen)
+            return;
+        // Qt's own limit for a box's width.
+        const int available = screen->availableGeometry().width();
+        const int widest = available <= 1024 ? available : std::min(available - 480, 1000);
+        const int width = QFontMetrics(label->font()).horizontalAdvance(box.text()) + 2;
+        if (width + 100 <= widest)
+            label->setMinimumWidth(width);
+    }
+};
 
 int showBox(const QString &text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton)
@@ -19,6 +67,9 @@ int showBox(const QString &text, QMessageBox::StandardButtons buttons,
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);
     box.setWindowModality(Qt::ApplicationModal);
+    OneLine oneLine;
+    if (!text.contains(u'\n') && spacedLetters(text))
+        box.installEventFilter(&oneLine);
     return box.exec();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/FakeServices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -105,5 +107,44 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         DialogCase {"Ok", false, [](QMessageBox &b) { b.button(QMessageBox::Ok)->click(); }, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// At a zoom above 1 a spaced-letter message is wider than Qt lets a box's text be before it wraps
+// it, and a wrap between its letters broke its words ("E s c a l" / "a ?").
+TEST(MessageDialogLines, ASpacedMessageStaysOnOneLineWhereTheScreenHasRoom)
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.75);
+    QApplication::setFont(large);
+    struct Seen
+    {
+        int lines = 0;
+    };
+    auto shown = [](const QString &text) {
+        Seen seen;
+        std::function<void()> look = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(0, look);
+                return;
+            }
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (label)
+                seen.lines = label->height() / QFontMetrics(label->font()).lineSpacing();
+            box->button(QMessageBox::Yes)->click();
+        };
+        QTimer::singleShot(0, look);
+        DialogMessages().ask(text);
+        return seen;
+    };
+    const Seen spaced = shown(QStringLiteral(" D e s e a    C o n s e r v a r   L a    E s c a l a ?  "));
+    EXPECT_EQ(spaced.lines, 1);
+    // Ordinary words still wrap as Qt wraps them, between words.
+    const Seen words = shown(QStringLiteral(
+        "Atención: los componentes 2 y 3 se superponen (1.25 cm² en común); el área común se "
+        "cuenta dos veces, y 4 más, todas ellas entre las placas de la sección de prueba."));
+    EXPECT_GT(words.lines, 1);
+    QApplication::setFont(before);
+}
 
 } // namespace
