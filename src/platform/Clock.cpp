@@ -16,9 +16,15 @@ QString SystemClock::timeText() const
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
+QString shortDateText(const QDate &date, const QLocale &system)
+{
+    const QLocale locale = system.language() == QLocale::C ? QLocale(QLocale::Spanish) : system;
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
 QString SystemClock::shortDateText() const
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return platform::shortDateText(QDate::currentDate(), QLocale::system());
 }
 
 QString SystemClock::longDateText() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace sorvelia::platform {
@@ -19,6 +21,10 @@ public:
     // The date written out in Spanish ("24 de diciembre de 2026"), for the report's heading.
     virtual QString longDateText() const = 0;
 };
+
+// The date in the short form of the system's locale, in figures. A system without a language (the
+// C locale) names the month in English there; it gets the Spanish short form instead.
+QString shortDateText(const QDate &date, const QLocale &system);
 
 class SystemClock : public Clock
 {

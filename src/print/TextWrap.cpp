@@ -44,21 +44,28 @@ QStringList wrapLines(const QString &text, const RowWidth &rowWidth, double maxW
     QStringList lines;
     QString line;
     LineWidth width(rowWidth);
+    // A line wider than maxWidth without a blank stays so until a blank arrives: it is not
+    // measured again at every character, which would take minutes over a long text written
+    // without blanks (Chinese, a pasted row of figures).
+    bool fullWithoutBlank = false;
     qsizetype next = 0;
     while (next < text.size()) {
         const QChar c = text[next++];
         line.append(c);
-        if (width.append(c) <= maxWidth)
+        if (!fullWithoutBlank && width.append(c) <= maxWidth)
             continue;
         if (c == u' ') {
             lines.append(line);
             line.clear();
             width.reset();
+            fullWithoutBlank = false;
             continue;
         }
-        const qsizetype blank = line.lastIndexOf(u' ');
-        if (blank < 0)
+        const qsizetype blank = fullWithoutBlank ? -1 : line.lastIndexOf(u' ');
+        if (blank < 0) {
+            fullWithoutBlank = true;
             continue;
+        }
         // The characters after the blank are read again into the next line.
         next -= line.size() - 1 - blank;
         lines.append(line.left(blank + 1));

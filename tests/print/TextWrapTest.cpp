@@ -108,6 +108,25 @@ TEST(TextWrap, WidthOfALineWithBreaksIsItsWidestRow)
     EXPECT_EQ(wrapped(text).size(), 1);
 }
 
+TEST(TextWrap, LongTextWithoutBlanksIsMeasuredOnlyUntilItsLineIsFull)
+{
+    // Chinese has no blanks between words: a page of it is one long line, which is measured
+    // until it is full and then only read on to its next blank.
+    const QString run(20000, QChar(0x4E2D));
+    const QString texts[] = {run, QStringLiteral("Conclusiones del Alumno:\n") + run
+                                      + QStringLiteral("\notro renglón")};
+    for (const QString &text : texts) {
+        qsizetype measured = 0;
+        const QStringList lines = print::wrapLines(text, [&measured](const QString &row) {
+            measured += row.size();
+            return 240.0 * double(row.size());
+        });
+        EXPECT_EQ(lines.join(QString()), text) << "no character is lost or doubled";
+        EXPECT_EQ(lines.size(), text == run ? 1 : 3);
+        EXPECT_LT(measured, 50 * text.size()) << "characters measured for " << text.size();
+    }
+}
+
 TEST(TextWrap, EmptyTextPrintsOneEmptyRow)
 {
     FakePrinter printer;
