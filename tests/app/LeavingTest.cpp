@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
              kIntoMainWindow + kPlaceCircle + QStringLiteral("close:Form1"), 1},
         Way {"BackgroundWithASection",
              kIntoMainWindow + kPlaceCircle + QStringLiteral("bare:Form1"), 1},
+        Way {"SessionEndWithoutWork", kIntoMainWindow + QStringLiteral("sessionend:Form1"), 0},
+        Way {"SessionEndWithASection",
+             kIntoMainWindow + kPlaceCircle + QStringLiteral("sessionend:Form1"), 1},
         // "No" keeps the program and its section; the next way out asks again, once.
         Way {"BackgroundRefusedThenCloseButton",
              kIntoMainWindow + kPlaceCircle

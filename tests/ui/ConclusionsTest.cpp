@@ -119,6 +119,32 @@ TEST_F(ConclusionsTest, DefaultNameIsSavedOnTheStudentsDriveWithItsExtension)
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 }
 
+TEST_F(ConclusionsTest, TextTypedAndErasedAgainIsNothingToLose)
+{
+    auto *text = part<QPlainTextEdit>(QStringLiteral("Text1"));
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    const auto typeAndErase = [text] {
+        QTest::keyClicks(text, QStringLiteral(" x"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_Backspace);
+    };
+    typeAndErase();
+    EXPECT_FALSE(form3().hasUnsavedText()) << "the heading as it came";
+
+    QTest::keyClicks(text, QStringLiteral(" el eje"));
+    press(QStringLiteral("Command3D3"));
+    QTest::keyClick(part<QLineEdit>(QStringLiteral("Text2")), Qt::Key_Return);
+    typeAndErase();
+    EXPECT_FALSE(form3().hasUnsavedText()) << "the text as saved";
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_TRUE(form3().hasUnsavedText()) << "a letter of the saved text erased";
+
+    press(QStringLiteral("Command3D4"));
+    typeAndErase();
+    EXPECT_FALSE(form3().hasUnsavedText()) << "the heading the clearing leaves";
+}
+
 TEST_F(ConclusionsTest, TypedNameWithItsOwnExtensionGetsASecondOne)
 {
     press(QStringLiteral("Command3D3"));

@@ -77,7 +77,6 @@ ConclusionsWindow::ConclusionsWindow(const platform::Services &services, QWidget
     text1_->setFont(designFont(QStringLiteral("arial"), 8.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setPlainText(QString::fromUtf8(kConclusionsInitialText));
-    text1_->document()->setModified(false);
     placeTwips(text1_, 180, 180, 11355, 7215);
 
     auto *bar = new platform::Panel3D(this);
@@ -158,7 +157,10 @@ platform::PictureButton3D *ConclusionsWindow::makeButton(QWidget *bar, const QSt
 
 bool ConclusionsWindow::hasUnsavedText() const
 {
-    return text1_->document()->isModified();
+    // By what the text says, not by whether it was edited: typed and erased again is nothing lost.
+    const QString now = text1_->toPlainText();
+    return now != savedText_ && now != QString::fromUtf8(kConclusionsInitialText)
+        && now != QString::fromUtf8(kConclusionsClearedText);
 }
 
 void ConclusionsWindow::printText()
@@ -172,9 +174,8 @@ void ConclusionsWindow::printText()
 
 void ConclusionsWindow::clearText()
 {
-    text1_->setPlainText(QString::fromUtf8(kConclusionsClearedText));
     // Nothing of the student's is left to lose.
-    text1_->document()->setModified(false);
+    text1_->setPlainText(QString::fromUtf8(kConclusionsClearedText));
 }
 
 void ConclusionsWindow::changeFontSize(int step)
@@ -260,7 +261,7 @@ void ConclusionsWindow::saveText()
         return;
     }
     showNameBox(text2_, false);
-    text1_->document()->setModified(false);
+    savedText_ = text1_->toPlainText();
 }
 
 void ConclusionsWindow::savePicture()

@@ -39,7 +39,8 @@ public:
     // Where each name box's file will be written, shown beside the box while it is.
     QLabel *textPathHint() const { return textHint_; }
     QLabel *picturePathHint() const { return pictureHint_; }
-    // Whether the conclusions changed since they were last saved (or since the start).
+    // Whether the conclusions hold something of the student's that was never saved: neither the
+    // text last saved nor one of the program's headings (at the start, after clearing).
     bool hasUnsavedText() const;
     int conclusionsFontSize() const { return conclusionsFontSize_; }
 
@@ -81,6 +82,8 @@ private:
     std::int16_t conclusionsFontSize_ = 12;
     // The picture name before the student's last edit, to tell whether it brought a dot.
     QString pictureNameBefore_;
+    // The text as last saved; null before the first save.
+    QString savedText_;
 };
 
 } // namespace sorvelia::ui

@@ -146,6 +146,11 @@ private:
             } else if (verb == QLatin1String("close")) {
                 // As the window frame's close button does: a close request to the window.
                 target->windowHandle()->close();
+            } else if (verb == QLatin1String("sessionend")) {
+                // As Qt does when the desktop's session manager ends the session: a Quit event
+                // to the application, which closes every window first.
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
             }
         }
         write(QStringLiteral("done: ") + steps_.at(next_));
