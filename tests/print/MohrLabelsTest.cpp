@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
@@ -85,30 +86,22 @@ TEST(MohrLabels, InsideThePictureAndTheAxisNumbersClearOfThePoints)
     }
 }
 
-// Whether the segment from a to b passes through the box.
-bool crosses(const QRectF &box, QPointF a, QPointF b)
+// Whether the segment from a to b passes through the box: an end inside it, or a crossing with
+// one of its sides. A line that only touches the box's edge does not strike it through.
+bool crosses(const QRectF &label, QPointF a, QPointF b)
 {
-    // Clipped against the box's four sides in turn.
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[]
-        = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1)
-            return false;
-    }
-    return true;
+    const QRectF box = label.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (box.contains(a) || box.contains(b))
+        return true;
+    const QLineF segment(a, b);
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF &side : sides)
+        if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
 }
 
 TEST(MohrLabels, NoLabelOverAnotherNorStruckThroughByALine)
