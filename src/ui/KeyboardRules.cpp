@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/KeyboardRules.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace sorvelia::ui {
 
@@ -62,6 +64,22 @@ bool EnterChain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void closeOnEscape(QWidget *panel, std::function<void()> close)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, panel, std::move(close));
+}
+
+void hideHandingFocusBack(QWidget *panel, QWidget *back)
+{
+    // Asked before hiding: hiding the focused control moves the focus on at once.
+    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+    panel->hide();
+    if (hadFocus && back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace sorvelia::ui

@@ -53,4 +53,10 @@ private:
     QList<EscapeRule> escape_;
 };
 
+// The panels added to the window, beyond the input boxes' rule above: Esc anywhere in the panel
+// closes it, and a panel that closes with the focus inside hands it back to the control that
+// opened it, not to whatever follows in the window's order (or to nothing).
+void closeOnEscape(QWidget *panel, std::function<void()> close);
+void hideHandingFocusBack(QWidget *panel, QWidget *back);
+
 } // namespace sorvelia::ui

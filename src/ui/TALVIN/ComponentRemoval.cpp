@@ -8,8 +8,10 @@
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/SectionMenu.h"
 
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace sorvelia::ui {
@@ -51,7 +53,12 @@ void ComponentRemoval::undo()
 
 void ComponentRemoval::removeChosen()
 {
-    const int row = parts_.table->grid()->currentRow();
+    // The row the student sees chosen: a click marks a cell, and so do the arrow keys, which the
+    // grid's own current row does not follow. The cell that merely takes the focus is not marked.
+    const QTableWidget *table = parts_.table->grid()->table();
+    const QModelIndex cell = table->currentIndex();
+    const int row
+        = cell.isValid() && table->selectionModel()->isSelected(cell) ? cell.row() + 1 : 0;
     if (row < 1 || row > ws_.section.placedCount()) {
         services_.messages->inform(QString::fromUtf8(kChooseComponentMessage));
         return;

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace sorvelia::ui {
 
@@ -59,6 +60,11 @@ ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
     removeButton_ = makeButton(panel_, QStringLiteral("removeComponentButton"),
                                QStringLiteral("Quitar"), 7020, 4470, 1515, 375);
     removeButton_->setToolTip(QStringLiteral("Quitar el componente elegido en la tabla (Supr)"));
+    // From the keyboard, in the order they stand: Tab leaves the grid for the buttons below it
+    // (the arrow keys move over the cells), "Quitar" comes before "S a l i r ".
+    grid1_->table()->setTabKeyNavigation(false);
+    QWidget::setTabOrder(text51_, removeButton_);
+    QWidget::setTabOrder(removeButton_, command3D16_);
 
     connect(command3D16_, &QPushButton::clicked, panel_, &QWidget::hide);
     connect(grid1_, &platform::Grid::keyPressed, panel_, [this](int key, const QString &) {

@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -89,8 +90,8 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
 
     check_ = makeButton(frame, QStringLiteral("practiceCheckButton"), QStringLiteral("Comprobar"),
                         60, 5460, 2070, 360);
-    platform::Button3D *steps = makeButton(frame, QStringLiteral("practiceStepsButton"),
-                                           QStringLiteral("Ver pasos"), 2250, 5460, 2070, 360);
+    stepsButton_ = makeButton(frame, QStringLiteral("practiceStepsButton"),
+                              QStringLiteral("Ver pasos"), 2250, 5460, 2070, 360);
     platform::Button3D *results
         = makeButton(frame, QStringLiteral("practiceShowResultsButton"),
                      QStringLiteral("Mostrar resultados"), 60, 5880, 4260, 360);
@@ -122,23 +123,29 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
     steps_->setLineWrapMode(QPlainTextEdit::NoWrap);
     steps_->setFont(stepsFont());
     placeTwips(steps_, 60, 270, 6840, 6600);
-    platform::Button3D *hideSteps
+    platform::Button3D *hideStepsButton
         = makeButton(stepsFrame, QStringLiteral("practiceHideStepsButton"),
                      QStringLiteral("Ocultar pasos"), 60, 6960, 1800, 360);
 
     connect(check_, &QPushButton::clicked, this, &PracticePanel::check);
-    connect(steps, &QPushButton::clicked, this, &PracticePanel::showSteps);
+    connect(stepsButton_, &QPushButton::clicked, this, &PracticePanel::showSteps);
     connect(results, &QPushButton::clicked, this, [this] {
         close();
         emit showResultsRequested();
     });
-    connect(hideSteps, &QPushButton::clicked, stepsPanel_, &QWidget::hide);
+    connect(hideStepsButton, &QPushButton::clicked, this, &PracticePanel::hideSteps);
+    closeOnEscape(panel_, [this] { close(); });
+    closeOnEscape(stepsPanel_, [this] { PracticePanel::hideSteps(); });
 }
 
 void PracticePanel::open()
 {
     clearMarks();
     stepsPanel_->hide();
+    // The calculator, as a rule: the focus goes back there when the check is over.
+    QWidget *from = QApplication::focusWidget();
+    if (from && !panel_->isAncestorOf(from))
+        opener_ = from;
     panel_->show();
     panel_->raise();
     answers_.front()->setFocus(Qt::OtherFocusReason);
@@ -146,8 +153,13 @@ void PracticePanel::open()
 
 void PracticePanel::close()
 {
-    panel_->hide();
-    stepsPanel_->hide();
+    hideSteps();
+    hideHandingFocusBack(panel_, opener_);
+}
+
+void PracticePanel::hideSteps()
+{
+    hideHandingFocusBack(stepsPanel_, stepsButton_);
 }
 
 void PracticePanel::forgetAnswers()
@@ -160,7 +172,7 @@ void PracticePanel::forgetAnswers()
 void PracticePanel::sectionChanged()
 {
     clearMarks();
-    stepsPanel_->hide();
+    hideSteps();
 }
 
 void PracticePanel::clearMarks()

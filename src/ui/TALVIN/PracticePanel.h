@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,7 @@ private:
     // work table cannot be calculated.
     bool check();
     void showSteps();
+    void hideSteps();
     void clearMarks();
 
     assembly::Workspace &ws_;
@@ -67,6 +69,8 @@ private:
     QList<bool> red_;
     QString inputStyle_;
     platform::Button3D *check_ = nullptr;
+    platform::Button3D *stepsButton_ = nullptr;
+    QPointer<QWidget> opener_;
     QPlainTextEdit *steps_ = nullptr;
 };
 

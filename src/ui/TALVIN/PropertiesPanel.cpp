@@ -5,6 +5,7 @@
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 #include "ui/Controls.h"
+#include "ui/KeyboardRules.h"
 #include "ui/TALVIN/ResultsPanel.h"
 
 #include <QEvent>
@@ -85,6 +86,7 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
     close_ = makeButton(panel_, QStringLiteral("propertiesCloseButton"), QStringLiteral("Salir"),
                         panelWidth - 1260, 3405, 1140, 375);
     connect(close_, &QPushButton::clicked, this, &PropertiesPanel::close);
+    closeOnEscape(panel_, [this] { close(); });
 
     // Whatever hides the results (a new section, a removal, a refused calculation, the window
     // print) leaves these values without the results they belong to.
@@ -101,7 +103,7 @@ void PropertiesPanel::show(const core::StrengthProperties &properties)
 
 void PropertiesPanel::close()
 {
-    panel_->hide();
+    hideHandingFocusBack(panel_, open_);
 }
 
 bool PropertiesPanel::eventFilter(QObject *watched, QEvent *event)
