@@ -15,7 +15,8 @@ EditedProductOutcome storeEditedProduct(core::SectionList &list, int row, std::s
         out.kind = EditedProductOutcome::Kind::OutOfRange;
         return out;
     }
-    if (row < 1 || row > list.componentCount) {
+    // An angle waiting for its thickness is counted but has no row yet: the totals stand there.
+    if (row < 1 || row > list.placedCount()) {
         out.kind = EditedProductOutcome::Kind::NoSuchRow;
         return out;
     }

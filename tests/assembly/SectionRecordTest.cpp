@@ -467,6 +467,7 @@ TEST_P(EditedProduct, IsStoredAsTheResultsTableStoresIt)
     const EditCase &c = GetParam();
     core::SectionList list;
     ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
+    list.entries[1].placed = true;
     list.entries[1].editedIxy = 1.0f;
     const EditedProductOutcome out = storeEditedProduct(list, c.row, c.typed);
     EXPECT_EQ(out.kind, c.kind);
@@ -484,6 +485,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase {"RowOfNoComponent", 2, "3", Kind::NoSuchRow, 1.0f, ""},
                       EditCase {"HeadingRow", 0, "3", Kind::NoSuchRow, 1.0f, ""}),
     [](const ::testing::TestParamInfo<EditCase> &info) { return info.param.name; });
+
+// While an angle waits for its thickness its entry is counted, but the table shows the totals in
+// its row: a value typed there must not turn up as the angle's product once it is placed.
+TEST(EditedProductOfAnOpenAngle, IsNotStored)
+{
+    core::SectionList list;
+    ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
+    list.entries[1].placed = true;
+    ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
+    EXPECT_EQ(storeEditedProduct(list, 2, "77").kind, EditedProductOutcome::Kind::NoSuchRow);
+    EXPECT_FALSE(list.entry(2).ixyEdited);
+}
 
 TEST_F(Replay, ResultsPanelTextsOfTheFirstSection)
 {

@@ -152,6 +152,30 @@ TEST_F(ComponentRemovalTest, ARemovalHidesTheResultsOfTheSectionAsItWas)
     EXPECT_FALSE(table->centroidMarker()->isVisible());
 }
 
+// The product box belongs to the row it was opened on: once the rows renumber, Enter in it
+// would give the typed value to whichever component has moved into that row.
+TEST_F(ComponentRemovalTest, ARemovalClosesTheProductBeingTyped)
+{
+    for (const char *x : {"2", "4", "6"})
+        rectangle(QString::fromLatin1(x));
+    click(QStringLiteral("Command3D10(0)"));
+    fakes.messages.defaultAnswer = true;
+    auto *box = find<QLineEdit>(QStringLiteral("Text51"));
+    for (const auto &removeOne :
+         std::vector<std::function<void()>> {[this] { click(QStringLiteral("undoButton")); },
+                                             [this] {
+                                                 chooseRow(1);
+                                                 click(QStringLiteral("removeComponentButton"));
+                                             }}) {
+        emit find<platform::Grid>(QStringLiteral("Grid1"))->clicked(1, 10);
+        ASSERT_TRUE(box->isVisible());
+        removeOne();
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_FALSE(find(QStringLiteral("Label19"))->isVisible());
+    }
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(ComponentRemovalTest, NothingChosenOrAnEmptyRowIsTold)
 {
     rectangle(QStringLiteral("2"));

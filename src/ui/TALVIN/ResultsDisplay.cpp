@@ -141,6 +141,8 @@ void ResultsDisplay::redrawWorkTable()
 void ResultsDisplay::showChangedSection()
 {
     hideResults();
+    // The product box was opened for a row that may now hold another component.
+    hideProductEdit();
     if (auto *explorer
         = parts_.workTable->panel()->window()->findChild<QWidget *>(QStringLiteral("Panel3D16")))
         explorer->hide();
