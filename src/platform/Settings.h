@@ -21,6 +21,12 @@ public:
 // The program's one settings file, in the user's configuration folder: what QtSettings and the
 // windows' zoom remember.
 QSettings programSettings();
+// Stores one value in that file, or leaves it when the file's lock cannot be had at once: the
+// program goes on without remembering rather than wait.
+void rememberSetting(const QString &key, const QVariant &value);
+// A yes-or-no setting as stored: true or false (as the file holds them, "true", "1", "false",
+// "0"), else the fallback. A value edited into anything else ("no", "quizás") is not a yes.
+bool yesOrNo(const QVariant &stored, bool fallback);
 
 // The user's own settings file, named after the application and organisation.
 class QtSettings : public Settings

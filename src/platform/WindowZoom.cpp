@@ -167,7 +167,7 @@ void WindowZoom::set(double factor, const QWidget *sizedByUser)
                 centre(w);
         }
     }
-    programSettings().setValue(QLatin1String(zoomKey), factor);
+    rememberSetting(QLatin1String(zoomKey), factor);
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)

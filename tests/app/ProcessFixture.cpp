@@ -52,8 +52,11 @@ Finished runWithoutDisplay(const QStringList &arguments, const QTemporaryDir &ho
     return run;
 }
 
-ProgramRun::ProgramRun(const QString &script, bool expectEnd, const QStringList &arguments)
+ProgramRun::ProgramRun(const QString &script, bool expectEnd, const QStringList &arguments,
+                       const std::function<void(const QString &home)> &prepareHome)
 {
+    if (prepareHome)
+        prepareHome(home_.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("sorveliadriver"));

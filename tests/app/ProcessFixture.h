@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace sorvelia::testing {
 
@@ -29,9 +30,10 @@ class ProgramRun
 {
 public:
     // Waits for the program to end; with expectEnd false, waits only long enough to be sure it
-    // has not (and then ends it).
+    // has not (and then ends it). prepareHome gets the run's home before the program starts.
     explicit ProgramRun(const QString &script, bool expectEnd = true,
-                        const QStringList &arguments = {});
+                        const QStringList &arguments = {},
+                        const std::function<void(const QString &home)> &prepareHome = {});
     ~ProgramRun();
 
     bool finished() const { return finished_; }

@@ -226,6 +226,31 @@ TEST_F(PracticeModeTest, RememberedOnFromAnEarlierRun)
     EXPECT_TRUE(window().resultsPanel()->panel()->isVisible());
 }
 
+// The settings file holds texts; one edited by hand is not read as a yes unless it says so.
+TEST_F(PracticeModeTest, OnlyAStoredYesStartsItOn)
+{
+    const std::pair<QVariant, bool> stored[] = {
+        {true, true},
+        {false, false},
+        {QStringLiteral("true"), true},
+        {QStringLiteral("1"), true},
+        {QStringLiteral(" TRUE "), true},
+        {QStringLiteral("false"), false},
+        {QStringLiteral("0"), false},
+        {QStringLiteral("no"), false},
+        {QStringLiteral("off"), false},
+        {QStringLiteral("quizás"), false},
+        {QString(), false},
+    };
+    for (const auto &[value, on] : stored) {
+        fakes.settings.values.insert(QString::fromLatin1(kPracticeModeKey), value);
+        MainWindow started(fakes.services());
+        auto *button = started.findChild<QAbstractButton *>(QStringLiteral("practiceModeButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isChecked(), on) << value.toString().toStdString();
+    }
+}
+
 TEST_F(PracticeModeTest, ANewSectionClosesTheCheckAndForgetsTheAnswers)
 {
     typeSection();

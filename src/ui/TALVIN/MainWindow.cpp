@@ -209,8 +209,8 @@ void MainWindow::setUpPracticeMode()
 {
     platform::TwoStateButton3D *button = sectionMenu_->practiceModeButton();
     platform::Settings *settings = services_.settings;
-    const bool on
-        = settings && settings->value(QString::fromLatin1(kPracticeModeKey), false).toBool();
+    const bool on = settings
+        && platform::yesOrNo(settings->value(QString::fromLatin1(kPracticeModeKey)), false);
     button->setChecked(on);
     resultsDisplay_->setPracticeMode(on);
     connect(button, &QAbstractButton::toggled, this, [this, settings](bool checked) {
