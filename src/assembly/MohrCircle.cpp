@@ -205,6 +205,16 @@ void labelAtFree(DrawingSurface &surface, const std::vector<std::pair<double, do
     taken.boxes.push_back(chosen);
 }
 
+// The axis's tick values: multiples of one step over the frame's span.
+std::vector<double> tickValues(const MohrFrame &f)
+{
+    std::vector<double> ticks;
+    const double step = tickStep(f.jMax - f.jMin);
+    for (double j = std::ceil(f.jMin / step) * step; j <= f.jMax + 1e-9 * step; j += step)
+        ticks.push_back(j);
+    return ticks;
+}
+
 // The four corners round a point of the circle, the one away from the centre first: there
 // neither the circle nor a diameter passes; then the same a line or two further up or down.
 void labelPoint(DrawingSurface &surface, double x, double y, const std::string &text, Colour colour,
@@ -250,8 +260,7 @@ void axes(DrawingSurface &surface, const MohrCircle &c, const MohrFrame &f, Take
     // that lie at the right end.
     line(surface, {f.x(f.jMin) - 150, zero, plotRight + 600, zero}, black, taken);
     label(surface, plotRight + 660, zero - 100, "J [cm⁴]", black, &taken);
-    const double step = tickStep(f.jMax - f.jMin);
-    for (double j = std::ceil(f.jMin / step) * step; j <= f.jMax + 1e-9 * step; j += step) {
+    for (const double j : tickValues(f)) {
         const double x = f.x(j);
         line(surface, {x, zero - 60, x, zero + 60}, black, taken);
     }
@@ -266,8 +275,7 @@ void axes(DrawingSurface &surface, const MohrCircle &c, const MohrFrame &f, Take
 void axisNumbers(DrawingSurface &surface, const MohrFrame &f, const Taken &taken)
 {
     const double zero = f.y(0.0);
-    const double step = tickStep(f.jMax - f.jMin);
-    for (double j = std::ceil(f.jMin / step) * step; j <= f.jMax + 1e-9 * step; j += step) {
+    for (const double j : tickValues(f)) {
         const std::string number = core::formatStandard(core::narrowToFloat(j));
         const double width = boxOf(0, 0, number).right;
         for (const double x : {f.x(j) - 100, f.x(j) - 40 - width}) {

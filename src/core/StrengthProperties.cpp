@@ -146,27 +146,21 @@ void crossings(const OutlineCircle &a, const OutlineCircle &b, std::vector<Point
     out.push_back({mx + off * dy / d, my - off * dx / d});
 }
 
-bool strictlyInside(const std::vector<const ComponentOutline *> &outlines, double x, double y)
-{
-    for (const ComponentOutline *o : outlines) {
-        for (const OutlineRect &r : o->rects)
-            if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1)
-                return true;
-        for (const OutlineCircle &c : o->circles)
-            if (std::hypot(x - c.cx, y - c.cy) < c.r)
-                return true;
-    }
-    return false;
-}
+enum class Border { Outside, Inside };
 
-bool insideOrOn(const std::vector<const ComponentOutline *> &outlines, double x, double y)
+// Whether the point lies within one of the outlines; on an outline's border it counts as the
+// border says.
+bool within(const std::vector<const ComponentOutline *> &outlines, double x, double y,
+            Border border)
 {
+    const bool on = border == Border::Inside;
+    const auto below = [on](double a, double b) { return on ? a <= b : a < b; };
     for (const ComponentOutline *o : outlines) {
         for (const OutlineRect &r : o->rects)
-            if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
+            if (below(r.x0, x) && below(x, r.x1) && below(r.y0, y) && below(y, r.y1))
                 return true;
         for (const OutlineCircle &c : o->circles)
-            if (std::hypot(x - c.cx, y - c.cy) <= c.r)
+            if (below(std::hypot(x - c.cx, y - c.cy), c.r))
                 return true;
     }
     return false;
@@ -220,7 +214,7 @@ FibrePair fibresWithHoles(const std::vector<const ComponentOutline *> &solids,
                         continue;
                     const double x = disc.cx + disc.r * (hole.cx - disc.cx) / d;
                     const double y = disc.cy + disc.r * (hole.cy - disc.cy) / d;
-                    if (!strictlyInside(holes, x, y))
+                    if (!within(holes, x, y, Border::Outside))
                         search.point(x, y);
                 }
 
@@ -233,7 +227,7 @@ FibrePair fibresWithHoles(const std::vector<const ComponentOutline *> &solids,
         for (int k = 0; k < 16; ++k) {
             const double a = kPi / 16.0 + k * kPi / 8.0;
             const double x = p.x + step * std::cos(a), y = p.y + step * std::sin(a);
-            if (strictlyInside(solids, x, y) && !insideOrOn(holes, x, y)) {
+            if (within(solids, x, y, Border::Outside) && !within(holes, x, y, Border::Inside)) {
                 search.point(p.x, p.y);
                 break;
             }

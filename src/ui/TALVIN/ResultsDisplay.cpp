@@ -189,10 +189,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
         // section as calculated, material counted twice included.
         hideResults();
         parts_.practice->open();
-        const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws_);
-        if (strength && !strength->overlaps.empty())
-            services_.messages->inform(
-                QString::fromStdString(core::overlapMessage(strength->overlaps)));
+        tellOverlaps(assembly::sectionStrength(ws_));
         return;
     }
     if (parts_.practice)
@@ -208,11 +205,17 @@ void ResultsDisplay::runCalculation(bool forPractice)
     marker->show();
     showResults();
 
-    // Told once, over the results: the totals count material twice or take away air.
     ws_.strength = assembly::sectionStrength(ws_);
-    if (ws_.strength && !ws_.strength->overlaps.empty())
+    tellOverlaps(ws_.strength);
+}
+
+void ResultsDisplay::tellOverlaps(const std::optional<core::StrengthProperties> &strength)
+{
+    // Told once, over the results or the check: the totals count material twice or take away
+    // air.
+    if (strength && !strength->overlaps.empty())
         services_.messages->inform(
-            QString::fromStdString(core::overlapMessage(ws_.strength->overlaps)));
+            QString::fromStdString(core::overlapMessage(strength->overlaps)));
 }
 
 void ResultsDisplay::showProperties()

@@ -6,6 +6,7 @@
 #include "ui/CanvasSurface.h"
 
 #include <QObject>
+#include <optional>
 
 namespace sorvelia::ui {
 
@@ -80,6 +81,8 @@ private:
     void showResults();
     void showProperties();
     void hideResults();
+    // The warning of components that overlap, when the calculated section has any.
+    void tellOverlaps(const std::optional<core::StrengthProperties> &strength);
     void tableClicked(int row, int col);
     void storeEditedProduct();
     void hideProductEdit();
