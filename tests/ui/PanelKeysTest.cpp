@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "practiceStepsButton"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(PanelKeysTest, ThePropertiesPanelClosesWithEscAsSoonAsItIsOpen)
+{
+    press("Command3D14");
+    press("morePropertiesButton");
+    ASSERT_TRUE(find(QStringLiteral("propertiesPanel"))->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(find(QStringLiteral("propertiesPanel"))->isVisible());
+    EXPECT_EQ(focus(), find(QStringLiteral("morePropertiesButton")));
+}
+
 TEST_F(PanelKeysTest, EscOutsideTheAddedPanelsLeavesThemOpen)
 {
     press("Command3D14");

@@ -99,6 +99,8 @@ void PropertiesPanel::show(const core::StrengthProperties &properties)
         boxes_[std::size_t(i)]->setText(QString::fromStdString(core::propertyText(properties, i)));
     panel_->show();
     panel_->raise();
+    // The focus in the panel, so that Esc or Enter on "Salir" closes it as soon as it is open.
+    close_->setFocus(Qt::OtherFocusReason);
 }
 
 void PropertiesPanel::close()
