@@ -2,9 +2,11 @@
 #include "CommandLine.h"
 
 #include "Report.h"
+#include "platform/Files.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -95,6 +97,22 @@ QString whatIsWrong(const QCommandLineParser &parser)
     return error;
 }
 
+// The file named by an argument read as `name`, as the system gave it: Qt reads bytes that are
+// not UTF-8 as U+FFFD, which names no file.
+QString openableArgument(int argc, char *argv[], const QString &name)
+{
+    const char *given = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) != name)
+            continue;
+        if (QFile::encodeName(name) == QByteArray(argv[i]))
+            return name;
+        if (!given)
+            given = argv[i];
+    }
+    return given ? platform::openablePathOf(QByteArray(given)) : name;
+}
+
 } // namespace
 
 CommandLineOutcome handleCommandLine(int argc, char *argv[])
@@ -159,16 +177,17 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         return usageError(QStringLiteral("la opción «--pdf» va con «--report»"));
     if (parser.isSet(pdf) && parser.isSet(json))
         return usageError(QStringLiteral("la opción «--pdf» no va con «--json»"));
+    const QString file = files.isEmpty() ? QString() : openableArgument(argc, argv, files.first());
     if (parser.isSet(report)) {
         if (files.isEmpty())
             return usageError(QStringLiteral("falta el archivo de la opción «--report»"));
         if (parser.isSet(pdf))
-            return {writeReportPdf(argc, argv, files.first(), parser.value(pdf)), {}};
-        return {printReport(argc, argv, files.first(),
+            return {writeReportPdf(argc, argv, file, parser.value(pdf)), {}};
+        return {printReport(argc, argv, file,
                             parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
                 {}};
     }
-    return {std::nullopt, files.value(0)};
+    return {std::nullopt, file};
 }
 
 } // namespace sorvelia::app

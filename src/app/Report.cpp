@@ -79,6 +79,14 @@ bool sameFile(const QString &a, const QString &b)
         && !error;
 }
 
+// Whether something other than a file (or a link to one) stands at the output's name: writing
+// the PDF would put a device, a pipe or a folder aside for a file.
+bool standsInTheWay(const QString &output)
+{
+    const QFileInfo info(output);
+    return info.exists() && !info.isFile();
+}
+
 // Whether the name was given as bytes that are not UTF-8: Qt reads them as U+FFFD, and a file made
 // under the name read would be another file than the one asked for.
 bool givenUnreadable(int argc, char *argv[], const QString &name)
@@ -138,7 +146,13 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
     if (sameFile(pdfPath, path)) {
         printLine(stderr, QStringLiteral("El informe no puede guardarse sobre el archivo de la "
                                          "sección «%1».")
-                              .arg(QFileInfo(path).fileName()));
+                              .arg(document::shownFileName(path)));
+        return 1;
+    }
+    if (standsInTheWay(pdfPath)) {
+        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
+                              + QDir::toNativeSeparators(pdfPath)
+                              + QStringLiteral(": ya existe y no es un archivo común."));
         return 1;
     }
     assembly::Workspace ws;
@@ -152,7 +166,7 @@ int writeReportPdf(int argc, char *argv[], const QString &path, const QString &p
     ws.results = calculation.results;
     ws.hasResults = true;
     ws.strength = assembly::sectionStrength(ws);
-    const print::ReportHeading heading {QFileInfo(path).fileName(),
+    const print::ReportHeading heading {document::shownFileName(path),
                                         platform::SystemClock().longDateText()};
     if (!print::writeReportPdf(pdfPath, ws, heading)) {
         printLine(stderr,

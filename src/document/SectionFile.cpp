@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/SectionList.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,6 +16,12 @@
 #include <charconv>
 #include <cmath>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace sorvelia::document {
 
@@ -300,8 +307,49 @@ private:
 
 QString nameOf(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return shownFileName(path);
+}
+
+#ifdef Q_OS_UNIX
+FileIdentity identityOf(const struct stat &info)
+{
+    FileIdentity identity;
+    identity.exists = true;
+    identity.size = qint64(info.st_size);
+    identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
+    return identity;
+}
+#endif
+
+// The first `limit` bytes of a regular file, with the identity of what was read; nothing for
+// anything else. Opened without waiting and looked at once open: a pipe would wait for a writer
+// for ever, a device might never end, and what stands at the path may change meanwhile.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit, FileIdentity &identity)
+{
+    QFile file(path);
+#ifdef Q_OS_UNIX
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat opened;
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    identity = identityOf(opened);
+#else
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    identity = fileIdentityOf(path);
+#endif
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 ReadOutcome refused(const QString &message)
@@ -328,6 +376,44 @@ QJsonValue typedValue(const std::string &text)
 }
 
 } // namespace
+
+FileIdentity fileIdentityOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return identityOf(info);
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    FileIdentity identity;
+    identity.exists = true;
+    identity.size = info.size();
+    identity.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return identity;
+#endif
+}
+
+QString shownPath(const QString &path)
+{
+#ifdef Q_OS_LINUX
+    if (path.startsWith(QLatin1String("/proc/self/fd/"))) {
+        const QString target = QFileInfo(path).symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+#endif
+    return path;
+}
+
+QString shownFileName(const QString &path)
+{
+    const QString shown = shownPath(path);
+    const QString name = QFileInfo(shown).fileName();
+    return name.isEmpty() ? shown : name;
+}
 
 ReadOutcome parseSectionFile(const QByteArray &bytes, const QString &fileName)
 {
@@ -377,14 +463,14 @@ ReadOutcome parseSectionFile(const QByteArray &bytes, const QString &fileName)
 ReadOutcome readSectionFile(const QString &path)
 {
     const QString name = nameOf(path);
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("No se puede leer el archivo «%1».").arg(name));
+    FileIdentity identity;
     // One byte more than the limit tells a file that is too large without reading all of it.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1, identity);
+    if (!bytes)
         return refused(QStringLiteral("No se puede leer el archivo «%1».").arg(name));
-    return parseSectionFile(bytes, name);
+    ReadOutcome out = parseSectionFile(*bytes, name);
+    out.identity = identity;
+    return out;
 }
 
 QByteArray sectionFileBytes(const SectionRecord &record)
@@ -444,6 +530,7 @@ OpenOutcome openSectionFile(const QString &path, assembly::Workspace &ws,
         out.message = read.message;
         return out;
     }
+    out.identity = read.identity;
     out.replay = assembly::replaySection(ws, *read.record, tableFolder, surface);
     out.opened = out.replay.replayed;
     if (!out.opened)

@@ -133,6 +133,21 @@ QByteArray executableFolder()
     return QFile::encodeName(QCoreApplication::applicationDirPath());
 }
 
+QString openablePathOf(const QByteArray &name)
+{
+    const QString text = QFile::decodeName(name);
+#ifdef Q_OS_LINUX
+    if (QFile::encodeName(text) != name) {
+        // O_PATH opens without reading and without waiting, whatever stands there (a pipe
+        // included); what is read through the path is looked at when it is opened.
+        const int descriptor = ::open(name.constData(), O_PATH | O_CLOEXEC);
+        if (descriptor >= 0)
+            return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+    }
+#endif
+    return text;
+}
+
 QString DiskFiles::programFolder() const
 {
     // Found once: the executable stays where it is, and a folder given through a descriptor keeps

@@ -43,6 +43,12 @@ QString programFolderFor(const QByteArray &executableFolder);
 // The folder of the running executable as the system names it, which need not be valid UTF-8.
 QByteArray executableFolder();
 
+// A path Qt can open for the file the system names with these bytes (a name on the command
+// line). A name that is valid text is that text. One that is not has no QString that opens it:
+// it is then given as a path through a descriptor of the file that stays open for the rest of
+// the run (Linux), or as the text it reads as when nothing of that name can be had.
+QString openablePathOf(const QByteArray &name);
+
 // Where a file the student names is saved.
 struct SavePath
 {

@@ -19,10 +19,16 @@ public:
 };
 
 // The program's one settings file, in the user's configuration folder: what QtSettings and the
-// windows' zoom remember.
+// windows' zoom remember. Made only when settingsFileUsable().
 QSettings programSettings();
-// Stores one value in that file, or leaves it when the file's lock cannot be had at once: the
-// program goes on without remembering rather than wait.
+// Whether the settings file may be read: it is not there yet, or it is a regular file (or a link
+// to one). QSettings opens its file as it is made, and waits there for ever on a pipe put in the
+// file's place.
+bool settingsFileUsable();
+// The value stored for the key, or the fallback when none is or the file cannot be read.
+QVariant rememberedSetting(const QString &key, const QVariant &fallback = {});
+// Stores one value in that file, or leaves it when the file's lock cannot be had at once or the
+// file cannot be read: the program goes on without remembering rather than wait.
 void rememberSetting(const QString &key, const QVariant &value);
 // A yes-or-no setting as stored: true or false (as the file holds them, "true", "1", "false",
 // "0"), else the fallback. A value edited into anything else ("no", "quizás") is not a yes.

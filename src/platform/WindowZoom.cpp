@@ -106,7 +106,7 @@ void WindowZoom::follow(QWidget *window)
     if (!started_) {
         started_ = true;
         const double fit = fitted();
-        const double remembered = programSettings().value(QLatin1String(zoomKey)).toDouble();
+        const double remembered = rememberedSetting(QLatin1String(zoomKey)).toDouble();
         const double start = remembered >= 1 ? std::min(remembered, fit) : fit;
         if (start != zoom())
             applyZoom(start);

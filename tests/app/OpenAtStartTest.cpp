@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +61,36 @@ TEST(OpenAtStart, ABadFileGivesItsMessageAndTheEmptyMainWindow)
               QStringList {QStringLiteral("El archivo «ejercicio.sorvelia» no se puede abrir. "
                                           "Componente 2: no existe el perfil IPN 210.")})
         << run.log().toStdString();
+}
+
+// The window reads the file at its first paint: a pipe there froze it.
+TEST(OpenAtStart, AFifoGivesItsMessageAndTheEmptyMainWindow)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("tubo.sorvelia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ProgramRun run(QStringLiteral("bare:Form2;type:Text1:30;close:Form1"), true, {fifo});
+    ASSERT_TRUE(run.finished()) << "frozen; the driver saw:\n" << run.log().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.log().toStdString();
+    EXPECT_EQ(run.messages(),
+              QStringList {QStringLiteral("No se puede leer el archivo «tubo.sorvelia».")})
+        << run.log().toStdString();
+}
+
+// Given as the system names it, bytes that are not UTF-8 included.
+TEST(OpenAtStart, AFileWhoseNameIsNotUtf8Opens)
+{
+    ProgramRun run(QStringLiteral("bare:Form2;click:Command3D14;close:Form1"), true,
+                   {QStringLiteral("-c"),
+                    QStringLiteral("name=\"$HOME/$(printf 'viga\\377.sorvelia')\" && "
+                                   "cp \"$1\" \"$name\" && exec \"$0\" \"$name\""),
+                    QStringLiteral(SORVELIA_EXECUTABLE), fixture("ipn-upn.sorvelia")},
+                   {}, QStringLiteral("/bin/sh"));
+    ASSERT_TRUE(run.finished()) << run.log().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.log().toStdString();
+    // Opened: the calculation finds the section, and leaving asks nothing.
+    EXPECT_TRUE(run.messages().isEmpty()) << run.log().toStdString();
+    EXPECT_TRUE(run.log().contains(QStringLiteral("done: click:Command3D14")));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ Finished runWithoutDisplay(const QStringList &arguments, const QTemporaryDir &ho
 }
 
 ProgramRun::ProgramRun(const QString &script, bool expectEnd, const QStringList &arguments,
-                       const std::function<void(const QString &home)> &prepareHome)
+                       const std::function<void(const QString &home)> &prepareHome,
+                       const QString &executable)
 {
     if (prepareHome)
         prepareHome(home_.path());
@@ -70,7 +71,7 @@ ProgramRun::ProgramRun(const QString &script, bool expectEnd, const QStringList 
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(SORVELIA_EXECUTABLE), arguments);
+    process_.start(executable, arguments);
     process_.waitForStarted();
     finished_ = process_.waitForFinished(expectEnd ? kEndMs : kStillRunningMs);
     if (finished_)

@@ -31,9 +31,12 @@ class ProgramRun
 public:
     // Waits for the program to end; with expectEnd false, waits only long enough to be sure it
     // has not (and then ends it). prepareHome gets the run's home before the program starts.
+    // Another executable (a shell) may start the program, to hand it what a QStringList cannot
+    // hold, such as a name that is not UTF-8.
     explicit ProgramRun(const QString &script, bool expectEnd = true,
                         const QStringList &arguments = {},
-                        const std::function<void(const QString &home)> &prepareHome = {});
+                        const std::function<void(const QString &home)> &prepareHome = {},
+                        const QString &executable = QStringLiteral(SORVELIA_EXECUTABLE));
     ~ProgramRun();
 
     bool finished() const { return finished_; }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using sorvelia::testing::Finished;
 using sorvelia::testing::runWithoutDisplay;
@@ -238,5 +239,96 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal {"OutputIsAFolder", "ipn-upn.sorvelia", nullptr, "carpeta.pdf", true,
                  "No se pudo guardar el documento en "}),
     [](const ::testing::TestParamInfo<Refusal> &info) { return info.param.name; });
+
+// What stands at the output's name and is no file: the report is refused and it stays there.
+// Needs no poppler: no PDF is to be read.
+struct InTheWay
+{
+    const char *name;
+    // Makes it at the path; false when this system cannot.
+    bool (*make)(const QString &path);
+};
+
+void PrintTo(const InTheWay &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+bool fifoAt(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+class OutputInTheWay : public ::testing::TestWithParam<InTheWay>
+{
+protected:
+    QTemporaryDir home;
+    QTemporaryDir out;
+};
+
+TEST_P(OutputInTheWay, IsRefusedWithStatusOneAndStaysAsItWas)
+{
+    const QString pdf = out.filePath(QStringLiteral("informe.pdf"));
+    if (!GetParam().make(pdf))
+        GTEST_SKIP() << "cannot be made here";
+    // What the name leads to, link or not, as the type of what is there.
+    const auto kind = [&pdf] {
+        struct stat info;
+        return ::stat(QFile::encodeName(pdf).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    };
+    const auto entries = [this] {
+        return QDir(out.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList wereThere = entries();
+    const bool wasLink = QFileInfo(pdf).isSymLink();
+    const auto wasKind = kind();
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("--report"), QStringLiteral("--pdf"), pdf, fixture("ipn-upn.sorvelia")},
+        home);
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err,
+              QStringLiteral("No se pudo guardar el documento en ") + pdf
+                  + QStringLiteral(": ya existe y no es un archivo común.\n"));
+    EXPECT_EQ(QFileInfo(pdf).isSymLink(), wasLink);
+    EXPECT_EQ(kind(), wasKind) << "put aside for a file";
+    EXPECT_EQ(entries(), wereThere) << "no PDF and no part of one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportPdf, OutputInTheWay,
+    ::testing::Values(InTheWay {"Fifo", &fifoAt},
+                      InTheWay {"LinkToAFifo",
+                                [](const QString &pdf) {
+                                    return fifoAt(pdf + QStringLiteral(".tubo"))
+                                        && QFile::link(pdf + QStringLiteral(".tubo"), pdf);
+                                }},
+                      InTheWay {"LinkToAFolder",
+                                [](const QString &pdf) {
+                                    return QDir().mkpath(pdf + QStringLiteral(".carpeta"))
+                                        && QFile::link(pdf + QStringLiteral(".carpeta"), pdf);
+                                }}),
+    [](const ::testing::TestParamInfo<InTheWay> &info) { return std::string(info.param.name); });
+
+// A link to a file is that file: the report replaces what it held.
+TEST(ReportPdfOverALink, WritesTheFileTheLinkLeadsTo)
+{
+    QTemporaryDir home, out;
+    const QString target = out.filePath(QStringLiteral("antes.pdf"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("antes");
+    }
+    const QString pdf = out.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(QFile::link(target, pdf));
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("--report"), QStringLiteral("--pdf"), pdf, fixture("ipn-upn.sorvelia")},
+        home);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(QFileInfo(pdf).symLinkTarget());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
 
 } // namespace

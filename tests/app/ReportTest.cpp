@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using sorvelia::testing::Finished;
 using sorvelia::testing::runWithoutDisplay;
@@ -288,6 +289,52 @@ TEST_F(Report, AnOutputThatTakesNothingIsAFailure)
         EXPECT_EQ(run.status, 1) << form.toStdString();
         EXPECT_EQ(run.err, QStringLiteral("No se pudieron escribir los resultados en la salida.\n"));
     }
+}
+
+// A pipe or a device as the section file: opening it would wait for a writer for ever.
+TEST_F(Report, AFifoAsTheSectionFileEndsWithItsMessage)
+{
+    const QString fifo = home.filePath(QStringLiteral("tubo.sorvelia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QStringList &arguments :
+         {QStringList {QStringLiteral("--report"), fifo},
+          {QStringLiteral("--report"), QStringLiteral("--json"), fifo}}) {
+        const Finished run = runWithoutDisplay(arguments, home);
+        EXPECT_EQ(run.status, 1) << "-1 is a program that did not end";
+        EXPECT_EQ(run.err, QStringLiteral("No se puede leer el archivo «tubo.sorvelia».\n"));
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// A name the system gives as bytes that are not UTF-8 is opened as given; the messages show it
+// as best it reads.
+TEST_F(Report, ASectionFileWhoseNameIsNotUtf8Opens)
+{
+    const Finished plain = runWithoutDisplay(
+        {QStringLiteral("--report"), QStringLiteral("--json"), fixture("ipn-upn.sorvelia")}, home);
+    ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+    // $1: what to do before the report, in the home ($2) under the name viga\377.sorvelia.
+    const auto run = [this](const QString &prepare) {
+        return runWithoutDisplay(
+            {QStringLiteral("-c"),
+             QStringLiteral("cd \"$2\" && name=\"$(printf 'viga\\377.sorvelia')\" && %1 && "
+                            "exec \"$0\" --report --json \"$2/$name\"")
+                 .arg(prepare),
+             QStringLiteral(SORVELIA_EXECUTABLE), fixture("ipn-upn.sorvelia"), home.path()},
+            home, {}, QStringLiteral("/bin/sh"));
+    };
+    const Finished copied = run(QStringLiteral("cp \"$1\" \"$name\""));
+    EXPECT_EQ(copied.status, 0) << copied.err.toStdString();
+    EXPECT_EQ(copied.out, plain.out);
+    EXPECT_TRUE(copied.err.isEmpty()) << copied.err.toStdString();
+
+    const Finished fifo = run(QStringLiteral("rm -f \"$name\" && mkfifo \"$name\""));
+    EXPECT_EQ(fifo.status, 1);
+    EXPECT_EQ(fifo.err, QStringLiteral("No se puede leer el archivo «viga\uFFFD.sorvelia».\n"));
+
+    const Finished missing = run(QStringLiteral("rm -f \"$name\""));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, QStringLiteral("No se puede leer el archivo «viga\uFFFD.sorvelia».\n"));
 }
 
 struct BadFile

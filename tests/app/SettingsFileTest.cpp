@@ -9,6 +9,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,5 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Blocked {"LockIsAFolder", &lockIsAFolder},
                       Blocked {"OldLockInAReadOnlyFolder", &oldLockInAReadOnlyFolder}),
     [](const ::testing::TestParamInfo<Blocked> &info) { return std::string(info.param.name); });
+
+// A pipe where a settings file is read: QSettings would wait on it for ever as the program
+// starts. The program starts with the defaults, remembers nothing, and ends.
+class FifoSettings : public ::testing::TestWithParam<const char *>
+{ };
+
+TEST_P(FifoSettings, TheProgramStartsWithTheDefaultsAndEnds)
+{
+    QString fifo;
+    ProgramRun run(kStorePracticeMode, true, {}, [&](const QString &home) {
+        QDir().mkpath(home + QStringLiteral("/.config/Sorvelia"));
+        fifo = home + QStringLiteral("/.config/") + QString::fromLatin1(GetParam());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    });
+    EXPECT_TRUE(run.finished()) << "frozen; the driver saw:\n" << run.log().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.log().toStdString();
+    EXPECT_TRUE(run.messages().isEmpty()) << run.log().toStdString();
+    EXPECT_TRUE(run.log().contains(QStringLiteral("done: click:practiceModeButton")))
+        << run.log().toStdString();
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "stored nothing in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFile, FifoSettings,
+                         ::testing::Values("Sorvelia/Sorvelia.ini", "Sorvelia.ini"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param) == "Sorvelia.ini"
+                                 ? std::string("OfTheOrganisation")
+                                 : std::string("OfTheProgram");
+                         });
 
 } // namespace

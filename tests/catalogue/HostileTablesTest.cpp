@@ -7,13 +7,24 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace sorvelia::catalogue {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Missing, Empty, Truncated, CrLf, NulBytes, Directory, Unreadable, SymlinkLoop };
+enum class Damage {
+    Missing,
+    Empty,
+    Truncated,
+    CrLf,
+    NulBytes,
+    Directory,
+    Fifo,
+    Unreadable,
+    SymlinkLoop
+};
 
 const char *damageName(Damage d)
 {
@@ -30,6 +41,8 @@ const char *damageName(Damage d)
         return "NulBytes";
     case Damage::Directory:
         return "Directory";
+    case Damage::Fifo:
+        return "Fifo";
     case Damage::Unreadable:
         return "Unreadable";
     case Damage::SymlinkLoop:
@@ -108,6 +121,9 @@ protected:
         case Damage::Directory:
             fs::create_directory(path());
             return true;
+        case Damage::Fifo:
+            // Opened as a file, it would wait for a writer for ever.
+            return ::mkfifo(path().c_str(), 0600) == 0;
         case Damage::Unreadable: {
             write(good);
             fs::permissions(path(), fs::perms::none);
@@ -146,8 +162,8 @@ TEST_P(DamagedTableFile, GivesItsMessageOrLoadsAsBeforeAndTheOtherSixLoad)
     const LoadReport report = loadProfileTables(tables, FileSystemTableSource(dir_));
 
     const Damage d = GetParam().damage;
-    // A folder in the file's place is no table file: the file is missing.
-    const bool missing = d == Damage::Missing || d == Damage::Directory;
+    // A folder or a pipe in the file's place is no table file: the file is missing.
+    const bool missing = d == Damage::Missing || d == Damage::Directory || d == Damage::Fifo;
     // The wide-flange file's values lie in its first half, before its note: cut in the note,
     // the file still holds every value.
     const bool cutInNote = d == Damage::Truncated && family == ProfileFamily::WideFlange;
@@ -200,7 +216,7 @@ std::vector<Case> everyFileAndDamage()
     for (const ProfileFamily family : kLoadOrder)
         for (const Damage d :
              {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::CrLf, Damage::NulBytes,
-              Damage::Directory, Damage::Unreadable, Damage::SymlinkLoop})
+              Damage::Directory, Damage::Fifo, Damage::Unreadable, Damage::SymlinkLoop})
             cases.push_back({family, d});
     return cases;
 }

@@ -8,8 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace sorvelia;
 using namespace sorvelia::document;
@@ -295,6 +300,44 @@ TEST_F(SectionFileOnDisk, AMissingFileOrAFolderCannotBeRead)
         EXPECT_FALSE(out.record);
         EXPECT_EQ(out.message, QStringLiteral("No se puede leer el archivo «%1».").arg(name));
     }
+}
+
+#ifdef Q_OS_UNIX
+// Only a file is read: a pipe would wait for a writer for ever, a device might never end.
+TEST_F(SectionFileOnDisk, APipeOrADeviceCannotBeReadAndIsNotWaitedFor)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("tubo.sorvelia"))).constData(), 0600),
+              0);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("tubo.sorvelia")),
+                            path(QStringLiteral("enlace.sorvelia"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("ceros.sorvelia"))));
+    for (const QString &name : {QStringLiteral("tubo.sorvelia"), QStringLiteral("enlace.sorvelia"),
+                                QStringLiteral("ceros.sorvelia")}) {
+        const ReadOutcome out = readSectionFile(path(name));
+        EXPECT_FALSE(out.record) << name.toStdString();
+        EXPECT_EQ(out.message, QStringLiteral("No se puede leer el archivo «%1».").arg(name));
+    }
+}
+#endif
+
+// What was read is told apart from what stands there after another program wrote it.
+TEST_F(SectionFileOnDisk, TheIdentityReadIsTheFilesUntilItIsWrittenAgain)
+{
+    const QString file = path(QStringLiteral("tp1.sorvelia"));
+    ASSERT_TRUE(writeSectionFile(file, everyKindOfInput()));
+    const ReadOutcome read = readSectionFile(file);
+    ASSERT_TRUE(read.record) << read.message.toStdString();
+    EXPECT_TRUE(read.identity.exists);
+    EXPECT_EQ(read.identity, fileIdentityOf(file));
+    EXPECT_EQ(read.identity.size, QFileInfo(file).size());
+    {
+        QFile other(file);
+        ASSERT_TRUE(other.open(QIODevice::Append));
+        other.write(" ");
+    }
+    EXPECT_NE(fileIdentityOf(file), read.identity);
+    EXPECT_TRUE(fileIdentityOf(file).sameFileAs(read.identity));
+    EXPECT_FALSE(fileIdentityOf(path(QStringLiteral("nada.sorvelia"))).exists);
 }
 
 class OpenSection : public SectionFileOnDisk

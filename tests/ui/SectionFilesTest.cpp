@@ -16,6 +16,7 @@
 #include "ui/TALVIN/SectionMenu.h"
 #include "ui/TALVIN/ToolPanel.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,140 @@ TEST_F(SectionFilesTest, TheNextSaveProposesTheFileLastSaved)
                   .record->components.size(),
               2u);
     EXPECT_TRUE(leavesWithoutAsking());
+}
+
+// Something done to the saved file from outside the program, between two saves.
+struct DiskChange
+{
+    const char *name;
+    void (*change)(const QString &path);
+    bool asks; // whether the next save over it asks first
+};
+
+void PrintTo(const DiskChange &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QByteArray kOthersText = "{\"sorvelia\": 1, \"de\": \"otra ventana\"}";
+
+void rewrite(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kOthersText);
+}
+
+const DiskChange kDiskChanges[] = {
+    {"Untouched", [](const QString &) {}, false},
+    {"RewrittenInPlace", &rewrite, true},
+    // As editors save: another file takes the name.
+    {"ReplacedByAnotherFile",
+     [](const QString &path) {
+         const QString other = path + QStringLiteral(".otro");
+         QFile file(other);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(kOthersText);
+         file.close();
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QFile::rename(other, path));
+     },
+     true},
+    // The same bytes, written again later.
+    {"TouchedOnly",
+     [](const QString &path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1),
+                                      QFileDevice::FileModificationTime));
+     },
+     true},
+    {"RemovedSince", [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); }, false},
+};
+
+class ChangedOnDisk : public SectionFilesTest, public ::testing::WithParamInterface<DiskChange>
+{
+protected:
+    QByteArray bytesAt(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+const QString kChanged
+    = QStringLiteral("El archivo «viga.sorvelia» cambió desde que se abrió. ¿Desea reemplazarlo?");
+
+TEST_P(ChangedOnDisk, SavingOverItAsksAndNoWritesNothing)
+{
+    window();
+    acceptSize(QStringLiteral("10"), QStringLiteral("10"));
+    circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"), false);
+    const QString path = inRoot(QStringLiteral("viga.sorvelia"));
+    saveAs(path);
+    ASSERT_TRUE(fakes.messages.texts().isEmpty());
+    circle(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"), false);
+    GetParam().change(path);
+    const QByteArray before = bytesAt(path);
+
+    fakes.messages.answers = {false};
+    saveAs(path);
+    if (!GetParam().asks) {
+        EXPECT_TRUE(fakes.messages.texts().isEmpty())
+            << fakes.messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(document::readSectionFile(path).record->components.size(), 2u);
+        return;
+    }
+    EXPECT_EQ(fakes.messages.texts(), QStringList {kChanged});
+    EXPECT_EQ(bytesAt(path), before) << "No writes nothing";
+    EXPECT_FALSE(leavesWithoutAsking()) << "the section is still unsaved";
+
+    fakes.messages.clear();
+    fakes.messages.answers = {true};
+    saveAs(path);
+    EXPECT_EQ(fakes.messages.texts(), QStringList {kChanged});
+    EXPECT_EQ(document::readSectionFile(path).record->components.size(), 2u);
+    // Saved now: the file is the one this window wrote, and the next save asks nothing.
+    fakes.messages.clear();
+    saveAs(path);
+    EXPECT_TRUE(fakes.messages.texts().isEmpty())
+        << fakes.messages.texts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SectionFiles, ChangedOnDisk, ::testing::ValuesIn(kDiskChanges),
+                         [](const ::testing::TestParamInfo<DiskChange> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SectionFilesTest, AnOpenedFileChangedSinceAsksBeforeItIsSavedOver)
+{
+    window();
+    const QString path = inRoot(QStringLiteral("viga.sorvelia"));
+    ASSERT_TRUE(QFile::copy(kFixtures + QStringLiteral("/ipn-upn.sorvelia"), path));
+    openFrom(path);
+    ASSERT_TRUE(fakes.messages.texts().isEmpty())
+        << fakes.messages.texts().join(u'|').toStdString();
+    rewrite(path);
+    fakes.messages.answers = {false};
+    saveAs(path);
+    EXPECT_EQ(fakes.messages.texts(), QStringList {kChanged});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kOthersText);
+}
+
+// Another name is another file: whether to replace it is the file chooser's question.
+TEST_F(SectionFilesTest, SavingUnderAnotherNameAsksNothingOfTheFirstFile)
+{
+    window();
+    acceptSize(QStringLiteral("10"), QStringLiteral("10"));
+    circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"), false);
+    saveAs(inRoot(QStringLiteral("viga.sorvelia")));
+    rewrite(inRoot(QStringLiteral("viga.sorvelia")));
+    saveAs(inRoot(QStringLiteral("copia.sorvelia")));
+    EXPECT_TRUE(fakes.messages.texts().isEmpty())
+        << fakes.messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(document::readSectionFile(inRoot(QStringLiteral("copia.sorvelia"))).record);
 }
 
 TEST_F(SectionFilesTest, AFailedSaveSaysWhereAndWritesNothing)

@@ -70,10 +70,15 @@ void SectionFiles::save()
     }
     const QString chosen = services_.fileChooser->chooseFileToSave(
         QString::fromUtf8(kSaveSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        QString::fromLatin1(document::kFileSuffix), currentFile_);
+        QString::fromLatin1(document::kFileSuffix), document::shownPath(currentFile_));
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen);
+    // As editors do: what was written there meanwhile is not put aside unasked.
+    if (changedOnDisk(path)
+        && !services_.messages->ask(
+            QString::fromUtf8(kChangedOnDiskQuestion).arg(document::shownFileName(path))))
+        return;
     if (!document::writeSectionFile(path, record)) {
         services_.messages->inform(QString::fromUtf8(kSectionNotSavedMessage)
                                    + QDir::toNativeSeparators(path));
@@ -81,13 +86,27 @@ void SectionFiles::save()
     }
     kept_ = record;
     currentFile_ = path;
+    currentIdentity_ = document::fileIdentityOf(path);
+}
+
+bool SectionFiles::changedOnDisk(const QString &path) const
+{
+    if (currentFile_.isEmpty())
+        return false;
+    const document::FileIdentity now = document::fileIdentityOf(path);
+    // A file taken away since is no work of anyone's to keep.
+    if (!now.exists)
+        return false;
+    const bool samePath
+        = QFileInfo(path).absoluteFilePath() == QFileInfo(currentFile_).absoluteFilePath();
+    return (samePath || now.sameFileAs(currentIdentity_)) && now != currentIdentity_;
 }
 
 void SectionFiles::open()
 {
     const QString path = services_.fileChooser->chooseFileToOpen(
         QString::fromUtf8(kOpenSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        currentFile_);
+        document::shownPath(currentFile_));
     if (path.isEmpty())
         return;
     if (hasUnsavedSection() && !services_.messages->ask(QString::fromUtf8(kOpenOverQuestion)))
@@ -113,6 +132,7 @@ bool SectionFiles::openFile(const QString &path)
     ws_ = std::move(opened);
     kept_ = assembly::recordOf(ws_);
     currentFile_ = path;
+    currentIdentity_ = out.identity;
     showOpenedSection();
     return true;
 }

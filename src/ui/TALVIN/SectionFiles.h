@@ -3,6 +3,7 @@
 
 #include "assembly/SectionRecord.h"
 #include "assembly/Workspace.h"
+#include "document/SectionFile.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -24,6 +25,9 @@ inline constexpr const char *kSaveSectionCaption = "Guardar la sección";
 inline constexpr const char *kOpenSectionCaption = "Abrir una sección";
 inline constexpr const char *kNothingToSaveMessage = "No hay secciones para guardar.";
 inline constexpr const char *kSectionNotSavedMessage = "No se pudo guardar la sección en ";
+// Asked before saving over the file opened or saved when it has changed on disk since.
+inline constexpr const char *kChangedOnDiskQuestion
+    = "El archivo «%1» cambió desde que se abrió. ¿Desea reemplazarlo?";
 inline constexpr const char *kOpenOverQuestion
     = "¿Desea abrir otra sección? Se perderá lo que no haya guardado de la sección actual.";
 
@@ -64,12 +68,17 @@ public:
 
 private:
     void showOpenedSection();
+    // Whether path is the file last opened or saved, and something else stands there now
+    // (another window or program wrote it, or put another file in its place).
+    bool changedOnDisk(const QString &path) const;
 
     assembly::Workspace &ws_;
     platform::Services services_;
     Parts parts_;
     assembly::SectionRecord kept_;
     QString currentFile_;
+    // currentFile_ as it was opened or saved.
+    document::FileIdentity currentIdentity_;
 };
 
 } // namespace sorvelia::ui
