@@ -159,12 +159,7 @@ QString QtPrinter::newPdfPath() const
     const QString stem = QStringLiteral("Sorvelia ")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
-    // Past anything that stands there, a link that leads nowhere included.
-    const auto taken = [](const QString &name) {
-        const QFileInfo info(name);
-        return info.exists() || info.isSymLink();
-    };
-    for (int n = 2; taken(path); ++n)
+    for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
     return path;
 }
