@@ -81,6 +81,9 @@ void rememberSetting(const QString &key, const QVariant &value)
     const QString lockPath = settings.fileName() + QStringLiteral(".lock");
     const QFileInfo lockInfo(lockPath);
     if (lockInfo.exists() || lockInfo.isSymLink()) {
+        // A lock is read to see whose it is: a pipe there would be waited on for ever.
+        if (!absentOrRegular(lockPath))
+            return;
         QLockFile lock(lockPath);
         if (!lock.tryLock(std::chrono::milliseconds(100)))
             return;

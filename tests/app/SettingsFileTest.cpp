@@ -38,6 +38,15 @@ bool lockIsAFolder(const QString &folder)
     return QDir(folder).mkdir(QStringLiteral("Sorvelia.ini.lock"));
 }
 
+// Read to see whose lock it is, a pipe would wait for a writer for ever.
+bool lockIsAFifo(const QString &folder)
+{
+    return ::mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("Sorvelia.ini.lock")))
+                        .constData(),
+                    0600)
+        == 0;
+}
+
 // A lock left behind long ago, and the folder since made read-only: it cannot be taken away.
 bool oldLockInAReadOnlyFolder(const QString &folder)
 {
@@ -88,6 +97,7 @@ TEST_P(UnwritableSettings, TheProgramGoesOnAndEndsWithStatusZero)
 INSTANTIATE_TEST_SUITE_P(
     LockCannotBeTaken, UnwritableSettings,
     ::testing::Values(Blocked {"LockIsAFolder", &lockIsAFolder},
+                      Blocked {"LockIsAFifo", &lockIsAFifo},
                       Blocked {"OldLockInAReadOnlyFolder", &oldLockInAReadOnlyFolder}),
     [](const ::testing::TestParamInfo<Blocked> &info) { return std::string(info.param.name); });
 
