@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 
 #include "FailingWriteSteps.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,6 +225,22 @@ TEST_F(WholeFile, AFileSizeLimitFailsTheWriteAndTheOldFileStays)
     EXPECT_EQ(contents(path), old);
     EXPECT_EQ(names(),
               (QStringList {QStringLiteral("corta.txt"), QStringLiteral("viga.sorvelia")}));
+}
+
+// The conclusions' text through the Files service, smaller than one buffer of Qt's files: the
+// part of it over the limit fails only when the file is flushed.
+TEST_F(WholeFile, AConclusionsTextOverTheFileSizeLimitFailsAndTheOldTextStays)
+{
+    const QString path = at(QStringLiteral("conclusión.txt"));
+    put(path, old);
+    platform::DiskFiles files;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.set());
+        EXPECT_FALSE(files.writeLine(path, QString::fromLatin1(replacement)));
+    }
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(names(), QStringList {QStringLiteral("conclusión.txt")});
 }
 
 } // namespace

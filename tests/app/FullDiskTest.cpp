@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// sorvelia --report --pdf on the real executable with a file-size limit, which is how a disk that
+// fills up is met without one: status 1, the message on stderr, and an older PDF byte for byte
+// as it was; the program is not ended by the limit's signal.
+#include "ProcessFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+
+using sorvelia::testing::Finished;
+using sorvelia::testing::runWithoutDisplay;
+
+namespace {
+
+const QString kSection = QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia");
+
+struct LimitCase
+{
+    const char *name;
+    bool olderPdf; // a PDF is already there under the name
+};
+
+void PrintTo(const LimitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FileSizeLimit : public ::testing::TestWithParam<LimitCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(out.isValid());
+        bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty())
+            GTEST_SKIP() << "no bash to set the limit with";
+    }
+
+    // The report of the section into pdf, no file written beyond kibibytes (none: no limit).
+    Finished report(const QString &pdf, int kibibytes)
+    {
+        const QString limit
+            = kibibytes > 0 ? QStringLiteral("ulimit -f %1 && ").arg(kibibytes) : QString();
+        return runWithoutDisplay({QStringLiteral("-c"), limit + QStringLiteral("exec \"$@\""),
+                                  QStringLiteral("sorvelia"), QStringLiteral(SORVELIA_EXECUTABLE),
+                                  QStringLiteral("--report"), QStringLiteral("--pdf"), pdf,
+                                  kSection},
+                                 home, {}, bash);
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList written() const
+    {
+        return QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QString bash;
+    QTemporaryDir home;
+    QTemporaryDir out;
+};
+
+TEST_P(FileSizeLimit, FailsWithItsMessageAndLeavesWhatWasThere)
+{
+    const QString pdf = out.filePath(QStringLiteral("informe.pdf"));
+    QByteArray older;
+    if (GetParam().olderPdf) {
+        older = "%PDF-1.4\n";
+        while (older.size() < 29627)
+            older += "% el informe anterior, que ha de quedar tal cual\n";
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(older), older.size());
+    }
+
+    // Room for the start of the report only.
+    const Finished run = report(pdf, 8);
+    EXPECT_EQ(run.status, 1) << "ended by the limit's signal when -1; " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("No se pudo guardar el documento en ")
+                                 + QDir::toNativeSeparators(pdf)))
+        << run.err.toStdString();
+    if (GetParam().olderPdf) {
+        EXPECT_EQ(contents(pdf), older);
+        EXPECT_EQ(written(), QStringList {QStringLiteral("informe.pdf")}) << "no scratch file";
+    } else {
+        EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+    }
+
+    // With room, the same report is written.
+    const Finished again = report(pdf, 0);
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_TRUE(contents(pdf).startsWith("%PDF-"));
+    EXPECT_NE(contents(pdf), older);
+    EXPECT_EQ(written(), QStringList {QStringLiteral("informe.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FileSizeLimit,
+                         ::testing::Values(LimitCase {"OverAnOlderPdf", true},
+                                           LimitCase {"UnderANewName", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+#endif
