@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// sorvelia --report --pdf on the real executable with a file-size limit, which is how a disk that
-// fills up is met without one: status 1, the message on stderr, and an older PDF byte for byte
-// as it was; the program is not ended by the limit's signal.
+// The real executable with a file-size limit, which is how a disk that fills up is met without
+// one. sorvelia --report --pdf: status 1, the message on stderr, an older PDF byte for byte as it
+// was. The window program: the failed save's message, and it goes on. Neither is ended by the
+// limit's signal.
 #include "ProcessFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 
 using sorvelia::testing::Finished;
+using sorvelia::testing::ProgramRun;
 using sorvelia::testing::runWithoutDisplay;
 
 namespace {
@@ -108,6 +112,36 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FileSizeLimit,
                          ::testing::Values(LimitCase {"OverAnOlderPdf", true},
                                            LimitCase {"UnderANewName", false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The window program under the same limit: the work table's picture (a bitmap of some 800 KB)
+// does not fit, which is a failed save with its message, and the program goes on to its end.
+TEST(FileSizeLimitInTheWindows, APictureThatDoesNotFitIsAFailedSaveAndTheProgramGoesOn)
+{
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    // Room for the settings and the driver's notes, not for the picture.
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // Started under the limit, which it inherits; this process is given its own back at once.
+    const ProgramRun run(QStringLiteral("bare:Form2;type:Text1:30;type:Text2:30;click:Command3D2;"
+                                        "click:Command3D23;click:Command3D8;key:Text3:Return;"
+                                        "click:Command3D1;click:Command3D13"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    ASSERT_TRUE(run.finished()) << run.log().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << "ended by the limit's signal when -1; "
+                                 << run.log().toStdString();
+    EXPECT_EQ(run.messages(),
+              QStringList {QStringLiteral("Verifique el nombre o camino de grabación!")})
+        << run.log().toStdString();
+    QStringList pictures;
+    for (QDirIterator it(run.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        if (const QString file = it.next(); file.contains(QStringLiteral("imagen")))
+            pictures.append(file);
+    EXPECT_TRUE(pictures.isEmpty()) << pictures.join(u' ').toStdString();
+}
 
 } // namespace
 
