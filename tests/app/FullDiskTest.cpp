@@ -113,6 +113,29 @@ INSTANTIATE_TEST_SUITE_P(Outputs, FileSizeLimit,
                                            LimitCase {"UnderANewName", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The text report sent to a file by the shell, past the limit: the results are not all there,
+// and the status and stderr say so.
+TEST(FileSizeLimitOnTheOutput, TheTextReportSaysItCouldNotBeWritten)
+{
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    if (bash.isEmpty())
+        GTEST_SKIP() << "no bash to set the limit with";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // Some 4 KB of results; room for one.
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("-c"),
+         QStringLiteral("ulimit -f 1 && exec \"$0\" --report \"$1\" > \"$2\""),
+         QStringLiteral(SORVELIA_EXECUTABLE),
+         QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/28-componentes.sorvelia"),
+         home.filePath(QStringLiteral("resultados.txt"))},
+        home, {}, bash);
+    EXPECT_EQ(run.status, 1) << "ended by the limit's signal when -1; " << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("No se pudieron escribir los resultados en la salida.")))
+        << run.err.toStdString();
+}
+
 // The window program under the same limit: the work table's picture (a bitmap of some 800 KB)
 // does not fit, which is a failed save with its message, and the program goes on to its end.
 TEST(FileSizeLimitInTheWindows, APictureThatDoesNotFitIsAFailedSaveAndTheProgramGoesOn)
