@@ -111,7 +111,7 @@ TEST_F(WholeFile, ReplacesTheFileAndKeepsItsMode)
 
 TEST_F(WholeFile, ANewFileGetsTheModeTheUmaskGives)
 {
-    for (const auto [mask, mode] : {std::pair {022u, 0644u}, std::pair {077u, 0600u}}) {
+    for (const auto &[mask, mode] : {std::pair {022u, 0644u}, std::pair {077u, 0600u}}) {
         const mode_t before = ::umask(mask);
         const QString path = at(QStringLiteral("nueva%1.txt").arg(mask, 0, 8));
         EXPECT_TRUE(writeWholeFile(path, "x\r\n"));
