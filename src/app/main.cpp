@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <utility>
 
@@ -44,6 +45,11 @@ private:
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file-size limit then fails the write that reaches it, which the writers report as they do
+    // a full disk, instead of ending the program and the student's work with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // A section file named here is accepted; the Main window is to open it once entered.
     const sorvelia::app::CommandLineOutcome commandLine
         = sorvelia::app::handleCommandLine(argc, argv);

@@ -4,6 +4,7 @@
 #include "assembly/ProfilePlacements.h"
 #include "core/Numbers.h"
 #include "core/SectionList.h"
+#include "platform/WholeFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -509,15 +509,7 @@ QByteArray sectionFileBytes(const SectionRecord &record)
 
 bool writeSectionFile(const QString &path, const SectionRecord &record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = sectionFileBytes(record);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::writeWholeFile(path, sectionFileBytes(record));
 }
 
 OpenOutcome openSectionFile(const QString &path, assembly::Workspace &ws,

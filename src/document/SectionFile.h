@@ -72,7 +72,7 @@ ReadOutcome readSectionFile(const QString &path);
 
 // The record as a file's bytes: indented JSON, the keys each kind uses, false boxes left out.
 QByteArray sectionFileBytes(const assembly::SectionRecord &record);
-// Writes the file whole or not at all (QSaveFile): on failure nothing at path changes.
+// Writes the file whole or not at all: on failure (a full disk too) nothing at path changes.
 bool writeSectionFile(const QString &path, const assembly::SectionRecord &record);
 
 struct OpenOutcome

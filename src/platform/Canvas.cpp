@@ -2,14 +2,15 @@
 #include "platform/Canvas.h"
 
 #include "platform/Twips.h"
+#include "platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -388,14 +389,11 @@ bool Canvas::saveBmp(const QString &path) const
     if (picture.size() != logical)
         picture = picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     picture.setDevicePixelRatio(1);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
         return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, bytes);
 }
 
 template<typename Item> Item *Canvas::addItem(const QString &name)

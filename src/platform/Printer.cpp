@@ -3,6 +3,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,10 +18,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace sorvelia::platform {
 
@@ -299,15 +296,21 @@ void QtPrinter::printImage(const QImage &image)
 
 bool QtPrinter::commitPdf()
 {
+    // The printer's file is only a draft: its bytes, when whole, are written as every file is.
     bool ok = isWholePdf(partPath_);
-#ifdef Q_OS_UNIX
-    // On disk before it gets its name: a disk that fills while the data is written out fails here.
     if (ok) {
         QFile part(partPath_);
-        ok = part.open(QIODevice::ReadOnly) && ::fsync(part.handle()) == 0;
+        QByteArray bytes;
+        ok = part.open(QIODevice::ReadOnly);
+        if (ok) {
+            bytes = part.readAll();
+            ok = part.error() == QFileDevice::NoError;
+            part.close();
+        }
+        // Gone first, so that its room on a full disk is free for the PDF itself.
+        QFile::remove(partPath_);
+        ok = ok && writeWholeFile(pdfPath_, bytes);
     }
-#endif
-    ok = ok && QFile::rename(partPath_, pdfPath_);
     QFile::remove(partPath_);
     partPath_.clear();
     return ok;

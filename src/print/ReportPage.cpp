@@ -12,14 +12,15 @@
 #include "core/PrincipalAxes.h"
 #include "core/StrengthProperties.h"
 #include "platform/Printer.h"
+#include "platform/WholeFile.h"
 #include "print/PainterSurface.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -462,11 +463,13 @@ void paintReport(QPainter &p, const QSizeF &page, const assembly::Workspace &ws,
 bool writeReportPdf(const QString &path, const assembly::Workspace &ws,
                     const ReportHeading &heading)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Made in memory, then written whole: the old file stays as it was unless all of it is on disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
         return false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         const double m = platform::kOnePageMarginMillimetres;
@@ -474,21 +477,17 @@ bool writeReportPdf(const QString &path, const assembly::Workspace &ws,
         writer.setTitle(reportTitle(heading));
         writer.setCreator(QStringLiteral("Sorvelia"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
+        if (!painter.begin(&writer))
             return false;
-        }
         const int resolution = writer.resolution();
         const QRect paint = writer.pageLayout().paintRectPixels(resolution);
         const double scale = resolution / 1440.0;
         painter.scale(scale, scale);
         paintReport(painter, QSizeF(paint.width() / scale, paint.height() / scale), ws, heading);
-        if (!painter.end()) {
-            file.cancelWriting();
+        if (!painter.end())
             return false;
-        }
     }
-    return file.commit();
+    return platform::writeWholeFile(path, bytes);
 }
 
 bool printReport(platform::Printer &printer, const assembly::Workspace &ws,
