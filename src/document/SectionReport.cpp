@@ -111,7 +111,7 @@ QByteArray textReport(const assembly::Workspace &ws,
     out += line("IGx-x:", t.inertiaXg);
     out += line("IGy-y:", t.inertiaYg);
     out += line("Ixgyg:", t.productXgYg);
-    out += QStringLiteral("Mto. Inercia Ejes Xg-Yg\n");
+    out += QStringLiteral("Mto. Inercia Ejes Principales\n");
     out += line("Imáx:", t.inertiaMax);
     out += line("Imin.:", t.inertiaMin);
     out += line("@1:", t.direction1);

@@ -189,9 +189,11 @@ TEST_F(Report, PrintsTheResultsPanelWithItsCaptions)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     for (const QString &line :
          {QStringLiteral("Ctro. Gravedad:\n  Coord. -X-   14.5\n  Coord. -Y-   19.34\n"),
-          QStringLiteral("Area Total: [cm²]\n  65.6\n"), QStringLiteral("  IGx-x:       3569.16\n"),
+          QStringLiteral("Area Total: [cm²]\n  65.6\n"),
+          QStringLiteral("Mto. Inercia Ejes Xg-Yg\n  IGx-x:       3569.16\n"),
           QStringLiteral("  IGy-y:       2027.\n"), QStringLiteral("  Ixgyg:       0.\n"),
-          QStringLiteral("  Imáx:        3569.16\n"), QStringLiteral("  Imin.:       2027.\n"),
+          QStringLiteral("Mto. Inercia Ejes Principales\n  Imáx:        3569.16\n"),
+          QStringLiteral("  Imin.:       2027.\n"),
           QStringLiteral("  @1: 1ra. Direc. Principal\n"),
           QStringLiteral("Tabla de componentes:\n"), QStringLiteral("IPN: Nº 200\n"),
           QStringLiteral("UPN: Nº 200\n")})

@@ -99,7 +99,8 @@ ResultsPanel::ResultsPanel(QWidget *form) : QObject(form)
                            lightGreen);
 
     platform::Frame3D *principal = makeFrame(panel_, QStringLiteral("Panel3D10_principalFrame"),
-                                             QStringLiteral("Mto. Inercia Ejes Xg-Yg"), 3675, 2640);
+                                             QStringLiteral("Mto. Inercia Ejes Principales"), 3675,
+                                             2640);
     makeSideLabel(principal, QStringLiteral("Panel3D10_inertiaMaxCaption"), QStringLiteral("Imáx:"),
                   330);
     text24_ = makeValueBox(principal, QStringLiteral("Text24"), 840, 330, 1215, Qt::black, yellow);
