@@ -334,8 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "No se puede leer el archivo «nada.sorvelia»."},
                BadFile {
                    "NotJson", "notas.sorvelia", "IPN 200",
-                   "El archivo «notas.sorvelia» no es una sección de Sorvelia: no es un texto JSON "
-                   "válido."},
+                   "El archivo «notas.sorvelia» no se puede abrir: línea 1, columna 1: hay un "
+                   "valor no válido."},
+               BadFile {"MissingComma", "x.sorvelia",
+                        "{\"sorvelia\": 1, \"mesa\": {\"alto\": 30, \"ancho\": 30},\n"
+                        " \"componentes\": [\n"
+                        "  {\"tipo\": 2 \"numero\": 200, \"x\": 10, \"y\": 5}]}",
+                        "El archivo «x.sorvelia» no se puede abrir: línea 3, columna 14: falta "
+                        "una coma."},
                BadFile {"NewerVersion", "nuevo.sorvelia", R"({"sorvelia": 3})",
                         "El archivo «nuevo.sorvelia» es de una versión más nueva de Sorvelia "
                         "(formato 3); "
