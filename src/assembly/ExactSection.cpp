@@ -83,10 +83,8 @@ int rowOf(const Workspace &ws, RolledFamily family, const core::ComponentInputs 
         break;
     case RolledFamily::T:
         p.reqTNumber = requested(c.number);
-        found = catalogue::findT(ws.tables,
-                                 c.wideBase ? catalogue::TSeries::WideFlangeT
-                                            : catalogue::TSeries::T,
-                                 p);
+        found = catalogue::findT(
+            ws.tables, c.wideBase ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
         break;
     case RolledFamily::Z:
         p.reqZNumber = requested(c.number);

@@ -85,8 +85,7 @@ void writeDoubleT(const ProfileTable &table, int row, Profile &profile)
     profile.profJy = cell(Record::kJy);
 }
 
-template<class Profile>
-void writeUpn(const ProfileTable &table, int row, Profile &profile)
+template<class Profile> void writeUpn(const ProfileTable &table, int row, Profile &profile)
 {
     using R = UpnRecord;
     const auto cell = [&](int field, double divisor = 1.0) {
@@ -102,8 +101,7 @@ void writeUpn(const ProfileTable &table, int row, Profile &profile)
     profile.profJy = cell(R::kJy);
 }
 
-template<class Profile>
-void writeT(const ProfileTable &table, int row, Profile &profile)
+template<class Profile> void writeT(const ProfileTable &table, int row, Profile &profile)
 {
     using R = TRecord;
     const auto cell = [&](int field, double divisor = 1.0) {
@@ -116,8 +114,7 @@ void writeT(const ProfileTable &table, int row, Profile &profile)
     profile.profJy = cell(R::kJy);
 }
 
-template<class Profile>
-void writeZ(const ProfileTable &table, int row, Profile &profile)
+template<class Profile> void writeZ(const ProfileTable &table, int row, Profile &profile)
 {
     using R = ZRecord;
     const auto cell = [&](int field, double divisor = 1.0) {
@@ -131,8 +128,7 @@ void writeZ(const ProfileTable &table, int row, Profile &profile)
     profile.profJy = cell(R::kJy);
 }
 
-template<class Profile>
-void writeEqualAngle(const ProfileTable &table, int row, Profile &profile)
+template<class Profile> void writeEqualAngle(const ProfileTable &table, int row, Profile &profile)
 {
     using R = EqualAngleRecord;
     const auto cell = [&](int field, double divisor = 1.0) {
@@ -149,8 +145,7 @@ void writeEqualAngle(const ProfileTable &table, int row, Profile &profile)
     profile.profLegThk = cell(R::kThk);
 }
 
-template<class Profile>
-void writeUnequalAngle(const ProfileTable &table, int row, Profile &profile)
+template<class Profile> void writeUnequalAngle(const ProfileTable &table, int row, Profile &profile)
 {
     using R = UnequalAngleRecord;
     const auto cell = [&](int field, double divisor = 1.0) {
@@ -219,7 +214,8 @@ LookupResult findAngle(const ProfileTable &table, int thicknessField, LegsMatch 
         if (cellEquals(table, row, thicknessField, profile.chosenThk))
             return found(row);
     }
-    return {lastLegMatch ? LookupOutcome::ThicknessNotListed : LookupOutcome::NotFound, {},
+    return {lastLegMatch ? LookupOutcome::ThicknessNotListed : LookupOutcome::NotFound,
+            {},
             lastLegMatch};
 }
 
@@ -315,8 +311,8 @@ LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentPro
 
 LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile)
 {
-    return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch, writeEqualAngle<CurrentProfile>,
-                     profile);
+    return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch,
+                     writeEqualAngle<CurrentProfile>, profile);
 }
 
 LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile)

@@ -442,11 +442,12 @@ ReadOutcome parseSectionFile(const QByteArray &bytes, const QString &fileName)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(text, faultPosition(text, error));
-        return refused(QStringLiteral("El archivo «%1» no se puede abrir: línea %2, columna %3: %4.")
-                           .arg(fileName)
-                           .arg(line)
-                           .arg(column)
-                           .arg(parseFault(text, error)));
+        return refused(
+            QStringLiteral("El archivo «%1» no se puede abrir: línea %2, columna %3: %4.")
+                .arg(fileName)
+                .arg(line)
+                .arg(column)
+                .arg(parseFault(text, error)));
     }
     if (!document.isObject())
         return refused(notASection(fileName, QStringLiteral("no es un objeto JSON")));

@@ -247,8 +247,7 @@ TEST_F(Report, PrintsTheResultsPanelWithItsCaptions)
           QStringLiteral("Mto. Inercia Ejes Xg-Yg\n  IGx-x:       3569.16\n"),
           QStringLiteral("  IGy-y:       2027.\n"), QStringLiteral("  Ixgyg:       0.\n"),
           QStringLiteral("Mto. Inercia Ejes Principales\n  Imáx:        3569.16\n"),
-          QStringLiteral("  Imin.:       2027.\n"),
-          QStringLiteral("  @1: 1ra. Direc. Principal\n"),
+          QStringLiteral("  Imin.:       2027.\n"), QStringLiteral("  @1: 1ra. Direc. Principal\n"),
           QStringLiteral("Tabla de componentes:\n"), QStringLiteral("IPN: Nº 200\n"),
           QStringLiteral("UPN: Nº 200\n")})
         EXPECT_TRUE(run.out.contains(line)) << "lacks \"" << line.toStdString() << "\" in:\n"
@@ -386,10 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::
         Values(BadFile {"Missing", "nada.sorvelia", nullptr,
                         "No se puede leer el archivo «nada.sorvelia»."},
-               BadFile {
-                   "NotJson", "notas.sorvelia", "IPN 200",
-                   "El archivo «notas.sorvelia» no se puede abrir: línea 1, columna 1: hay un "
-                   "valor no válido."},
+               BadFile {"NotJson", "notas.sorvelia", "IPN 200",
+                        "El archivo «notas.sorvelia» no se puede abrir: línea 1, columna 1: hay un "
+                        "valor no válido."},
                BadFile {"MissingComma", "x.sorvelia",
                         "{\"sorvelia\": 1, \"mesa\": {\"alto\": 30, \"ancho\": 30},\n"
                         " \"componentes\": [\n"

@@ -90,8 +90,7 @@ TEST(ComponentKinds, EveryKindWithAPanelHasItsOwnTypableName)
             continue;
         }
         ASSERT_FALSE(name.empty()) << code;
-        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos)
-            << name;
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << name;
         EXPECT_TRUE(seen.insert(name).second) << name << " twice";
         EXPECT_EQ(kindFromName(name), kind) << name;
         std::string capitals = name;

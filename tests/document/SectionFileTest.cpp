@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  CANNOT_OPEN "línea 2, columna 46: falta una coma."},
         // Columns count characters: the "é" is two bytes.
         BadFile {"ColumnAfterAnAccent", R"({"sorvelia": 1, "señal" 2})",
-                 CANNOT_OPEN "línea 1, columna 25: faltan los dos puntos «:» después de una clave."},
+                 CANNOT_OPEN
+                 "línea 1, columna 25: faltan los dos puntos «:» después de una clave."},
         BadFile {"ListClosedAsAnObject", R"({"sorvelia": 1, "componentes": [1, 2})",
                  CANNOT_OPEN "línea 1, columna 37: falta el corchete «]» que cierra una lista."},
         BadFile {"ObjectNeverClosed", "{\"sorvelia\": 1, \"mesa\": {}\n",
@@ -302,10 +303,10 @@ TEST(SectionFile, WritingAndReadingAgainGivesTheSameRecord)
     EXPECT_FALSE(bytes.contains("false"));
     EXPECT_TRUE(bytes.contains("\n    \"componentes\"")) << "indented";
     // Each kind by its button's name, not by its code.
-    for (const char *name : {R"("tipo": "ipn-acostado")", R"("tipo": "t-ala-derecha")",
-                             R"("tipo": "angular-iguales-esquina-arriba-derecha")",
-                             R"("tipo": "circulo")", R"("tipo": "rectangulo-horizontal")",
-                             R"("tipo": "z-acostada-ala-derecha-arriba")"})
+    for (const char *name :
+         {R"("tipo": "ipn-acostado")", R"("tipo": "t-ala-derecha")",
+          R"("tipo": "angular-iguales-esquina-arriba-derecha")", R"("tipo": "circulo")",
+          R"("tipo": "rectangulo-horizontal")", R"("tipo": "z-acostada-ala-derecha-arriba")"})
         EXPECT_TRUE(bytes.contains(name)) << name << " in\n" << bytes.toStdString();
 }
 
@@ -319,9 +320,9 @@ TEST(SectionFile, AKindByItsNameReadsAsByItsCode)
                             {"tipo": %3, "alaMayor": 10, "alaMenor": 6.5, "espesor": 10,
                              "x": 1, "y": 1},
                             {"tipo": %4, "ladoMayor": 6, "ladoMenor": 2, "x": 1, "y": 1}]})")
-                                     .arg(QLatin1String(kinds[0]), QLatin1String(kinds[1]),
-                                          QLatin1String(kinds[2]), QLatin1String(kinds[3]))
-                                     .toUtf8();
+                                    .arg(QLatin1String(kinds[0]), QLatin1String(kinds[1]),
+                                         QLatin1String(kinds[2]), QLatin1String(kinds[3]))
+                                    .toUtf8();
         const ReadOutcome out = parseSectionFile(text, QStringLiteral("a.sorvelia"));
         EXPECT_TRUE(out.record) << out.message.toStdString();
         return out.record.value_or(SectionRecord {});

@@ -98,9 +98,9 @@ ResultsPanel::ResultsPanel(QWidget *form) : QObject(form)
     text45_ = makeValueBox(centroidal, QStringLiteral("Text45"), 840, 1170, 1215, Qt::black,
                            lightGreen);
 
-    platform::Frame3D *principal = makeFrame(panel_, QStringLiteral("Panel3D10_principalFrame"),
-                                             QStringLiteral("Mto. Inercia Ejes Principales"), 3675,
-                                             2640);
+    platform::Frame3D *principal
+        = makeFrame(panel_, QStringLiteral("Panel3D10_principalFrame"),
+                    QStringLiteral("Mto. Inercia Ejes Principales"), 3675, 2640);
     makeSideLabel(principal, QStringLiteral("Panel3D10_inertiaMaxCaption"), QStringLiteral("Imáx:"),
                   330);
     text24_ = makeValueBox(principal, QStringLiteral("Text24"), 840, 330, 1215, Qt::black, yellow);
