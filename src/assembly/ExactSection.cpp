@@ -2,6 +2,7 @@
 #include "assembly/ExactSection.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/ComponentOutlines.h"
 #include "assembly/ProfilePlacements.h"
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
@@ -39,6 +40,10 @@ ExactComponent circle(const core::ComponentInputs &c)
     e.y = typed(c.y);
     e.ownIx = e.ownIy = core::kPi * r * r * r * r / 4.0;
     e.hole = c.hole;
+    e.figure.drawing = KindDrawing::Circle;
+    e.figure.x = e.x;
+    e.figure.y = e.y;
+    e.figure.radius = r;
     return e;
 }
 
@@ -60,6 +65,11 @@ ExactComponent rectangle(const core::ComponentInputs &c)
     e.ownIx = width * height * height * height / 12.0;
     e.ownIy = height * width * width * width / 12.0;
     e.hole = c.hole;
+    e.figure.drawing = KindDrawing::Rectangle;
+    e.figure.x = left;
+    e.figure.y = bottom;
+    e.figure.width = width;
+    e.figure.height = height;
     return e;
 }
 
@@ -142,7 +152,8 @@ std::optional<ExactComponent> profile(const Workspace &ws, const core::Component
     const bool angle = family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle;
     // A T is as high as its number; the wide-flange series is twice as wide.
     const double flangeWidth = c.wideBase ? 2.0 * number : number;
-    const KindPlacement k = kindPlacement(c.kind, typed(c.x), typed(c.y), p, flangeWidth);
+    const double x0 = typed(c.x), y0 = typed(c.y);
+    const KindPlacement k = kindPlacement(c.kind, x0, y0, p, flangeWidth);
 
     ExactComponent e;
     e.area = p.profArea;
@@ -161,6 +172,36 @@ std::optional<ExactComponent> profile(const Workspace &ws, const core::Component
             : 0.5 * (p.profJxi - p.profJeta);
         e.product = k.productSign * magnitude;
         e.thickness = p.profLegThk;
+    }
+
+    // The figure as the placement makes it (figureOf and the angle's legs there).
+    e.figure.drawing = kindFacts(c.kind).drawing;
+    ProfileFigure &f = e.figure.profile;
+    f.kind = c.kind;
+    f.x0 = x0;
+    f.y0 = y0;
+    f.centroidX = k.centroidX;
+    f.centroidY = k.centroidY;
+    f.height = p.profHeight;
+    f.width = p.profWidth;
+    f.webThk = p.profWebThk;
+    f.flangeThk = p.profFlangeThk;
+    f.tThk = p.profTThk;
+    f.zHeight = p.reqZNumber;
+    f.zWidth = p.profZWidth;
+    f.zThk = p.profZThk;
+    if (family == RolledFamily::T) {
+        f.flangeWidth = flangeWidth;
+        f.stemHeight = number;
+        f.wideSeries = c.wideBase;
+    } else if (angle) {
+        const bool unequal = family == RolledFamily::UnequalAngle;
+        const AngleLegs legs = kindFacts(c.kind).legs;
+        const double longLeg = unequal ? typed(c.leg) : p.profHeight;
+        const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+        f.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
+        f.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
+        f.legThk = p.profLegThk / 10.0;
     }
     return e;
 }
@@ -204,6 +245,7 @@ std::optional<ExactSection> exactSection(const Workspace &ws)
     for (const ExactComponent &e : out.components)
         jxy += e.sign() * (e.area * (e.y - r.centroidY) * (e.x - r.centroidX) + e.product);
     // The calculation's own rule: a product this small is a symmetric section's zero.
+    r.unroundedProduct = jxy;
     r.productXgYg = std::fabs(jxy) < 0.001 ? 0.0 : jxy;
     r.inertiaXg = r.sumIxx - r.area * r.centroidY * r.centroidY;
     r.inertiaYg = r.sumIyy - r.area * r.centroidX * r.centroidX;
@@ -214,6 +256,27 @@ std::optional<ExactSection> exactSection(const Workspace &ws)
     r.direction1Deg = p.direction1Deg;
     r.direction2Deg = p.direction2Deg;
     return out;
+}
+
+std::optional<core::StrengthProperties> exactStrength(const ExactSection &section)
+{
+    std::vector<core::ComponentOutline> outlines;
+    int n = 0;
+    for (const ExactComponent &c : section.components) {
+        core::ComponentOutline outline = componentOutline(c.figure);
+        outline.component = ++n;
+        outline.hole = c.hole;
+        outlines.push_back(std::move(outline));
+    }
+    const ExactResults &r = section.results;
+    core::CentroidalMoments m;
+    m.area = r.area;
+    m.xg = r.centroidX;
+    m.yg = r.centroidY;
+    m.jx = r.inertiaXg;
+    m.jy = r.inertiaYg;
+    m.jxy = r.unroundedProduct;
+    return core::strengthProperties(m, outlines);
 }
 
 } // namespace sorvelia::assembly

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/ComponentFigure.h"
 #include "assembly/Workspace.h"
+#include "core/StrengthProperties.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +23,7 @@ struct ExactComponent
     double product = 0.0; // own product of inertia
     double thickness = 0.0; // the "Espesor:" column
     bool hole = false;
+    ComponentFigure figure; // its outline's figure, in the same double values
 
     double sign() const { return hole ? -1.0 : 1.0; }
     double sx() const { return area * y; }
@@ -37,6 +40,8 @@ struct ExactResults
     double inertiaXg = 0.0, inertiaYg = 0.0, productXgYg = 0.0;
     double inertiaMax = 0.0, inertiaMin = 0.0;
     double direction1Deg = 0.0, direction2Deg = 0.0;
+    // The product before the calculation's rounding of a tiny one to zero.
+    double unroundedProduct = 0.0;
 };
 
 struct ExactSection
@@ -49,5 +54,8 @@ struct ExactSection
 // its last lookup left it). Nothing when a component can no longer be found there or the
 // section has no area: the caller keeps the stored values then.
 std::optional<ExactSection> exactSection(const Workspace &ws);
+
+// The section's strength properties from these values and outlines.
+std::optional<core::StrengthProperties> exactStrength(const ExactSection &section);
 
 } // namespace sorvelia::assembly

@@ -159,7 +159,9 @@ QByteArray jsonReport(const assembly::Workspace &ws,
         root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
         root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
     }
-    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+    const std::optional<core::StrengthProperties> strength
+        = exact ? assembly::exactStrength(*exact) : assembly::sectionStrength(ws);
+    if (strength)
         insertStrength(root, *strength);
 
     QJsonArray components;

@@ -220,6 +220,12 @@ TEST_F(Report, EveryValueIsWorkedOutInDoubleFromTheTextsTyped)
     expectNear(o, "jxy", a1 * (x1 - xg) * (y1 - yg) + a2 * (x2 - xg) * (y2 - yg));
     expectNear(o.value(QStringLiteral("totales")).toObject(), "iyy",
                iy1 + a1 * x1 * x1 + iy2 + a2 * x2 * x2);
+    // The fibres from the outlines in the same values: the UPN's back on top, the plate below.
+    const double jx = ix1 + a1 * (y1 - yg) * (y1 - yg) + ix2 + a2 * (y2 - yg) * (y2 - yg);
+    expectNear(o, "eSup", 18.35 + 7.5 - yg);
+    expectNear(o, "eInf", yg - 0.3);
+    expectNear(o, "wxSup", jx / (18.35 + 7.5 - yg));
+    expectNear(o, "ix", std::sqrt(jx / area));
 
     // Two plates of equal legs: the principal directions are 45 and 135 degrees, exactly.
     const QString angle = write(QStringLiteral("angular.sorvelia"), R"({"sorvelia": 1,
