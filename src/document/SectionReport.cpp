@@ -108,11 +108,11 @@ QByteArray textReport(const assembly::Workspace &ws,
     out += line("Coord. -Y-", t.centroidY);
     out += QStringLiteral("Area Total: [cm²]\n");
     out += QStringLiteral("  %1\n").arg(text(t.totalArea));
-    out += QStringLiteral("Mto. Inercia Ejes Xg-Yg\n");
+    out += QString::fromUtf8(assembly::kCentroidalFrameCaption) + u'\n';
     out += line("IGx-x:", t.inertiaXg);
     out += line("IGy-y:", t.inertiaYg);
     out += line("Ixgyg:", t.productXgYg);
-    out += QStringLiteral("Mto. Inercia Ejes Principales\n");
+    out += QString::fromUtf8(assembly::kPrincipalFrameCaption) + u'\n';
     out += line("Imáx:", t.inertiaMax);
     out += line("Imin.:", t.inertiaMin);
     out += line("@1:", t.direction1);
