@@ -24,11 +24,15 @@ double typed(const std::string &text)
     return core::readTypedNumber(text);
 }
 
-// A request as the placement stores it, so that the lookup finds the row it found.
+// A request as the placement stores it, so that the lookup finds the row it found: read as a
+// float, then (an equal leg, cm to mm) scaled and stored again.
 float requested(const std::string &text, double factor = 1.0)
 {
     float value = 0.0f;
-    return core::toStoredFloat(typed(text) * factor, value) ? value : 0.0f;
+    if (!core::toStoredFloat(typed(text), value))
+        return 0.0f;
+    float scaled = 0.0f;
+    return core::toStoredFloat(double(value) * factor, scaled) ? scaled : 0.0f;
 }
 
 ExactComponent circle(const core::ComponentInputs &c)
