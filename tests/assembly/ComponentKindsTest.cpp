@@ -2,6 +2,9 @@
 #include "assembly/ComponentKinds.h"
 
 #include <cctype>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -115,6 +118,24 @@ TEST(ComponentKinds, AMisspeltNameFindsTheNearestNames)
     EXPECT_EQ(t[0], "t-ala-izquierda");
     EXPECT_EQ(nearestKindNames("angular-iguales-esquina-abajo-izq", 1),
               std::vector<std::string_view> {"angular-iguales-esquina-abajo-izquierda"});
+}
+
+// The README's table of names is the program's: every row of it, and every name in it.
+TEST(ComponentKinds, TheReadmeListsEveryNameByItsCode)
+{
+    std::ifstream readme(SORVELIA_FIXTURES_DIR "/../../README.md");
+    ASSERT_TRUE(readme) << "README.md beside tests/";
+    std::map<int, std::string> listed;
+    const std::regex cell(R"(\| (\d+) \| `([a-z-]+)` (?=\|))");
+    for (std::string line; std::getline(readme, line);)
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), cell);
+             it != std::sregex_iterator(); ++it)
+            listed[std::stoi((*it)[1].str())] = (*it)[2].str();
+    std::map<int, std::string> named;
+    for (int code = 0; code < kKindCount; ++code)
+        if (!kindName(*kindFromCode(code)).empty())
+            named[code] = std::string(kindName(*kindFromCode(code)));
+    EXPECT_EQ(listed, named);
 }
 
 } // namespace
