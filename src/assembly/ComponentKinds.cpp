@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/ComponentKinds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sorvelia::assembly {
@@ -184,7 +185,101 @@ const std::array<KindFacts, kKindCount> kFacts = {{
     {K::ZLying, F::Z, R::Z, true, kPlain, P::Z, D::Z, ProfileFamily::Z, kZ, 240},
 }};
 
+// Indexed by the code, as the facts above. The angles are named by the corner where their
+// reference point, the right angle, lies, and the unequal ones by the leg that is the longer.
+const std::array<std::string_view, kKindCount> kNames = {{
+    "circulo",
+    {},
+    "ipn-vertical",
+    "ipn-acostado",
+    "upn-abre-derecha",
+    "upn-abre-izquierda",
+    "rectangulo-vertical",
+    "rectangulo-horizontal",
+    {},
+    {},
+    "upn-abre-abajo",
+    "upn-abre-arriba",
+    "angular-iguales-esquina-arriba-derecha",
+    "angular-iguales-esquina-arriba-izquierda",
+    "ala-ancha-vertical",
+    "ala-ancha-acostado",
+    "angular-iguales-esquina-abajo-derecha",
+    "angular-iguales-esquina-abajo-izquierda",
+    "angular-desiguales-esquina-arriba-izquierda-ala-mayor-horizontal",
+    "angular-desiguales-esquina-abajo-izquierda-ala-mayor-horizontal",
+    "angular-desiguales-esquina-arriba-derecha-ala-mayor-vertical",
+    "angular-desiguales-esquina-arriba-izquierda-ala-mayor-vertical",
+    "angular-desiguales-esquina-abajo-izquierda-ala-mayor-vertical",
+    "angular-desiguales-esquina-abajo-derecha-ala-mayor-vertical",
+    "angular-desiguales-esquina-abajo-derecha-ala-mayor-horizontal",
+    "angular-desiguales-esquina-arriba-derecha-ala-mayor-horizontal",
+    "t-ala-arriba",
+    "t-ala-derecha",
+    "t-ala-izquierda",
+    "t-ala-abajo",
+    "z-acostada-ala-izquierda-arriba",
+    "z-vertical-ala-arriba-derecha",
+    "z-vertical-ala-arriba-izquierda",
+    "z-acostada-ala-derecha-arriba",
+}};
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Letters to insert, delete or change to turn one text into the other, capitals aside.
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const std::size_t change = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, change});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 } // namespace
+
+std::string_view kindName(ComponentKind kind)
+{
+    return kNames[static_cast<std::size_t>(codeOf(kind))];
+}
+
+std::optional<ComponentKind> kindFromName(std::string_view name)
+{
+    for (int code = 0; code < kKindCount; ++code) {
+        const std::string_view candidate = kNames[std::size_t(code)];
+        if (!candidate.empty() && candidate.size() == name.size()
+            && editDistance(candidate, name) == 0)
+            return static_cast<ComponentKind>(code);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> nearestKindNames(std::string_view name, std::size_t count)
+{
+    std::vector<std::pair<std::size_t, std::string_view>> ranked;
+    for (const std::string_view candidate : kNames)
+        if (!candidate.empty())
+            ranked.emplace_back(editDistance(candidate, name), candidate);
+    // Equally near names keep the order of the buttons' codes.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < ranked.size() && i < count; ++i)
+        names.push_back(ranked[i].second);
+    return names;
+}
 
 std::optional<ComponentKind> kindFromCode(int code)
 {

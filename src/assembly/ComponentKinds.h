@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The 34 component kinds of the section menu and everything the program knows about each: one
 // table, so that nothing else decodes a kind number.
@@ -119,6 +120,15 @@ struct KindFacts
 const KindFacts &kindFacts(ComponentKind kind);
 // The facts of a code; a code outside 0 ... 33 has those of an unused kind.
 const KindFacts &kindFacts(int code);
+
+// The name a section file may give a kind instead of its code: what the student sees on the
+// button, in Spanish, without accents or blanks ("ipn-vertical", "upn-abre-derecha"). Empty for
+// the kinds without a button (1, 8, 9).
+std::string_view kindName(ComponentKind kind);
+// The kind of a name, in any mix of capitals; nothing for a name that is none of them.
+std::optional<ComponentKind> kindFromName(std::string_view name);
+// The names nearest a misspelt one, nearest first: at most `count`.
+std::vector<std::string_view> nearestKindNames(std::string_view name, std::size_t count = 3);
 
 inline RolledFamily rolledFamilyOf(int code)
 {

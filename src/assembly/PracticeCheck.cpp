@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace sorvelia::assembly {
 
@@ -183,20 +184,37 @@ Judgement judge(const PracticeSheet &sheet, const PracticeQuantity &q, std::stri
     const double right = sheet.right.*q.member;
     if (agrees(q, answer, right))
         return {Mark::Right, Hint::None};
-    const auto wrong = [](Hint hint) { return Judgement {Mark::Wrong, hint}; };
-    if (agrees(q, -answer, right))
-        return wrong(Hint::Sign);
+    // Every slip whose value the answer agrees with is a candidate. Where two fit, the answer
+    // names the likelier one by standing nearer its value as written: for α1 = 45° a typed 135
+    // is the other principal direction, a typed -45 the sign turned, though both are one axis.
+    struct Slip
+    {
+        Hint hint;
+        double value;
+    };
+    std::vector<Slip> slips {{Hint::Sign, -right}};
     if (q.kind == QuantityKind::Angle) {
-        if (agrees(q, answer, right + 90.0))
-            return wrong(Hint::OtherDirection);
-    } else if (agrees(q, answer, right * millimetreFactor(q.kind))) {
-        return wrong(Hint::Units);
+        slips.push_back({Hint::OtherDirection, right + 90.0});
+        slips.push_back({Hint::OtherDirection, right - 90.0});
+    } else {
+        slips.push_back({Hint::Units, right * millimetreFactor(q.kind)});
     }
-    if (agrees(q, answer, sheet.withoutSteiner.*q.member))
-        return wrong(Hint::Steiner);
-    if (sheet.holesAsMaterial && agrees(q, answer, *sheet.holesAsMaterial.*q.member))
-        return wrong(Hint::HoleAdded);
-    return wrong(Hint::None);
+    slips.push_back({Hint::Steiner, sheet.withoutSteiner.*q.member});
+    if (sheet.holesAsMaterial)
+        slips.push_back({Hint::HoleAdded, *sheet.holesAsMaterial.*q.member});
+    Hint likeliest = Hint::None;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Slip &slip : slips) {
+        if (!agrees(q, answer, slip.value))
+            continue;
+        const double distance = std::fabs(answer - slip.value);
+        // The first of equally near slips stays: the order above is the order of likelihood.
+        if (likeliest == Hint::None || distance < nearest) {
+            likeliest = slip.hint;
+            nearest = distance;
+        }
+    }
+    return {Mark::Wrong, likeliest};
 }
 
 // The worked steps ---------------------------------------------------------------------------

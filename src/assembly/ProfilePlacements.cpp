@@ -13,8 +13,10 @@ namespace sorvelia::assembly {
 using catalogue::CurrentProfile;
 using K = ComponentKind;
 
-KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile &p,
-                            double flangeWidth)
+namespace {
+
+template<class Profile>
+KindPlacement placementOf(int kind, double x0, double y0, const Profile &p, double flangeWidth)
 {
     const double h = p.profHeight, b = p.profWidth;
     const KindFacts &facts = kindFacts(kind);
@@ -73,6 +75,20 @@ KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile
         break;
     }
     return k;
+}
+
+} // namespace
+
+KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile &p,
+                            double flangeWidth)
+{
+    return placementOf(kind, x0, y0, p, flangeWidth);
+}
+
+KindPlacement kindPlacement(int kind, double x0, double y0, const catalogue::ExactProfile &p,
+                            double flangeWidth)
+{
+    return placementOf(kind, x0, y0, p, flangeWidth);
 }
 
 std::string profileTypeText(RolledFamily family, const CurrentProfile &p, bool wideSeries)

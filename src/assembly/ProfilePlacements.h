@@ -29,6 +29,9 @@ struct KindPlacement
 // From the lookup's values in `profile`; for a T, flangeWidth is B (H or 2 H).
 KindPlacement kindPlacement(int kind, double x0, double y0,
                             const catalogue::CurrentProfile &profile, double flangeWidth = 0);
+// The same from a row's values in double.
+KindPlacement kindPlacement(int kind, double x0, double y0, const catalogue::ExactProfile &profile,
+                            double flangeWidth = 0);
 
 // The "Tipo:" text of the component just found: "IPN: Nº 200", " T: Nº 3ala ancha" ...
 std::string profileTypeText(RolledFamily family, const catalogue::CurrentProfile &profile,

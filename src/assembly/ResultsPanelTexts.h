@@ -25,6 +25,11 @@ struct ResultsPanelTexts
     std::string centroidLabel; // the work table's "G(14.5,19.34)"
 };
 
+// The captions of the two frames of moments: about the axes through the centre of gravity and
+// about the principal axes (the original design gave the second the first one's caption).
+inline constexpr const char *kCentroidalFrameCaption = "Mto. Inercia Ejes Xg-Yg";
+inline constexpr const char *kPrincipalFrameCaption = "Mto. Inercia Ejes Principales";
+
 ResultsPanelTexts resultsPanelTexts(const core::SectionResults &results, float totalArea);
 
 // A number as the captions show it: the standard numeric text without its leading blank.

@@ -41,4 +41,29 @@ struct CurrentProfile
     float profZThk = 0.0f;
 };
 
+// The values of one table row as its decimal texts give them, in double: the fields a lookup
+// stores as floats in CurrentProfile, for results that must not carry single-precision noise.
+struct ExactProfile
+{
+    double profHeight = 0.0;
+    double profWidth = 0.0;
+    double profWebThk = 0.0;
+    double profFlangeThk = 0.0;
+    double profLegThk = 0.0; // mm
+    double profEx = 0.0;
+    double profEy = 0.0;
+    double profArea = 0.0;
+    double profJx = 0.0;
+    double profJy = 0.0;
+    double profJxy = 0.0;
+    double profJxi = 0.0;
+    double profJeta = 0.0;
+    double profShortLeg = 0.0;
+    double profTThk = 0.0;
+    double profTey = 0.0;
+    double profZWidth = 0.0;
+    double profZThk = 0.0;
+    double reqZNumber = 0.0; // Z: the size asked for, cm; set by the caller
+};
+
 } // namespace sorvelia::catalogue

@@ -7,6 +7,8 @@
 #include "core/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 namespace sorvelia::catalogue {
 
@@ -23,6 +25,19 @@ float stored(double value)
 float cellValue(const ProfileTable &table, int row, int field, double divisor = 1.0)
 {
     return stored(table.number(row, field) / divisor);
+}
+
+// A cell as a CurrentProfile stores it, or as an ExactProfile holds it: in double, a value that
+// is not finite as 0 as well.
+template<class Profile>
+auto cellAs(const ProfileTable &table, int row, int field, double divisor = 1.0)
+{
+    if constexpr (std::is_same_v<Profile, CurrentProfile>) {
+        return cellValue(table, row, field, divisor);
+    } else {
+        const double value = table.number(row, field) / divisor;
+        return std::isfinite(value) ? value : 0.0;
+    }
 }
 
 // Table numbers and requests meet in single precision, compared exactly: a typed 6.5 matches
@@ -49,50 +64,102 @@ LookupResult notFound(std::string_view message)
     return {LookupOutcome::NotFound, message};
 }
 
-LookupResult found()
+LookupResult found(int row)
 {
-    return {LookupOutcome::Found, {}};
+    return {LookupOutcome::Found, {}, row};
 }
 
 // IPN and wide-flange rows share their first eleven fields.
-template<class Record>
-void writeDoubleT(const ProfileTable &table, int row, CurrentProfile &profile)
+template<class Record, class Profile>
+void writeDoubleT(const ProfileTable &table, int row, Profile &profile)
 {
-    profile.profHeight = cellValue(table, row, Record::kHeight, 10.0);
-    profile.profWidth = cellValue(table, row, Record::kWidth, 10.0);
-    profile.profWebThk = cellValue(table, row, Record::kWebThk, 10.0);
-    profile.profFlangeThk = cellValue(table, row, Record::kFlangeThk, 10.0);
-    profile.profArea = cellValue(table, row, Record::kArea);
-    profile.profJx = cellValue(table, row, Record::kJx);
-    profile.profJy = cellValue(table, row, Record::kJy);
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profHeight = cell(Record::kHeight, 10.0);
+    profile.profWidth = cell(Record::kWidth, 10.0);
+    profile.profWebThk = cell(Record::kWebThk, 10.0);
+    profile.profFlangeThk = cell(Record::kFlangeThk, 10.0);
+    profile.profArea = cell(Record::kArea);
+    profile.profJx = cell(Record::kJx);
+    profile.profJy = cell(Record::kJy);
 }
 
-void writeEqualAngle(const ProfileTable &table, int row, CurrentProfile &profile)
+template<class Profile> void writeUpn(const ProfileTable &table, int row, Profile &profile)
+{
+    using R = UpnRecord;
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profHeight = cell(R::kHeight, 10.0);
+    profile.profWidth = cell(R::kWidth, 10.0);
+    profile.profWebThk = cell(R::kWebThk, 10.0);
+    profile.profFlangeThk = cell(R::kFlangeThk, 10.0);
+    profile.profArea = cell(R::kArea);
+    profile.profEx = cell(R::kCentroidFromBack, 10.0);
+    profile.profJx = cell(R::kJx);
+    profile.profJy = cell(R::kJy);
+}
+
+template<class Profile> void writeT(const ProfileTable &table, int row, Profile &profile)
+{
+    using R = TRecord;
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profTey = cell(R::kEy);
+    profile.profTThk = cell(R::kThk, 10.0);
+    profile.profArea = cell(R::kArea);
+    profile.profJx = cell(R::kJx);
+    profile.profJy = cell(R::kJy);
+}
+
+template<class Profile> void writeZ(const ProfileTable &table, int row, Profile &profile)
+{
+    using R = ZRecord;
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profZWidth = cell(R::kWidth, 10.0);
+    profile.profZThk = cell(R::kThk, 10.0);
+    profile.profJxy = cell(R::kJxy);
+    profile.profArea = cell(R::kArea);
+    profile.profJx = cell(R::kJx);
+    profile.profJy = cell(R::kJy);
+}
+
+template<class Profile> void writeEqualAngle(const ProfileTable &table, int row, Profile &profile)
 {
     using R = EqualAngleRecord;
-    profile.profHeight = cellValue(table, row, R::kLeg, 10.0);
-    profile.profArea = cellValue(table, row, R::kArea);
-    profile.profJx = cellValue(table, row, R::kJx);
-    profile.profJy = cellValue(table, row, R::kJx);
-    profile.profJxi = cellValue(table, row, R::kJxi);
-    profile.profJeta = cellValue(table, row, R::kJeta);
-    profile.profEx = cellValue(table, row, R::kE);
-    profile.profEy = cellValue(table, row, R::kE);
-    profile.profLegThk = cellValue(table, row, R::kThk);
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profHeight = cell(R::kLeg, 10.0);
+    profile.profArea = cell(R::kArea);
+    profile.profJx = cell(R::kJx);
+    profile.profJy = cell(R::kJx);
+    profile.profJxi = cell(R::kJxi);
+    profile.profJeta = cell(R::kJeta);
+    profile.profEx = cell(R::kE);
+    profile.profEy = cell(R::kE);
+    profile.profLegThk = cell(R::kThk);
 }
 
-void writeUnequalAngle(const ProfileTable &table, int row, CurrentProfile &profile)
+template<class Profile> void writeUnequalAngle(const ProfileTable &table, int row, Profile &profile)
 {
     using R = UnequalAngleRecord;
-    profile.profShortLeg = cellValue(table, row, R::kShortLeg, 10.0);
-    profile.profArea = cellValue(table, row, R::kArea);
-    profile.profJx = cellValue(table, row, R::kJx);
-    profile.profJy = cellValue(table, row, R::kJy);
-    profile.profEx = cellValue(table, row, R::kEx);
-    profile.profEy = cellValue(table, row, R::kEy);
-    profile.profJxi = cellValue(table, row, R::kJxi);
-    profile.profJeta = cellValue(table, row, R::kJeta);
-    profile.profLegThk = cellValue(table, row, R::kThk);
+    const auto cell = [&](int field, double divisor = 1.0) {
+        return cellAs<Profile>(table, row, field, divisor);
+    };
+    profile.profShortLeg = cell(R::kShortLeg, 10.0);
+    profile.profArea = cell(R::kArea);
+    profile.profJx = cell(R::kJx);
+    profile.profJy = cell(R::kJy);
+    profile.profEx = cell(R::kEx);
+    profile.profEy = cell(R::kEy);
+    profile.profJxi = cell(R::kJxi);
+    profile.profJeta = cell(R::kJeta);
+    profile.profLegThk = cell(R::kThk);
 }
 
 bool equalLegsMatch(const ProfileTable &table, int row, const CurrentProfile &profile)
@@ -131,23 +198,25 @@ LookupResult listThicknesses(const ProfileTable &table, int thicknessField, bool
         options.option(i).enabled = false;
     if (selectFirst)
         options.option(1).selected = true;
-    return found();
+    return found(0);
 }
 
 template<class LegsMatch, class Write>
 LookupResult findAngle(const ProfileTable &table, int thicknessField, LegsMatch legsMatch,
                        Write write, CurrentProfile &profile)
 {
-    bool legsFound = false;
+    int lastLegMatch = 0;
     for (int row = 1; row <= table.rowCount(); ++row) {
         if (!legsMatch(table, row, profile))
             continue;
-        legsFound = true;
+        lastLegMatch = row;
         write(table, row, profile);
         if (cellEquals(table, row, thicknessField, profile.chosenThk))
-            return found();
+            return found(row);
     }
-    return {legsFound ? LookupOutcome::ThicknessNotListed : LookupOutcome::NotFound, {}};
+    return {lastLegMatch ? LookupOutcome::ThicknessNotListed : LookupOutcome::NotFound,
+            {},
+            lastLegMatch};
 }
 
 } // namespace
@@ -159,7 +228,7 @@ LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile)
     if (row == 0)
         return notFound(kProfileNotFoundMessage);
     writeDoubleT<IpnRecord>(table, row, profile);
-    return found();
+    return found(row);
 }
 
 LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile)
@@ -169,15 +238,8 @@ LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile)
     const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqNumber);
     if (row == 0)
         return notFound(kUpnNotFoundMessage);
-    profile.profHeight = cellValue(table, row, R::kHeight, 10.0);
-    profile.profWidth = cellValue(table, row, R::kWidth, 10.0);
-    profile.profWebThk = cellValue(table, row, R::kWebThk, 10.0);
-    profile.profFlangeThk = cellValue(table, row, R::kFlangeThk, 10.0);
-    profile.profArea = cellValue(table, row, R::kArea);
-    profile.profEx = cellValue(table, row, R::kCentroidFromBack, 10.0);
-    profile.profJx = cellValue(table, row, R::kJx);
-    profile.profJy = cellValue(table, row, R::kJy);
-    return found();
+    writeUpn(table, row, profile);
+    return found(row);
 }
 
 LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
@@ -193,14 +255,19 @@ LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
     }
     file.text.resize(std::min(file.text.size(), kWideFlangeReadChars));
     tables.wideFlangeText = std::move(file.text);
-    ProfileTable &table = tables.wideFlange;
-    parseTableText(tables.wideFlangeText, table);
+    parseTableText(tables.wideFlangeText, tables.wideFlange);
+    return findLoadedWideFlange(tables, profile);
+}
+
+LookupResult findLoadedWideFlange(const ProfileTables &tables, CurrentProfile &profile)
+{
+    const ProfileTable &table = tables.wideFlange;
     const int row
         = firstMatch(table, 1, table.rowCount(), WideFlangeRecord::kNumber, profile.reqNumber);
     if (row == 0)
         return notFound(kWideFlangeNotFoundMessage);
     writeDoubleT<WideFlangeRecord>(table, row, profile);
-    return found();
+    return found(row);
 }
 
 LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile)
@@ -213,12 +280,8 @@ LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &
                      R::kNumber, profile.reqTNumber, 10.0);
     if (row == 0)
         return notFound(kNotInTableMessage);
-    profile.profTey = cellValue(table, row, R::kEy);
-    profile.profTThk = cellValue(table, row, R::kThk, 10.0);
-    profile.profArea = cellValue(table, row, R::kArea);
-    profile.profJx = cellValue(table, row, R::kJx);
-    profile.profJy = cellValue(table, row, R::kJy);
-    return found();
+    writeT(table, row, profile);
+    return found(row);
 }
 
 LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile)
@@ -228,13 +291,8 @@ LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile)
     const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqZNumber, 10.0);
     if (row == 0)
         return notFound(kNotInTableMessage);
-    profile.profZWidth = cellValue(table, row, R::kWidth, 10.0);
-    profile.profZThk = cellValue(table, row, R::kThk, 10.0);
-    profile.profJxy = cellValue(table, row, R::kJxy);
-    profile.profArea = cellValue(table, row, R::kArea);
-    profile.profJx = cellValue(table, row, R::kJx);
-    profile.profJy = cellValue(table, row, R::kJy);
-    return found();
+    writeZ(table, row, profile);
+    return found(row);
 }
 
 LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
@@ -253,14 +311,43 @@ LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentPro
 
 LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile)
 {
-    return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch, writeEqualAngle,
-                     profile);
+    return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch,
+                     writeEqualAngle<CurrentProfile>, profile);
 }
 
 LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile)
 {
     return findAngle(tables.unequalAngle, UnequalAngleRecord::kThk, unequalLegsMatch,
-                     writeUnequalAngle, profile);
+                     writeUnequalAngle<CurrentProfile>, profile);
+}
+
+ExactProfile exactProfile(const ProfileTables &tables, ProfileFamily family, int row)
+{
+    ExactProfile p;
+    switch (family) {
+    case ProfileFamily::Ipn:
+        writeDoubleT<IpnRecord>(tables.ipn, row, p);
+        break;
+    case ProfileFamily::Upn:
+        writeUpn(tables.upn, row, p);
+        break;
+    case ProfileFamily::WideFlange:
+        writeDoubleT<WideFlangeRecord>(tables.wideFlange, row, p);
+        break;
+    case ProfileFamily::EqualAngle:
+        writeEqualAngle(tables.equalAngle, row, p);
+        break;
+    case ProfileFamily::UnequalAngle:
+        writeUnequalAngle(tables.unequalAngle, row, p);
+        break;
+    case ProfileFamily::T:
+        writeT(tables.t, row, p);
+        break;
+    case ProfileFamily::Z:
+        writeZ(tables.z, row, p);
+        break;
+    }
+    return p;
 }
 
 } // namespace sorvelia::catalogue

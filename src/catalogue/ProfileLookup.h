@@ -34,6 +34,7 @@ struct LookupResult
 {
     LookupOutcome outcome = LookupOutcome::NotFound;
     std::string_view message; // empty when there is nothing to show
+    int row = 0; // the row found, from 1; for ThicknessNotListed the last leg match
 
     bool found() const { return outcome == LookupOutcome::Found; }
 };
@@ -50,6 +51,10 @@ LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile);
 LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
                             CurrentProfile &profile);
 
+// The same search in the wide-flange table as the last findWideFlange left it, without reading
+// the file again.
+LookupResult findLoadedWideFlange(const ProfileTables &tables, CurrentProfile &profile);
+
 LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile);
 LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile);
 
@@ -64,5 +69,9 @@ LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentPro
 // so they have no message.
 LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile);
 LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile);
+
+// Row `row` (from a LookupResult) of the family's table, every field the lookup writes, read
+// from the cells' texts in double.
+ExactProfile exactProfile(const ProfileTables &tables, ProfileFamily family, int row);
 
 } // namespace sorvelia::catalogue

@@ -105,4 +105,37 @@ AxisPair axisPair(double theta, double cx, double cy, float scale)
     return pair;
 }
 
+ExactPrincipalAxes exactPrincipalAxes(double jx, double jy, double jxy)
+{
+    double twoAlpha = 0.0;
+    if (!momentsNearlyEqual(jx, jy))
+        twoAlpha = std::atan(2.0 * jxy / (jy - jx));
+    else if (jxy != 0.0)
+        twoAlpha = kPi / 2.0;
+    const double alpha = twoAlpha / 2.0;
+
+    // Which of alpha and alpha + 90 degrees is the first direction, as principalAxes decides.
+    double dir1 = 0.0;
+    double dir2 = kPi / 2.0;
+    const double jAlpha = momentAt(jx, jy, jxy, alpha);
+    if (jAlpha > jx && jAlpha > jy) {
+        dir1 = alpha;
+        dir2 = alpha + kPi / 2.0;
+    } else if (jAlpha < jx && jAlpha < jy) {
+        dir2 = kPi + alpha;
+        dir1 = dir2 - kPi / 2.0;
+    }
+    if (jAlpha == jx && jAlpha == jy)
+        dir1 = dir2 = 0.0;
+
+    ExactPrincipalAxes p;
+    const double mean = (jx + jy) / 2.0;
+    const double radius = 0.5 * std::sqrt((jy - jx) * (jy - jx) + 4.0 * jxy * jxy);
+    p.inertiaMax = mean + radius;
+    p.inertiaMin = mean - radius;
+    p.direction1Deg = dir1 * 180.0 / kPi;
+    p.direction2Deg = dir2 * 180.0 / kPi;
+    return p;
+}
+
 } // namespace sorvelia::core

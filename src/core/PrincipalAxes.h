@@ -41,6 +41,17 @@ bool momentsNearlyEqual(double jx, double jy);
 // Principal moments and directions from the centroidal Jx, Jy and Jxy.
 PrincipalAxes principalAxes(float jx, float jy, float jxy);
 
+// The same step in double throughout, with pi itself where the screen's step keeps the design's
+// 3.14159 and 1.57079: for a report that gives every value at full precision.
+struct ExactPrincipalAxes
+{
+    double inertiaMax = 0.0;
+    double inertiaMin = 0.0;
+    double direction1Deg = 0.0;
+    double direction2Deg = 0.0;
+};
+ExactPrincipalAxes exactPrincipalAxes(double jx, double jy, double jxy);
+
 // The two moments the rotated-axes explorer shows for a scroll value in whole degrees:
 // Ju about the turned Xg axis and Jv about the turned Yg axis, a quarter turn further.
 struct RotatedMoments

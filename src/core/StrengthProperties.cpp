@@ -374,18 +374,31 @@ std::optional<StrengthProperties> strengthProperties(const SectionList &list,
     const SectionTotals totals = list.totals();
     if (!(totals.area > 0.0))
         return std::nullopt;
-    StrengthProperties p;
-    p.area = totals.area;
-    p.xg = totals.sumAx / totals.area;
-    p.yg = totals.sumAy / totals.area;
-    p.jx = totals.sumIxx - totals.area * p.yg * p.yg;
-    p.jy = totals.sumIyy - totals.area * p.xg * p.xg;
-    double jxy = 0.0;
+    CentroidalMoments m;
+    m.area = totals.area;
+    m.xg = totals.sumAx / totals.area;
+    m.yg = totals.sumAy / totals.area;
+    m.jx = totals.sumIxx - totals.area * m.yg * m.yg;
+    m.jy = totals.sumIyy - totals.area * m.xg * m.xg;
     for (int i = 1; i <= list.componentCount; ++i) {
         const ComponentEntry &e = list.entry(i);
-        jxy += e.sign() * (e.compArea * (e.compX - p.xg) * (e.compY - p.yg) + e.compIxy);
+        m.jxy += e.sign() * (e.compArea * (e.compX - m.xg) * (e.compY - m.yg) + e.compIxy);
     }
-    p.jxy = jxy;
+    return strengthProperties(m, outlines);
+}
+
+std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
+                                                     const std::vector<ComponentOutline> &outlines)
+{
+    if (!(m.area > 0.0))
+        return std::nullopt;
+    StrengthProperties p;
+    p.area = m.area;
+    p.xg = m.xg;
+    p.yg = m.yg;
+    p.jx = m.jx;
+    p.jy = m.jy;
+    p.jxy = m.jxy;
 
     const double mean = (p.jx + p.jy) / 2.0;
     const double half = (p.jx - p.jy) / 2.0;

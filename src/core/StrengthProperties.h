@@ -98,6 +98,17 @@ struct StrengthProperties
 std::optional<StrengthProperties> strengthProperties(const SectionList &list,
                                                      const std::vector<ComponentOutline> &outlines);
 
+// The area, centre of gravity and centroidal moments a section's properties start from.
+struct CentroidalMoments
+{
+    double area = 0.0, xg = 0.0, yg = 0.0;
+    double jx = 0.0, jy = 0.0, jxy = 0.0;
+};
+// The same from moments worked out elsewhere (in double from the typed inputs, for a report);
+// nothing without a positive area or without material.
+std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &moments,
+                                                     const std::vector<ComponentOutline> &outlines);
+
 // The properties as the window, the data sheet and the report list them, one row each.
 struct PropertyRow
 {

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -129,6 +130,17 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     return static_cast<int>(d);
 }
 
+// A kind's name that is none of the buttons', with the names it may have meant.
+QString unknownKindName(const QString &owner, const QString &name)
+{
+    QStringList nearest;
+    for (const std::string_view candidate : assembly::nearestKindNames(name.toStdString()))
+        nearest.append(quoted(QString::fromUtf8(candidate.data(), qsizetype(candidate.size()))));
+    const QString last = nearest.takeLast();
+    return QStringLiteral("%1 tiene un tipo desconocido %2; los nombres más parecidos son %3 y %4")
+        .arg(owner, quoted(name), nearest.join(QStringLiteral(", ")), last);
+}
+
 // Reads one file's JSON; the first fault found ends the reading with its description.
 class Reader
 {
@@ -231,13 +243,27 @@ private:
         const QJsonValue kindValue = object.value(QStringLiteral("tipo"));
         if (kindValue.isUndefined())
             return fail(QStringLiteral("%1 no tiene \"tipo\"").arg(owner));
-        const std::optional<int> kind = wholeNumber(kindValue);
-        if (!kind)
-            return fail(
-                QStringLiteral("\"tipo\" %1 debe ser un número entero").arg(ofOwner(owner)));
+        std::optional<int> kind;
+        QString kindText; // as the messages name it: 2, or "ipn-vertical"
+        if (kindValue.isString()) {
+            const QString name = kindValue.toString();
+            const std::optional<assembly::ComponentKind> named
+                = assembly::kindFromName(name.toStdString());
+            if (!named)
+                return fail(unknownKindName(owner, name));
+            kind = assembly::codeOf(*named);
+            kindText = quoted(name);
+        } else {
+            kind = wholeNumber(kindValue);
+            if (!kind)
+                return fail(QStringLiteral("\"tipo\" %1 debe ser un número entero o el nombre "
+                                           "de un botón")
+                                .arg(ofOwner(owner)));
+            kindText = QString::number(*kind);
+        }
         const KindKeys keys = keysOf(*kind);
         if (!keys.known)
-            return fail(QStringLiteral("%1 es de un tipo desconocido (%2)").arg(owner).arg(*kind));
+            return fail(QStringLiteral("%1 es de un tipo desconocido (%2)").arg(owner, kindText));
 
         for (const QString &key : object.keys()) {
             if (key == u"tipo")
@@ -256,10 +282,8 @@ private:
                 return fail(
                     QStringLiteral("%1 tiene una clave desconocida %2").arg(owner, quoted(key)));
             if (!ofKind)
-                return fail(QStringLiteral("%1 (tipo %2) no lleva %3")
-                                .arg(owner)
-                                .arg(*kind)
-                                .arg(quoted(key)));
+                return fail(
+                    QStringLiteral("%1 (tipo %2) no lleva %3").arg(owner, kindText, quoted(key)));
         }
 
         ComponentInputs c;
@@ -375,6 +399,83 @@ QJsonValue typedValue(const std::string &text)
     return QJsonValue(QString::fromStdString(text));
 }
 
+// Where the JSON parser stopped: the byte it could not take. Qt's offset stands just past it,
+// except after the end of the document; a file that ends too soon ends after its last blank.
+qsizetype faultPosition(const QByteArray &text, const QJsonParseError &error)
+{
+    const qsizetype at = std::clamp<qsizetype>(
+        error.error == QJsonParseError::GarbageAtEnd ? error.offset : error.offset - 1, 0,
+        text.size());
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    qsizetype rest = at;
+    while (rest < text.size() && blank(text[rest]))
+        ++rest;
+    return rest == text.size() ? rest : at;
+}
+
+// What the JSON parser stopped at, as a teacher fixing a file by hand reads it. An object or a
+// list that goes on where it should close lacks the comma before the next member.
+QString parseFault(const QByteArray &text, const QJsonParseError &error)
+{
+    const qsizetype at = faultPosition(text, error);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("el archivo está vacío");
+    const char next = at < text.size() ? text[at] : '\0';
+    const bool anotherMember = next != '\0' && next != '}' && next != ']';
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+        return anotherMember ? QStringLiteral("falta una coma")
+                             : QStringLiteral("falta la llave «}» que cierra un objeto");
+    case QJsonParseError::UnterminatedArray:
+        return anotherMember ? QStringLiteral("falta una coma")
+                             : QStringLiteral("falta el corchete «]» que cierra una lista");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("faltan los dos puntos «:» después de una clave");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("falta una coma");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("hay un valor no válido");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("el texto termina en medio de un número");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("hay un número no válido");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("hay una secuencia de escape no válida en un texto");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("hay un texto que no está en UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("faltan las comillas que cierran un texto");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("falta una clave después de una coma");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("hay demasiados niveles de objetos y listas");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("el documento es demasiado grande");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("sobra texto después del final");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("no es un texto JSON válido");
+}
+
+// A byte position as the line and column an editor shows, both from 1; a column counts
+// characters, not the bytes of their UTF-8 form.
+std::pair<int, int> lineAndColumn(const QByteArray &text, qsizetype position)
+{
+    int line = 1, column = 1;
+    for (qsizetype i = 0; i < position && i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
 } // namespace
 
 FileIdentity fileIdentityOf(const QString &path)
@@ -425,8 +526,15 @@ ReadOutcome parseSectionFile(const QByteArray &bytes, const QString &fileName)
         text.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        return refused(notASection(fileName, QStringLiteral("no es un texto JSON válido")));
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(text, faultPosition(text, error));
+        return refused(
+            QStringLiteral("El archivo «%1» no se puede abrir: línea %2, columna %3: %4.")
+                .arg(fileName)
+                .arg(line)
+                .arg(column)
+                .arg(parseFault(text, error)));
+    }
     if (!document.isObject())
         return refused(notASection(fileName, QStringLiteral("no es un objeto JSON")));
     const QJsonObject root = document.object();
@@ -485,7 +593,14 @@ QByteArray sectionFileBytes(const SectionRecord &record)
     QJsonArray components;
     for (const ComponentInputs &c : record.components) {
         QJsonObject object;
-        object.insert(QStringLiteral("tipo"), c.kind);
+        // The button's name, so that a teacher reads the file without the table of codes.
+        const std::optional<assembly::ComponentKind> kind = assembly::kindFromCode(c.kind);
+        const std::string_view name = kind ? assembly::kindName(*kind) : std::string_view {};
+        if (name.empty())
+            object.insert(QStringLiteral("tipo"), c.kind);
+        else
+            object.insert(QStringLiteral("tipo"),
+                          QString::fromUtf8(name.data(), qsizetype(name.size())));
         const KindKeys keys = keysOf(c.kind);
         for (const TextKey &k : keys.texts)
             object.insert(QLatin1String(k.name), typedValue(c.*k.field));

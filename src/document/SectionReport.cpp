@@ -2,6 +2,7 @@
 #include "document/SectionReport.h"
 
 #include "assembly/ComponentOutlines.h"
+#include "assembly/ExactSection.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "core/SectionCalculation.h"
 
@@ -36,7 +37,7 @@ QJsonValue full(float value)
 }
 
 // A value computed in double, as it is.
-QJsonValue exact(double value)
+QJsonValue precise(double value)
 {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
@@ -50,16 +51,16 @@ void insertStrength(QJsonObject &root, const core::StrengthProperties &p)
         {"wyDer", p.wyDer}, {"w1", p.w1},       {"w2", p.w2},
     };
     for (const auto &[key, value] : values)
-        root.insert(QString::fromLatin1(key), exact(value));
+        root.insert(QString::fromLatin1(key), precise(value));
     QJsonArray overlaps;
     for (const core::Overlap &o : p.overlaps) {
         QJsonObject finding;
         if (o.kind == core::OverlapKind::HoleOutside) {
             finding.insert(QStringLiteral("hueco"), o.first);
-            finding.insert(QStringLiteral("areaFuera"), exact(o.area));
+            finding.insert(QStringLiteral("areaFuera"), precise(o.area));
         } else {
             finding.insert(QStringLiteral("componentes"), QJsonArray {o.first, o.second});
-            finding.insert(QStringLiteral("areaComun"), exact(o.area));
+            finding.insert(QStringLiteral("areaComun"), precise(o.area));
         }
         overlaps.append(finding);
     }
@@ -107,11 +108,11 @@ QByteArray textReport(const assembly::Workspace &ws,
     out += line("Coord. -Y-", t.centroidY);
     out += QStringLiteral("Area Total: [cm²]\n");
     out += QStringLiteral("  %1\n").arg(text(t.totalArea));
-    out += QStringLiteral("Mto. Inercia Ejes Xg-Yg\n");
+    out += QString::fromUtf8(assembly::kCentroidalFrameCaption) + u'\n';
     out += line("IGx-x:", t.inertiaXg);
     out += line("IGy-y:", t.inertiaYg);
     out += line("Ixgyg:", t.productXgYg);
-    out += QStringLiteral("Mto. Inercia Ejes Xg-Yg\n");
+    out += QString::fromUtf8(assembly::kPrincipalFrameCaption) + u'\n';
     out += line("Imáx:", t.inertiaMax);
     out += line("Imin.:", t.inertiaMin);
     out += line("@1:", t.direction1);
@@ -130,50 +131,95 @@ QByteArray jsonReport(const assembly::Workspace &ws,
                       const std::vector<assembly::ComponentRowValues> &rows,
                       const core::SectionResults &r)
 {
+    // Derived again in double from the inputs and the tables' texts; the stored floats only when
+    // that cannot be done.
+    const std::optional<assembly::ExactSection> exact = assembly::exactSection(ws);
     QJsonObject root;
-    root.insert(QStringLiteral("area"), full(ws.section.totals().area));
-    root.insert(QStringLiteral("xg"), full(r.centroidX));
-    root.insert(QStringLiteral("yg"), full(r.centroidY));
-    root.insert(QStringLiteral("jx"), full(r.inertiaXg));
-    root.insert(QStringLiteral("jy"), full(r.inertiaYg));
-    root.insert(QStringLiteral("jxy"), full(r.productXgYg));
-    root.insert(QStringLiteral("j1"), full(r.principal.inertiaMax));
-    root.insert(QStringLiteral("j2"), full(r.principal.inertiaMin));
-    root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
-    root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
-    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+    if (exact) {
+        const assembly::ExactResults &e = exact->results;
+        root.insert(QStringLiteral("area"), precise(e.area));
+        root.insert(QStringLiteral("xg"), precise(e.centroidX));
+        root.insert(QStringLiteral("yg"), precise(e.centroidY));
+        root.insert(QStringLiteral("jx"), precise(e.inertiaXg));
+        root.insert(QStringLiteral("jy"), precise(e.inertiaYg));
+        root.insert(QStringLiteral("jxy"), precise(e.productXgYg));
+        root.insert(QStringLiteral("j1"), precise(e.inertiaMax));
+        root.insert(QStringLiteral("j2"), precise(e.inertiaMin));
+        root.insert(QStringLiteral("alfa1"), precise(e.direction1Deg));
+        root.insert(QStringLiteral("alfa2"), precise(e.direction2Deg));
+    } else {
+        root.insert(QStringLiteral("area"), full(ws.section.totals().area));
+        root.insert(QStringLiteral("xg"), full(r.centroidX));
+        root.insert(QStringLiteral("yg"), full(r.centroidY));
+        root.insert(QStringLiteral("jx"), full(r.inertiaXg));
+        root.insert(QStringLiteral("jy"), full(r.inertiaYg));
+        root.insert(QStringLiteral("jxy"), full(r.productXgYg));
+        root.insert(QStringLiteral("j1"), full(r.principal.inertiaMax));
+        root.insert(QStringLiteral("j2"), full(r.principal.inertiaMin));
+        root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
+        root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
+    }
+    const std::optional<core::StrengthProperties> strength
+        = exact ? assembly::exactStrength(*exact) : assembly::sectionStrength(ws);
+    if (strength)
         insertStrength(root, *strength);
 
     QJsonArray components;
-    for (const assembly::ComponentRowValues &v : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const assembly::ComponentRowValues &v = rows[i];
         QJsonObject row;
         row.insert(QStringLiteral("fila"), v.number);
         row.insert(QStringLiteral("tipo"), v.kind);
         row.insert(QStringLiteral("descripcion"), text(v.type));
-        row.insert(QStringLiteral("area"), full(v.area));
-        row.insert(QStringLiteral("xg"), full(v.x));
-        row.insert(QStringLiteral("yg"), full(v.y));
-        row.insert(QStringLiteral("sx"), full(v.sx));
-        row.insert(QStringLiteral("sy"), full(v.sy));
-        row.insert(QStringLiteral("ixgPropio"), full(v.ownIxg));
-        row.insert(QStringLiteral("iygPropio"), full(v.ownIyg));
-        row.insert(QStringLiteral("ixx"), full(v.ixx));
-        row.insert(QStringLiteral("iyy"), full(v.iyy));
-        row.insert(QStringLiteral("ixgyg"), full(v.ixy));
+        if (exact && i < exact->components.size()) {
+            const assembly::ExactComponent &c = exact->components[i];
+            row.insert(QStringLiteral("area"), precise(c.area));
+            row.insert(QStringLiteral("xg"), precise(c.x));
+            row.insert(QStringLiteral("yg"), precise(c.y));
+            row.insert(QStringLiteral("sx"), precise(c.sx()));
+            row.insert(QStringLiteral("sy"), precise(c.sy()));
+            row.insert(QStringLiteral("ixgPropio"), precise(c.ownIx));
+            row.insert(QStringLiteral("iygPropio"), precise(c.ownIy));
+            row.insert(QStringLiteral("ixx"), precise(c.ixx()));
+            row.insert(QStringLiteral("iyy"), precise(c.iyy()));
+            row.insert(QStringLiteral("ixgyg"), precise(c.product));
+            row.insert(QStringLiteral("espesor"), precise(c.thickness));
+        } else {
+            row.insert(QStringLiteral("area"), full(v.area));
+            row.insert(QStringLiteral("xg"), full(v.x));
+            row.insert(QStringLiteral("yg"), full(v.y));
+            row.insert(QStringLiteral("sx"), full(v.sx));
+            row.insert(QStringLiteral("sy"), full(v.sy));
+            row.insert(QStringLiteral("ixgPropio"), full(v.ownIxg));
+            row.insert(QStringLiteral("iygPropio"), full(v.ownIyg));
+            row.insert(QStringLiteral("ixx"), full(v.ixx));
+            row.insert(QStringLiteral("iyy"), full(v.iyy));
+            row.insert(QStringLiteral("ixgyg"), full(v.ixy));
+            row.insert(QStringLiteral("espesor"), full(v.thickness));
+        }
+        // A value typed into the table: the decimal it was typed as.
         if (v.editedIxy)
             row.insert(QStringLiteral("ixgygEditado"), full(*v.editedIxy));
-        row.insert(QStringLiteral("espesor"), full(v.thickness));
         components.append(row);
     }
     root.insert(QStringLiteral("componentes"), components);
 
-    const core::SectionList &s = ws.section;
     QJsonObject totals;
-    totals.insert(QStringLiteral("area"), full(s.totals().area));
-    totals.insert(QStringLiteral("sx"), full(s.totals().sumAy));
-    totals.insert(QStringLiteral("sy"), full(s.totals().sumAx));
-    totals.insert(QStringLiteral("ixx"), full(s.totals().sumIxx));
-    totals.insert(QStringLiteral("iyy"), full(s.totals().sumIyy));
+    if (exact) {
+        const assembly::ExactResults &e = exact->results;
+        totals.insert(QStringLiteral("area"), precise(e.area));
+        totals.insert(QStringLiteral("sx"), precise(e.sumAy));
+        totals.insert(QStringLiteral("sy"), precise(e.sumAx));
+        totals.insert(QStringLiteral("ixx"), precise(e.sumIxx));
+        totals.insert(QStringLiteral("iyy"), precise(e.sumIyy));
+    } else {
+        const core::SectionList &s = ws.section;
+        totals.insert(QStringLiteral("area"), full(s.totals().area));
+        totals.insert(QStringLiteral("sx"), full(s.totals().sumAy));
+        totals.insert(QStringLiteral("sy"), full(s.totals().sumAx));
+        totals.insert(QStringLiteral("ixx"), full(s.totals().sumIxx));
+        totals.insert(QStringLiteral("iyy"), full(s.totals().sumIyy));
+    }
     root.insert(QStringLiteral("totales"), totals);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -98,12 +98,13 @@ const Expected kFamilies[] = {
      10000 / 12.0 - 2 * 64 / 12.0 - kPi / 4, 0, 3},
 };
 
-// The report holds the stored values, floats: a few units in their last place from the exact.
+// The report's values are worked out in double from the file's texts and the tables' cells:
+// no single-precision noise (a float is off by some 1e-7 of the value).
 void expectNear(const QJsonObject &o, const char *key, double expected)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     ASSERT_TRUE(v.isDouble()) << key;
-    EXPECT_NEAR(v.toDouble(), expected, 2e-5 * std::max(1.0, std::fabs(expected))) << key;
+    EXPECT_NEAR(v.toDouble(), expected, 1e-11 * std::max(1.0, std::fabs(expected))) << key;
 }
 
 class FamilyReport : public ::testing::TestWithParam<Expected>
@@ -182,6 +183,65 @@ TEST_F(Report, RowsOfTheComponentTableAtFullPrecision)
     expectNear(rows.at(2).toObject(), "area", kPi);
 }
 
+// Typed decimals, table cells and sixths: in single precision each would carry noise in its
+// seventh digit (an own moment of 1/6 as 0.16666667, a direction of 45.0001).
+TEST_F(Report, EveryValueIsWorkedOutInDoubleFromTheTextsTyped)
+{
+    const QString girder = write(QStringLiteral("viga.sorvelia"), R"({"sorvelia": 1,
+        "mesa": {"alto": 30, "ancho": 30},
+        "componentes": [
+          {"tipo": "rectangulo-horizontal", "ladoMayor": 2, "ladoMenor": 1, "x": 0.1, "y": 0.3},
+          {"tipo": "upn-abre-abajo", "numero": 200, "x": 4.5, "y": 18.35}]})");
+    const Finished run
+        = runWithoutDisplay({QStringLiteral("--report"), QStringLiteral("--json"), girder}, home);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray rows = o.value(QStringLiteral("componentes")).toArray();
+    ASSERT_EQ(rows.size(), 2);
+    // The plate 2 x 1 from (0.1, 0.3); the UPN 200 lying open downwards (A 32.2, b 7.5,
+    // e 2.01, Jx 1910, Jy 148) from (4.5, 18.35).
+    const double a1 = 2, x1 = 0.1 + 1, y1 = 0.3 + 0.5, ix1 = 2.0 / 12, iy1 = 8.0 / 12;
+    const double a2 = 32.2, x2 = 4.5 + 10, y2 = 18.35 + (7.5 - 2.01), ix2 = 148, iy2 = 1910;
+    const QJsonObject plate = rows.at(0).toObject(), upn = rows.at(1).toObject();
+    expectNear(plate, "ixgPropio", ix1);
+    expectNear(plate, "iygPropio", iy1);
+    expectNear(plate, "sy", a1 * x1);
+    expectNear(plate, "ixx", ix1 + a1 * y1 * y1);
+    expectNear(upn, "xg", x2);
+    expectNear(upn, "yg", y2);
+    expectNear(upn, "sx", a2 * y2);
+    expectNear(upn, "sy", a2 * x2);
+    expectNear(upn, "iyy", iy2 + a2 * x2 * x2);
+    const double area = a1 + a2, xg = (a1 * x1 + a2 * x2) / area, yg = (a1 * y1 + a2 * y2) / area;
+    expectNear(o, "area", area);
+    expectNear(o, "xg", xg);
+    expectNear(o, "yg", yg);
+    expectNear(o, "jx", ix1 + a1 * (y1 - yg) * (y1 - yg) + ix2 + a2 * (y2 - yg) * (y2 - yg));
+    expectNear(o, "jy", iy1 + a1 * (x1 - xg) * (x1 - xg) + iy2 + a2 * (x2 - xg) * (x2 - xg));
+    expectNear(o, "jxy", a1 * (x1 - xg) * (y1 - yg) + a2 * (x2 - xg) * (y2 - yg));
+    expectNear(o.value(QStringLiteral("totales")).toObject(), "iyy",
+               iy1 + a1 * x1 * x1 + iy2 + a2 * x2 * x2);
+    // The fibres from the outlines in the same values: the UPN's back on top, the plate below.
+    const double jx = ix1 + a1 * (y1 - yg) * (y1 - yg) + ix2 + a2 * (y2 - yg) * (y2 - yg);
+    expectNear(o, "eSup", 18.35 + 7.5 - yg);
+    expectNear(o, "eInf", yg - 0.3);
+    expectNear(o, "wxSup", jx / (18.35 + 7.5 - yg));
+    expectNear(o, "ix", std::sqrt(jx / area));
+
+    // Two plates of equal legs: the principal directions are 45 and 135 degrees, exactly.
+    const QString angle = write(QStringLiteral("angular.sorvelia"), R"({"sorvelia": 1,
+        "mesa": {"alto": 30, "ancho": 30},
+        "componentes": [
+          {"tipo": 6, "ladoMayor": 10, "ladoMenor": 1, "x": 0, "y": 0},
+          {"tipo": 7, "ladoMayor": 9, "ladoMenor": 1, "x": 1, "y": 0}]})");
+    const Finished legs
+        = runWithoutDisplay({QStringLiteral("--report"), QStringLiteral("--json"), angle}, home);
+    ASSERT_EQ(legs.status, 0) << legs.err.toStdString();
+    const QJsonObject l = QJsonDocument::fromJson(legs.out.toUtf8()).object();
+    expectNear(l, "alfa1", 45);
+    expectNear(l, "alfa2", 135);
+}
+
 TEST_F(Report, PrintsTheResultsPanelWithItsCaptions)
 {
     const Finished run
@@ -190,10 +250,11 @@ TEST_F(Report, PrintsTheResultsPanelWithItsCaptions)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     for (const QString &line :
          {QStringLiteral("Ctro. Gravedad:\n  Coord. -X-   14.5\n  Coord. -Y-   19.34\n"),
-          QStringLiteral("Area Total: [cm²]\n  65.6\n"), QStringLiteral("  IGx-x:       3569.16\n"),
+          QStringLiteral("Area Total: [cm²]\n  65.6\n"),
+          QStringLiteral("Mto. Inercia Ejes Xg-Yg\n  IGx-x:       3569.16\n"),
           QStringLiteral("  IGy-y:       2027.\n"), QStringLiteral("  Ixgyg:       0.\n"),
-          QStringLiteral("  Imáx:        3569.16\n"), QStringLiteral("  Imin.:       2027.\n"),
-          QStringLiteral("  @1: 1ra. Direc. Principal\n"),
+          QStringLiteral("Mto. Inercia Ejes Principales\n  Imáx:        3569.16\n"),
+          QStringLiteral("  Imin.:       2027.\n"), QStringLiteral("  @1: 1ra. Direc. Principal\n"),
           QStringLiteral("Tabla de componentes:\n"), QStringLiteral("IPN: Nº 200\n"),
           QStringLiteral("UPN: Nº 200\n")})
         EXPECT_TRUE(run.out.contains(line)) << "lacks \"" << line.toStdString() << "\" in:\n"
@@ -377,10 +438,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::
         Values(BadFile {"Missing", "nada.sorvelia", nullptr,
                         "No se puede leer el archivo «nada.sorvelia»."},
-               BadFile {
-                   "NotJson", "notas.sorvelia", "IPN 200",
-                   "El archivo «notas.sorvelia» no es una sección de Sorvelia: no es un texto JSON "
-                   "válido."},
+               BadFile {"NotJson", "notas.sorvelia", "IPN 200",
+                        "El archivo «notas.sorvelia» no se puede abrir: línea 1, columna 1: hay un "
+                        "valor no válido."},
+               BadFile {"MissingComma", "x.sorvelia",
+                        "{\"sorvelia\": 1, \"mesa\": {\"alto\": 30, \"ancho\": 30},\n"
+                        " \"componentes\": [\n"
+                        "  {\"tipo\": 2 \"numero\": 200, \"x\": 10, \"y\": 5}]}",
+                        "El archivo «x.sorvelia» no se puede abrir: línea 3, columna 14: falta "
+                        "una coma."},
                BadFile {"NewerVersion", "nuevo.sorvelia", R"({"sorvelia": 3})",
                         "El archivo «nuevo.sorvelia» es de una versión más nueva de Sorvelia "
                         "(formato 3); "

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/ComponentKinds.h"
 
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace sorvelia;
 using namespace sorvelia::assembly;
@@ -72,6 +78,64 @@ TEST(ComponentKinds, EachFamilyOpensItsOwnPanel)
     EXPECT_EQ(kindFacts(ComponentKind::ZLying).panel, InputPanel::Z);
     EXPECT_EQ(kindFacts(ComponentKind::RightTriangle8).panel, InputPanel::None);
     EXPECT_EQ(kindFacts(ComponentKind::Unused1).panel, InputPanel::None);
+}
+
+// Every kind with a panel has a name a teacher can type: lower case, hyphens, no accents, its
+// own, and read back, in any capitals, as that kind; the kinds without a button have none.
+TEST(ComponentKinds, EveryKindWithAPanelHasItsOwnTypableName)
+{
+    std::set<std::string> seen;
+    for (int code = 0; code < kKindCount; ++code) {
+        const ComponentKind kind = *kindFromCode(code);
+        const std::string name(kindName(kind));
+        if (kindFacts(kind).panel == InputPanel::None) {
+            EXPECT_TRUE(name.empty()) << code;
+            continue;
+        }
+        ASSERT_FALSE(name.empty()) << code;
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << name;
+        EXPECT_TRUE(seen.insert(name).second) << name << " twice";
+        EXPECT_EQ(kindFromName(name), kind) << name;
+        std::string capitals = name;
+        for (char &c : capitals)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(kindFromName(capitals), kind) << capitals;
+    }
+    EXPECT_EQ(seen.size(), 31u);
+    EXPECT_EQ(kindFromName("ipn-vertical"), ComponentKind::IpnUpright);
+    EXPECT_EQ(kindFromName("upn-abre-derecha"), ComponentKind::UpnOpeningRight);
+    EXPECT_EQ(kindFromName("rectangulo-vertical"), ComponentKind::RectangleUpright);
+    EXPECT_FALSE(kindFromName(""));
+    EXPECT_FALSE(kindFromName("ipn"));
+    EXPECT_FALSE(kindFromName("ipn-vertical "));
+}
+
+TEST(ComponentKinds, AMisspeltNameFindsTheNearestNames)
+{
+    EXPECT_EQ(nearestKindNames("ipn-vertcal", 1), std::vector<std::string_view> {"ipn-vertical"});
+    const std::vector<std::string_view> t = nearestKindNames("t-ala-izqierda");
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "t-ala-izquierda");
+    EXPECT_EQ(nearestKindNames("angular-iguales-esquina-abajo-izq", 1),
+              std::vector<std::string_view> {"angular-iguales-esquina-abajo-izquierda"});
+}
+
+// The README's table of names is the program's: every row of it, and every name in it.
+TEST(ComponentKinds, TheReadmeListsEveryNameByItsCode)
+{
+    std::ifstream readme(SORVELIA_FIXTURES_DIR "/../../README.md");
+    ASSERT_TRUE(readme) << "README.md beside tests/";
+    std::map<int, std::string> listed;
+    const std::regex cell(R"(\| (\d+) \| `([a-z-]+)` (?=\|))");
+    for (std::string line; std::getline(readme, line);)
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), cell);
+             it != std::sregex_iterator(); ++it)
+            listed[std::stoi((*it)[1].str())] = (*it)[2].str();
+    std::map<int, std::string> named;
+    for (int code = 0; code < kKindCount; ++code)
+        if (!kindName(*kindFromCode(code)).empty())
+            named[code] = std::string(kindName(*kindFromCode(code)));
+    EXPECT_EQ(listed, named);
 }
 
 } // namespace

@@ -182,6 +182,70 @@ TEST(PracticeCheck, TheFixtureTellsTheSlipsApart)
     }
 }
 
+// Where an answer fits two slips, the hint names the one whose value it stands nearer as
+// written. An angle of equal legs has alpha1 = 45 and alpha2 = 135: 135 and -45 are one axis,
+// but one is the other direction as the results show it and the other the sign turned.
+struct AmbiguousAngle
+{
+    const char *name;
+    bool equalLegs; // else the L of unequal legs above
+    double (*typedFrom)(double alpha1);
+    Mark mark;
+    Hint hint;
+};
+
+void PrintTo(const AmbiguousAngle &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AmbiguousAngleHint : public ::testing::TestWithParam<AmbiguousAngle>
+{ };
+
+TEST_P(AmbiguousAngleHint, NamesTheLikelierSlip)
+{
+    const AmbiguousAngle &c = GetParam();
+    core::SectionList list;
+    if (c.equalLegs) {
+        placeRect(list, 0, 0, 1, 10);
+        placeRect(list, 1, 0, 9, 1);
+    } else {
+        buildL(list);
+    }
+    const core::CalculationOutcome out = core::calculateSection(list, 0.0f);
+    ASSERT_EQ(out.guard, core::CalculationGuard::None);
+    const PracticeSheet sheet = preparePractice(list, out.results);
+    const double alpha1 = sheet.right.direction1;
+    if (c.equalLegs) {
+        ASSERT_NEAR(alpha1, 45.0, 0.01);
+        ASSERT_NEAR(out.results.principal.direction2Deg, 135.0, 0.01);
+    }
+    const std::string answer = typed(c.typedFrom(alpha1));
+    const Judgement j = judge(sheet, quantity("Alfa1"), answer);
+    EXPECT_EQ(j.mark, c.mark) << "typed " << answer;
+    EXPECT_EQ(j.hint, c.hint) << "typed " << answer;
+}
+
+const AmbiguousAngle kAmbiguousAngles[] = {
+    {"EqualLegsSecondDirection", true, [](double) { return 135.0; }, Mark::Wrong,
+     Hint::OtherDirection},
+    {"EqualLegsSignTurned", true, [](double) { return -45.0; }, Mark::Wrong, Hint::Sign},
+    {"EqualLegsSecondDirectionTurnedRound", true, [](double) { return 315.0; }, Mark::Wrong,
+     Hint::OtherDirection},
+    {"EqualLegsSameAxisTurnedRound", true, [](double) { return 225.0; }, Mark::Right, Hint::None},
+    {"EqualLegsSecondDirectionWithItsSignTurned", true, [](double) { return -135.0; }, Mark::Right,
+     Hint::None},
+    {"UnequalLegsNinetyBack", false, [](double a) { return a - 90.0; }, Mark::Wrong,
+     Hint::OtherDirection},
+    {"UnequalLegsSignTurnedRound", false, [](double a) { return 180.0 - a; }, Mark::Wrong,
+     Hint::Sign},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, AmbiguousAngleHint, ::testing::ValuesIn(kAmbiguousAngles),
+                         [](const ::testing::TestParamInfo<AmbiguousAngle> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(PracticeCheck, AValueOfZeroAgreesWithinOneUnitOfItsLastDecimal)
 {
     core::SectionList list;

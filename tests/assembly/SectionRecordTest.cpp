@@ -4,11 +4,15 @@
 #include "assembly/SectionRecord.h"
 
 #include "ProfileTestSupport.h"
+#include "assembly/ComponentOutlines.h"
 #include "assembly/EditedProduct.h"
+#include "assembly/ExactSection.h"
 #include "assembly/PlaneFigures.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/WorkTableSize.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace sorvelia;
@@ -513,5 +517,103 @@ TEST_F(Replay, ResultsPanelTextsOfTheFirstSection)
     EXPECT_EQ(t.centroidLabel, "G(14.5,19.34)");
     EXPECT_EQ(t.directionCaption, core::kAlphaFirstCaption);
 }
+
+// The report's values in double follow the placements' own rules: for a component of every
+// kind, with decimals typed, they agree with the stored floats to single precision.
+class ExactValues : public Replay, public ::testing::WithParamInterface<int>
+{ };
+
+void expectSingleClose(double exact, float stored, const char *what)
+{
+    EXPECT_NEAR(exact, stored, 2e-6 * std::max(1.0, std::fabs(exact))) << what;
+}
+
+TEST_P(ExactValues, AgreeWithTheStoredFloatsForEveryKind)
+{
+    const int kind = GetParam();
+    SectionRecord r;
+    r.workTableHeight = r.workTableWidth = "90";
+    switch (kindFacts(kind).family) {
+    case KindFamily::Circle:
+        r.components = {circle("2.3", "40.1", "40.7")};
+        break;
+    case KindFamily::Rectangle:
+        r.components = {rectangle(kind, "6.1", "2.3", "40.1", "40.7")};
+        break;
+    case KindFamily::EqualAngle:
+        r.components = {angleOf(kind, "10", "", "10", "40.1", "40.7")};
+        break;
+    case KindFamily::UnequalAngle:
+        r.components = {angleOf(kind, "10", "6.5", "10", "40.1", "40.7")};
+        break;
+    case KindFamily::T:
+        r.components = {rolled(kind, "5", "40.1", "40.7")};
+        break;
+    case KindFamily::Z:
+        r.components = {rolled(kind, "10", "40.1", "40.7")};
+        break;
+    default:
+        r.components = {rolled(kind, "200", "40.1", "40.7")};
+        break;
+    }
+    // A second one with a product of its own, so that the section has one.
+    r.components.push_back(angleOf(22, "10", "6.5", "10", "20.3", "20.9"));
+    ASSERT_TRUE(replay(r).replayed);
+    const std::optional<ExactSection> exact = exactSection(ws);
+    ASSERT_TRUE(exact);
+    ASSERT_EQ(exact->components.size(), 2u);
+    for (int i = 1; i <= 2; ++i) {
+        const core::ComponentEntry &e = ws.section.entry(i);
+        const ExactComponent &c = exact->components[std::size_t(i - 1)];
+        expectSingleClose(c.area, e.compArea, "area");
+        expectSingleClose(c.x, e.compX, "x");
+        expectSingleClose(c.y, e.compY, "y");
+        expectSingleClose(c.ownIx, e.ownIx, "own Ix");
+        expectSingleClose(c.ownIy, e.ownIy, "own Iy");
+        expectSingleClose(c.product, e.compIxy, "product");
+        expectSingleClose(c.thickness, e.thickness, "thickness");
+        EXPECT_EQ(c.hole, e.isHole);
+    }
+    const core::CalculationOutcome calculated = core::calculateSection(ws.section, ws.scale);
+    ASSERT_EQ(calculated.guard, core::CalculationGuard::None);
+    const core::SectionResults &f = calculated.results;
+    const ExactResults &x = exact->results;
+    expectSingleClose(x.centroidX, f.centroidX, "xg");
+    expectSingleClose(x.centroidY, f.centroidY, "yg");
+    expectSingleClose(x.inertiaXg, f.inertiaXg, "jx");
+    expectSingleClose(x.inertiaYg, f.inertiaYg, "jy");
+    // The product and the principal moments are differences of the moments: the floats' noise
+    // is that of the moments themselves.
+    const double moments = std::fabs(x.inertiaXg) + std::fabs(x.inertiaYg);
+    EXPECT_NEAR(x.productXgYg, f.productXgYg, 2e-6 * moments);
+    EXPECT_NEAR(x.inertiaMax, f.principal.inertiaMax, 2e-6 * moments);
+    EXPECT_NEAR(x.inertiaMin, f.principal.inertiaMin, 2e-6 * moments);
+    EXPECT_NEAR(x.direction1Deg, f.principal.direction1Deg, 1e-3);
+    EXPECT_NEAR(x.direction2Deg, f.principal.direction2Deg, 1e-3);
+
+    // The fibres and moduli over the outlines built from the same values.
+    const std::optional<core::StrengthProperties> fromFloats = sectionStrength(ws);
+    const std::optional<core::StrengthProperties> fromDoubles = exactStrength(*exact);
+    ASSERT_TRUE(fromFloats && fromDoubles);
+    EXPECT_NEAR(fromDoubles->eSup, fromFloats->eSup, 1e-5);
+    EXPECT_NEAR(fromDoubles->eInf, fromFloats->eInf, 1e-5);
+    EXPECT_NEAR(fromDoubles->eIzq, fromFloats->eIzq, 1e-5);
+    EXPECT_NEAR(fromDoubles->eDer, fromFloats->eDer, 1e-5);
+    EXPECT_NEAR(fromDoubles->w1, fromFloats->w1, 1e-5 * std::fabs(fromFloats->w1));
+}
+
+std::vector<int> kindsWithAPanel()
+{
+    std::vector<int> kinds;
+    for (int code = 0; code < kKindCount; ++code)
+        if (kindFacts(code).panel != InputPanel::None)
+            kinds.push_back(code);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ExactValues, ::testing::ValuesIn(kindsWithAPanel()),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "Kind" + std::to_string(info.param);
+                         });
 
 } // namespace

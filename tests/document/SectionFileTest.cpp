@@ -113,14 +113,39 @@ TEST_P(RefusedFile, IsRefusedWithOneMessageNamingTheFile)
 
 #define SECTION(rest) R"({"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30}, )" rest "}"
 #define NOT_A_SECTION "El archivo «tp1.sorvelia» no es una sección de Sorvelia: "
+#define CANNOT_OPEN "El archivo «tp1.sorvelia» no se puede abrir: "
 
 INSTANTIATE_TEST_SUITE_P(
     SectionFiles, RefusedFile,
     ::testing::Values(
-        BadFile {"Empty", "", NOT_A_SECTION "no es un texto JSON válido."},
-        BadFile {"NotJson", "IPN 200 en 10, 5", NOT_A_SECTION "no es un texto JSON válido."},
+        BadFile {"Empty", "", CANNOT_OPEN "línea 1, columna 1: el archivo está vacío."},
+        BadFile {"NotJson", "IPN 200 en 10, 5",
+                 CANNOT_OPEN "línea 1, columna 1: hay un valor no válido."},
         BadFile {"CutShort", R"({"sorvelia": 1, "mesa": {"alto": 30)",
-                 NOT_A_SECTION "no es un texto JSON válido."},
+                 CANNOT_OPEN "línea 1, columna 35: el texto termina en medio de un número."},
+        BadFile {"MissingCommaBetweenKeys",
+                 "{\"sorvelia\": 1, \"mesa\": {\"alto\": 30, \"ancho\": 30},\n"
+                 " \"componentes\": [\n"
+                 "  {\"tipo\": 2 \"numero\": 200, \"x\": 10, \"y\": 5}]}",
+                 CANNOT_OPEN "línea 3, columna 14: falta una coma."},
+        BadFile {"MissingCommaBetweenComponents",
+                 SECTION(R"("componentes": [{"tipo": 0, "radio": 1, "x": 2, "y": 2}
+                                             {"tipo": 0, "radio": 1, "x": 5, "y": 5}])"),
+                 CANNOT_OPEN "línea 2, columna 46: falta una coma."},
+        // Columns count characters: the "é" is two bytes.
+        BadFile {"ColumnAfterAnAccent", R"({"sorvelia": 1, "señal" 2})",
+                 CANNOT_OPEN
+                 "línea 1, columna 25: faltan los dos puntos «:» después de una clave."},
+        BadFile {"ListClosedAsAnObject", R"({"sorvelia": 1, "componentes": [1, 2})",
+                 CANNOT_OPEN "línea 1, columna 37: falta el corchete «]» que cierra una lista."},
+        BadFile {"ObjectNeverClosed", "{\"sorvelia\": 1, \"mesa\": {}\n",
+                 CANNOT_OPEN "línea 2, columna 1: falta la llave «}» que cierra un objeto."},
+        BadFile {"TextNeverClosed", R"({"sorvelia": "1)",
+                 CANNOT_OPEN "línea 1, columna 16: faltan las comillas que cierran un texto."},
+        BadFile {"CommaBeforeTheEnd", R"({"sorvelia": 1, })",
+                 CANNOT_OPEN "línea 1, columna 17: falta una clave después de una coma."},
+        BadFile {"TextAfterTheEnd", R"({"sorvelia": 1} y más)",
+                 CANNOT_OPEN "línea 1, columna 17: sobra texto después del final."},
         BadFile {"AList", "[1, 2]", NOT_A_SECTION "no es un objeto JSON."},
         BadFile {"NoVersion", R"({"mesa": {"alto": 30, "ancho": 30}, "componentes": []})",
                  NOT_A_SECTION "falta la clave \"sorvelia\"."},
@@ -150,7 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile {"NoKind", SECTION(R"("componentes": [{"radio": 2, "x": 1, "y": 1}])"),
                  NOT_A_SECTION "el componente 1 no tiene \"tipo\"."},
         BadFile {"KindNotWhole", SECTION(R"("componentes": [{"tipo": 2.5}])"),
-                 NOT_A_SECTION "\"tipo\" del componente 1 debe ser un número entero."},
+                 NOT_A_SECTION "\"tipo\" del componente 1 debe ser un número entero o el "
+                               "nombre de un botón."},
+        BadFile {"MisspeltKindName",
+                 SECTION(R"("componentes": [{"tipo": "circulo", "radio": 1, "x": 1, "y": 1},
+                                            {"tipo": "upn-abre-derehca", "numero": 200, "x": 1,
+                                             "y": 1}])"),
+                 NOT_A_SECTION "el componente 2 tiene un tipo desconocido \"upn-abre-derehca\"; "
+                               "los nombres más parecidos son \"upn-abre-derecha\", "
+                               "\"upn-abre-arriba\" y \"upn-abre-izquierda\"."},
+        BadFile {"KindNameWithAccent",
+                 SECTION(R"("componentes": [{"tipo": "círculo", "radio": 1, "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "el componente 1 tiene un tipo desconocido \"círculo\"; los "
+                               "nombres más parecidos son \"circulo\", \"ipn-vertical\" y "
+                               "\"ipn-acostado\"."},
+        BadFile {"KeyOfAnotherPanelByName",
+                 SECTION(R"("componentes": [{"tipo": "ipn-vertical", "numero": 200, "radio": 2,
+                                             "x": 1, "y": 1}])"),
+                 NOT_A_SECTION "el componente 1 (tipo \"ipn-vertical\") no lleva \"radio\"."},
         BadFile {"UnknownKind", SECTION(R"("componentes": [{"tipo": 0, "radio": 1, "x": 1, "y": 1},
                                             {"tipo": 34, "numero": 1, "x": 1, "y": 1}])"),
                  NOT_A_SECTION "el componente 2 es de un tipo desconocido (34)."},
@@ -265,6 +307,55 @@ TEST(SectionFile, WritingAndReadingAgainGivesTheSameRecord)
     EXPECT_TRUE(bytes.contains(R"("baseAncha": true)"));
     EXPECT_FALSE(bytes.contains("false"));
     EXPECT_TRUE(bytes.contains("\n    \"componentes\"")) << "indented";
+    // Each kind by its button's name, not by its code.
+    for (const char *name :
+         {R"("tipo": "ipn-acostado")", R"("tipo": "t-ala-derecha")",
+          R"("tipo": "angular-iguales-esquina-arriba-derecha")", R"("tipo": "circulo")",
+          R"("tipo": "rectangulo-horizontal")", R"("tipo": "z-acostada-ala-derecha-arriba")"})
+        EXPECT_TRUE(bytes.contains(name)) << name << " in\n" << bytes.toStdString();
+}
+
+// A kind by its code or by its name is the same component; a name may have any capitals.
+TEST(SectionFile, AKindByItsNameReadsAsByItsCode)
+{
+    const auto read = [](const char *kinds[4]) {
+        const QByteArray text = QStringLiteral(R"({"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30},
+            "componentes": [{"tipo": %1, "numero": 200, "x": 10, "y": 5},
+                            {"tipo": %2, "numero": 200, "x": 4.5, "y": 18.35},
+                            {"tipo": %3, "alaMayor": 10, "alaMenor": 6.5, "espesor": 10,
+                             "x": 1, "y": 1},
+                            {"tipo": %4, "ladoMayor": 6, "ladoMenor": 2, "x": 1, "y": 1}]})")
+                                    .arg(QLatin1String(kinds[0]), QLatin1String(kinds[1]),
+                                         QLatin1String(kinds[2]), QLatin1String(kinds[3]))
+                                    .toUtf8();
+        const ReadOutcome out = parseSectionFile(text, QStringLiteral("a.sorvelia"));
+        EXPECT_TRUE(out.record) << out.message.toStdString();
+        return out.record.value_or(SectionRecord {});
+    };
+    const char *codes[4] = {"2", "10", "22", "6"};
+    const char *names[4] = {R"("ipn-vertical")", R"("upn-abre-abajo")",
+                            R"("angular-desiguales-esquina-abajo-izquierda-ala-mayor-vertical")",
+                            R"("Rectangulo-Vertical")"};
+    const SectionRecord byCode = read(codes);
+    ASSERT_EQ(byCode.components.size(), 4u);
+    EXPECT_EQ(read(names), byCode);
+    EXPECT_EQ(byCode.components[1].kind, 10);
+}
+
+// The files of the examples, written with codes, keep opening: into the same record as the
+// program writes them again, now with names.
+TEST(SectionFile, FilesWrittenWithCodesStillOpen)
+{
+    const QDir folder(QStringLiteral(SORVELIA_FIXTURES_DIR "/sections"));
+    const QStringList files = folder.entryList({QStringLiteral("*.sorvelia")}, QDir::Files);
+    ASSERT_GE(files.size(), 10);
+    for (const QString &name : files) {
+        const ReadOutcome old = readSectionFile(folder.filePath(name));
+        ASSERT_TRUE(old.record) << name.toStdString() << ": " << old.message.toStdString();
+        const ReadOutcome again = parseSectionFile(sectionFileBytes(*old.record), name);
+        ASSERT_TRUE(again.record) << name.toStdString() << ": " << again.message.toStdString();
+        EXPECT_EQ(*again.record, *old.record) << name.toStdString();
+    }
 }
 
 class SectionFileOnDisk : public ::testing::Test
@@ -401,8 +492,8 @@ TEST_F(OpenSection, AFileThatIsNoSectionChangesNothing)
         = openSectionFile(file(QStringLiteral("notas.sorvelia"), "hola"), ws, tables, surface);
     EXPECT_FALSE(out.opened);
     EXPECT_EQ(out.message,
-              QStringLiteral("El archivo «notas.sorvelia» no es una sección de "
-                             "Sorvelia: no es un texto JSON válido."));
+              QStringLiteral("El archivo «notas.sorvelia» no se puede abrir: línea 1, "
+                             "columna 1: hay un valor no válido."));
     EXPECT_EQ(ws.section.componentCount, 0);
     EXPECT_EQ(ws.scale, 0.0f);
 }

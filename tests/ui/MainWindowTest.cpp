@@ -242,3 +242,13 @@ TEST_F(MainWindowTest, UnsavedConclusionsAlsoCountAsWorkToLose)
 }
 
 } // namespace
+
+// The two results frames say which axes their moments are about.
+TEST_F(MainWindowTest, ResultsFramesNameTheirAxes)
+{
+    window();
+    EXPECT_EQ(find<platform::Frame3D>(QStringLiteral("Panel3D10_centroidalFrame"))->caption(),
+              QStringLiteral("Mto. Inercia Ejes Xg-Yg"));
+    EXPECT_EQ(find<platform::Frame3D>(QStringLiteral("Panel3D10_principalFrame"))->caption(),
+              QStringLiteral("Mto. Inercia Ejes Principales"));
+}

@@ -512,8 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile {
             "Missing", {}, QStringLiteral("No se puede leer el archivo «ejercicio.sorvelia».")},
         BadFile {"NotJson", "{\"sorvelia\": 1, ",
-                 QStringLiteral("El archivo «ejercicio.sorvelia» no es una sección de Sorvelia: "
-                                "no es un texto JSON válido.")},
+                 QStringLiteral("El archivo «ejercicio.sorvelia» no se puede abrir: línea 1, "
+                                "columna 17: falta la llave «}» que cierra un objeto.")},
         BadFile {"NewerFormat",
                  "{\"sorvelia\": 2, \"mesa\": {\"alto\": 30, \"ancho\": 30}, \"componentes\": []}",
                  QStringLiteral("El archivo «ejercicio.sorvelia» es de una versión más nueva de "

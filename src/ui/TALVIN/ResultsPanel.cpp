@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/ResultsPanel.h"
 
+#include "assembly/ResultsPanelTexts.h"
 #include "platform/Palette.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
@@ -84,7 +85,7 @@ ResultsPanel::ResultsPanel(QWidget *form) : QObject(form)
 
     platform::Frame3D *centroidal
         = makeFrame(panel_, QStringLiteral("Panel3D10_centroidalFrame"),
-                    QStringLiteral("Mto. Inercia Ejes Xg-Yg"), 2040, 1575);
+                    QString::fromUtf8(assembly::kCentroidalFrameCaption), 2040, 1575);
     makeSideLabel(centroidal, QStringLiteral("Panel3D10_inertiaXgCaption"),
                   QStringLiteral("IGx-x:"), 330);
     text48_
@@ -98,8 +99,9 @@ ResultsPanel::ResultsPanel(QWidget *form) : QObject(form)
     text45_ = makeValueBox(centroidal, QStringLiteral("Text45"), 840, 1170, 1215, Qt::black,
                            lightGreen);
 
-    platform::Frame3D *principal = makeFrame(panel_, QStringLiteral("Panel3D10_principalFrame"),
-                                             QStringLiteral("Mto. Inercia Ejes Xg-Yg"), 3675, 2640);
+    platform::Frame3D *principal
+        = makeFrame(panel_, QStringLiteral("Panel3D10_principalFrame"),
+                    QString::fromUtf8(assembly::kPrincipalFrameCaption), 3675, 2640);
     makeSideLabel(principal, QStringLiteral("Panel3D10_inertiaMaxCaption"), QStringLiteral("Imáx:"),
                   330);
     text24_ = makeValueBox(principal, QStringLiteral("Text24"), 840, 330, 1215, Qt::black, yellow);

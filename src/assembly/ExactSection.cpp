@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assembly/ExactSection.h"
+
+#include "assembly/ComponentKinds.h"
+#include "assembly/ComponentOutlines.h"
+#include "assembly/ProfilePlacements.h"
+#include "catalogue/ProfileLookup.h"
+#include "core/Numbers.h"
+#include "core/PrincipalAxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvelia::assembly {
+
+namespace {
+
+using catalogue::CurrentProfile;
+using catalogue::ExactProfile;
+using catalogue::ProfileFamily;
+
+double typed(const std::string &text)
+{
+    return core::readTypedNumber(text);
+}
+
+// A request as the placement stores it, so that the lookup finds the row it found: read as a
+// float, then (an equal leg, cm to mm) scaled and stored again.
+float requested(const std::string &text, double factor = 1.0)
+{
+    float value = 0.0f;
+    if (!core::toStoredFloat(typed(text), value))
+        return 0.0f;
+    float scaled = 0.0f;
+    return core::toStoredFloat(double(value) * factor, scaled) ? scaled : 0.0f;
+}
+
+ExactComponent circle(const core::ComponentInputs &c)
+{
+    const double r = typed(c.radius);
+    ExactComponent e;
+    e.area = core::kPi * r * r;
+    e.x = typed(c.x);
+    e.y = typed(c.y);
+    e.ownIx = e.ownIy = core::kPi * r * r * r * r / 4.0;
+    e.hole = c.hole;
+    e.figure.drawing = KindDrawing::Circle;
+    e.figure.x = e.x;
+    e.figure.y = e.y;
+    e.figure.radius = r;
+    return e;
+}
+
+ExactComponent rectangle(const core::ComponentInputs &c)
+{
+    const double longSide = typed(c.longSide), shortSide = typed(c.shortSide);
+    const bool upright = c.kind != codeOf(ComponentKind::RectangleLying);
+    const double width = upright ? shortSide : longSide; // along X
+    const double height = upright ? longSide : shortSide;
+    double left = typed(c.x), bottom = typed(c.y);
+    if (c.concentric) {
+        left -= width / 2;
+        bottom -= height / 2;
+    }
+    ExactComponent e;
+    e.area = width * height;
+    e.x = left + width / 2;
+    e.y = bottom + height / 2;
+    e.ownIx = width * height * height * height / 12.0;
+    e.ownIy = height * width * width * width / 12.0;
+    e.hole = c.hole;
+    e.figure.drawing = KindDrawing::Rectangle;
+    e.figure.x = left;
+    e.figure.y = bottom;
+    e.figure.width = width;
+    e.figure.height = height;
+    return e;
+}
+
+// Finds the component's row as its placement did; 0 when the table no longer has it.
+int rowOf(const Workspace &ws, RolledFamily family, const core::ComponentInputs &c)
+{
+    CurrentProfile p;
+    catalogue::LookupResult found;
+    switch (family) {
+    case RolledFamily::Ipn:
+        p.reqNumber = requested(c.number);
+        found = catalogue::findIpn(ws.tables, p);
+        break;
+    case RolledFamily::Upn:
+        p.reqNumber = requested(c.number);
+        found = catalogue::findUpn(ws.tables, p);
+        break;
+    case RolledFamily::WideFlange:
+        p.reqNumber = requested(c.number);
+        found = catalogue::findLoadedWideFlange(ws.tables, p);
+        break;
+    case RolledFamily::T:
+        p.reqTNumber = requested(c.number);
+        found = catalogue::findT(
+            ws.tables, c.wideBase ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
+        break;
+    case RolledFamily::Z:
+        p.reqZNumber = requested(c.number);
+        found = catalogue::findZ(ws.tables, p);
+        break;
+    case RolledFamily::EqualAngle:
+        p.reqNumber = requested(c.leg, 10.0);
+        p.chosenThk = requested(c.thickness);
+        found = catalogue::findEqualAngle(ws.tables, p);
+        break;
+    case RolledFamily::UnequalAngle:
+        p.reqLongLeg = requested(c.leg);
+        p.profShortLeg = requested(c.shortLeg);
+        p.chosenThk = requested(c.thickness);
+        found = catalogue::findUnequalAngle(ws.tables, p);
+        break;
+    case RolledFamily::None:
+        break;
+    }
+    return found.found() ? found.row : 0;
+}
+
+ProfileFamily tableOf(RolledFamily family)
+{
+    switch (family) {
+    case RolledFamily::Ipn:
+        return ProfileFamily::Ipn;
+    case RolledFamily::Upn:
+        return ProfileFamily::Upn;
+    case RolledFamily::WideFlange:
+        return ProfileFamily::WideFlange;
+    case RolledFamily::EqualAngle:
+        return ProfileFamily::EqualAngle;
+    case RolledFamily::UnequalAngle:
+        return ProfileFamily::UnequalAngle;
+    case RolledFamily::T:
+        return ProfileFamily::T;
+    case RolledFamily::Z:
+    case RolledFamily::None:
+        break;
+    }
+    return ProfileFamily::Z;
+}
+
+// The profile's values as its placement works them out (ProfilePlacements.cpp), in double.
+std::optional<ExactComponent> profile(const Workspace &ws, const core::ComponentInputs &c)
+{
+    const RolledFamily family = rolledFamilyOf(c.kind);
+    const int row = rowOf(ws, family, c);
+    if (row == 0)
+        return std::nullopt;
+    ExactProfile p = catalogue::exactProfile(ws.tables, tableOf(family), row);
+    const double number = typed(c.number);
+    p.reqZNumber = number;
+    const bool angle = family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle;
+    // A T is as high as its number; the wide-flange series is twice as wide.
+    const double flangeWidth = c.wideBase ? 2.0 * number : number;
+    const double x0 = typed(c.x), y0 = typed(c.y);
+    const KindPlacement k = kindPlacement(c.kind, x0, y0, p, flangeWidth);
+
+    ExactComponent e;
+    e.area = p.profArea;
+    e.x = k.centroidX;
+    e.y = k.centroidY;
+    e.ownIx = k.exchanged ? p.profJy : p.profJx;
+    e.ownIy = k.exchanged ? p.profJx : p.profJy;
+    if (family == RolledFamily::Z) {
+        e.product = k.productSign * p.profJxy;
+        e.thickness = p.profZThk;
+    } else if (family == RolledFamily::T) {
+        e.thickness = p.profTThk;
+    } else if (angle) {
+        const double magnitude = family == RolledFamily::UnequalAngle
+            ? std::sqrt(std::max(0.0, (e.ownIx - p.profJeta) * (e.ownIy - p.profJeta)))
+            : 0.5 * (p.profJxi - p.profJeta);
+        e.product = k.productSign * magnitude;
+        e.thickness = p.profLegThk;
+    }
+
+    // The figure as the placement makes it (figureOf and the angle's legs there).
+    e.figure.drawing = kindFacts(c.kind).drawing;
+    ProfileFigure &f = e.figure.profile;
+    f.kind = c.kind;
+    f.x0 = x0;
+    f.y0 = y0;
+    f.centroidX = k.centroidX;
+    f.centroidY = k.centroidY;
+    f.height = p.profHeight;
+    f.width = p.profWidth;
+    f.webThk = p.profWebThk;
+    f.flangeThk = p.profFlangeThk;
+    f.tThk = p.profTThk;
+    f.zHeight = p.reqZNumber;
+    f.zWidth = p.profZWidth;
+    f.zThk = p.profZThk;
+    if (family == RolledFamily::T) {
+        f.flangeWidth = flangeWidth;
+        f.stemHeight = number;
+        f.wideSeries = c.wideBase;
+    } else if (angle) {
+        const bool unequal = family == RolledFamily::UnequalAngle;
+        const AngleLegs legs = kindFacts(c.kind).legs;
+        const double longLeg = unequal ? typed(c.leg) : p.profHeight;
+        const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+        f.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
+        f.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
+        f.legThk = p.profLegThk / 10.0;
+    }
+    return e;
+}
+
+} // namespace
+
+std::optional<ExactSection> exactSection(const Workspace &ws)
+{
+    ExactSection out;
+    ExactResults &r = out.results;
+    const int count = ws.section.placedCount();
+    for (int i = 1; i <= count; ++i) {
+        const core::ComponentInputs &c = ws.section.entry(i).inputs;
+        std::optional<ExactComponent> e;
+        switch (kindFacts(c.kind).family) {
+        case KindFamily::Circle:
+            e = circle(c);
+            break;
+        case KindFamily::Rectangle:
+            e = rectangle(c);
+            break;
+        default:
+            e = profile(ws, c);
+            break;
+        }
+        if (!e)
+            return std::nullopt;
+        r.area += e->sign() * e->area;
+        r.sumAy += e->sign() * e->sx();
+        r.sumAx += e->sign() * e->sy();
+        r.sumIxx += e->sign() * e->ixx();
+        r.sumIyy += e->sign() * e->iyy();
+        out.components.push_back(*e);
+    }
+    if (!(r.area > 0.0))
+        return std::nullopt;
+
+    r.centroidX = r.sumAx / r.area;
+    r.centroidY = r.sumAy / r.area;
+    double jxy = 0.0;
+    for (const ExactComponent &e : out.components)
+        jxy += e.sign() * (e.area * (e.y - r.centroidY) * (e.x - r.centroidX) + e.product);
+    // The calculation's own rule: a product this small is a symmetric section's zero.
+    r.unroundedProduct = jxy;
+    r.productXgYg = std::fabs(jxy) < 0.001 ? 0.0 : jxy;
+    r.inertiaXg = r.sumIxx - r.area * r.centroidY * r.centroidY;
+    r.inertiaYg = r.sumIyy - r.area * r.centroidX * r.centroidX;
+    const core::ExactPrincipalAxes p
+        = core::exactPrincipalAxes(r.inertiaXg, r.inertiaYg, r.productXgYg);
+    r.inertiaMax = p.inertiaMax;
+    r.inertiaMin = p.inertiaMin;
+    r.direction1Deg = p.direction1Deg;
+    r.direction2Deg = p.direction2Deg;
+    return out;
+}
+
+std::optional<core::StrengthProperties> exactStrength(const ExactSection &section)
+{
+    std::vector<core::ComponentOutline> outlines;
+    int n = 0;
+    for (const ExactComponent &c : section.components) {
+        core::ComponentOutline outline = componentOutline(c.figure);
+        outline.component = ++n;
+        outline.hole = c.hole;
+        outlines.push_back(std::move(outline));
+    }
+    const ExactResults &r = section.results;
+    core::CentroidalMoments m;
+    m.area = r.area;
+    m.xg = r.centroidX;
+    m.yg = r.centroidY;
+    m.jx = r.inertiaXg;
+    m.jy = r.inertiaYg;
+    m.jxy = r.unroundedProduct;
+    return core::strengthProperties(m, outlines);
+}
+
+} // namespace sorvelia::assembly
