@@ -60,37 +60,58 @@ bool SectionFiles::hasUnsavedSection() const
     return !now.components.empty() && now != kept_;
 }
 
-void SectionFiles::save()
+bool SectionFiles::save()
 {
     // An empty work table is no exercise; the component table refuses to show it too.
     const assembly::SectionRecord record = assembly::recordOf(ws_);
     if (record.components.empty()) {
         services_.messages->inform(QString::fromUtf8(kNothingToSaveMessage));
-        return;
+        return false;
     }
     const QString chosen = services_.fileChooser->chooseFileToSave(
         QString::fromUtf8(kSaveSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        QString::fromLatin1(document::kFileSuffix), currentFile_);
+        QString::fromLatin1(document::kFileSuffix), lastFile_);
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = withSuffix(chosen);
     if (!document::writeSectionFile(path, record)) {
         services_.messages->inform(QString::fromUtf8(kSectionNotSavedMessage)
                                    + QDir::toNativeSeparators(path));
-        return;
+        return false;
     }
     kept_ = record;
-    currentFile_ = path;
+    currentFile_ = lastFile_ = path;
+    emit fileChanged();
+    return true;
+}
+
+bool SectionFiles::mayReplaceSection(const QString &question)
+{
+    if (!hasUnsavedSection())
+        return true;
+    switch (services_.messages->askToSave(question, QString::fromUtf8(kDiscardCaption))) {
+    case platform::SaveAnswer::Save:
+        return save();
+    case platform::SaveAnswer::Discard:
+        return true;
+    case platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void SectionFiles::forgetFile()
+{
+    kept_ = {};
+    currentFile_.clear();
+    emit fileChanged();
 }
 
 void SectionFiles::open()
 {
     const QString path = services_.fileChooser->chooseFileToOpen(
-        QString::fromUtf8(kOpenSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        currentFile_);
-    if (path.isEmpty())
-        return;
-    if (hasUnsavedSection() && !services_.messages->ask(QString::fromUtf8(kOpenOverQuestion)))
+        QString::fromUtf8(kOpenSectionCaption), QString::fromUtf8(kSectionFileFilter), lastFile_);
+    if (path.isEmpty() || !mayReplaceSection(QString::fromUtf8(kOpenOverQuestion)))
         return;
     openFile(path);
 }
@@ -112,8 +133,9 @@ bool SectionFiles::openFile(const QString &path)
     parts_.profiles->abandonAngle();
     ws_ = std::move(opened);
     kept_ = assembly::recordOf(ws_);
-    currentFile_ = path;
+    currentFile_ = lastFile_ = path;
     showOpenedSection();
+    emit fileChanged();
     return true;
 }
 
