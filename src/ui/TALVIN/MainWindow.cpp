@@ -123,6 +123,8 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(scalePanel_, &ScalePanel::heightTyped, this,
             [this] { workTable_->rulerCheck()->setChecked(false); });
     connect(sectionMenu_, &SectionMenu::sectionHovered, this, &MainWindow::hoverSectionButton);
+    // The design's door ends the program at once, and its new section asks only about the scale;
+    // now that a section can be saved, both ask first when that would lose unsaved work.
     connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::leaveAfterAsking);
     connect(toolPanel_->newSectionButton(), &QPushButton::clicked, this,
             &MainWindow::startNewSection);
