@@ -223,10 +223,27 @@ TEST_F(UnsavedWorkTest, UnsavedConclusionsDoNotHoldUpANewSection)
     EXPECT_TRUE(window().conclusions()->hasUnsavedText());
 }
 
-TEST_F(UnsavedWorkTest, SavingUnsavedConclusionsOnLeavingUsesTheDialogWithTheBoxsName)
+struct ProposedName
+{
+    const char *name;
+    QString typed; // in the conclusions' save box
+    QString proposed; // by the dialog, under the fake's folder
+};
+
+void PrintTo(const ProposedName &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SavingConclusionsOnLeaving : public UnsavedWorkTest,
+                                   public ::testing::WithParamInterface<ProposedName>
+{ };
+
+TEST_P(SavingConclusionsOnLeaving, UsesTheDialogWithTheSaveBoxsName)
 {
     window();
     typeConclusions();
+    window().conclusions()->textNameBox()->setText(GetParam().typed);
     QSignalSpy quit(&window(), &MainWindow::quitRequested);
     fakes.messages.saveAnswers = {SaveAnswer::Save};
     const QString chosen = inRoot(QStringLiteral("A/tp1"));
@@ -238,12 +255,23 @@ TEST_F(UnsavedWorkTest, SavingUnsavedConclusionsOnLeavingUsesTheDialogWithTheBox
     EXPECT_EQ(dialog.kind, FakeFileChooser::Kind::Save);
     EXPECT_EQ(dialog.caption, QString::fromUtf8(kSaveConclusionsCaption));
     EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("txt"));
-    EXPECT_EQ(dialog.start, inRoot(QStringLiteral("A/grabe su conclusión.txt")));
+    EXPECT_EQ(dialog.start, inRoot(GetParam().proposed));
     EXPECT_EQ(contents(chosen + QStringLiteral(".txt")),
               QByteArray("Conclusiones del Alumno: el eje\r\n"));
     EXPECT_EQ(quit.count(), 1);
     EXPECT_FALSE(window().conclusions()->hasUnsavedText());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavingConclusionsOnLeaving,
+    ::testing::Values(ProposedName {"AsItCame", QStringLiteral("A:\\grabe su conclusión"),
+                                    QStringLiteral("A/grabe su conclusión.txt")},
+                      ProposedName {"Typed", QStringLiteral("A:\\estabilidad\\tp1"),
+                                    QStringLiteral("A/estabilidad/tp1.txt")},
+                      // No file name left in the box: the one it starts with.
+                      ProposedName {"DriveOnly", QStringLiteral("A:\\"),
+                                    QStringLiteral("A/grabe su conclusión.txt")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(UnsavedWorkTest, SavingBothSectionThenConclusionsAndStayingWhenTheSecondIsCancelled)
 {
