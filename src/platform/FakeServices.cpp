@@ -23,6 +23,14 @@ bool FakeMessages::ask(const QString &text)
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
+SaveAnswer FakeMessages::askToSave(const QString &text, const QString &discardCaption)
+{
+    shown_.append({Kind::AskToSave, text, discardCaption});
+    if (whileShown)
+        whileShown(shown_.last());
+    return saveAnswers.isEmpty() ? defaultSaveAnswer : saveAnswers.takeFirst();
+}
+
 QStringList FakeMessages::texts() const
 {
     QStringList texts;

@@ -18,19 +18,26 @@ namespace sorvelia::platform {
 class FakeMessages : public Messages
 {
 public:
-    enum class Kind { Inform, Ask };
+    enum class Kind { Inform, Ask, AskToSave };
     struct Shown
     {
         Kind kind;
         QString text;
+        // The caption of the discarding answer of a question that guards unsaved work.
+        QString discardCaption = {};
     };
 
     void inform(const QString &text) override;
     // Answers with the next scripted answer, or defaultAnswer when the script has run out.
     bool ask(const QString &text) override;
+    // The same from its own script, saveAnswers and defaultSaveAnswer.
+    SaveAnswer askToSave(const QString &text, const QString &discardCaption) override;
 
     QList<bool> answers;
     bool defaultAnswer = false;
+    QList<SaveAnswer> saveAnswers;
+    // As Esc: nothing is lost.
+    SaveAnswer defaultSaveAnswer = SaveAnswer::Cancel;
     // Runs while a message is "open", for tests of what the window shows during a question.
     std::function<void(const Shown &)> whileShown;
 

@@ -98,7 +98,9 @@ QString DialogFileChooser::chooseFileToSave(const QString &caption, const QStrin
     if (suggested.isEmpty()) {
         dialog.setDirectory(documentsFolder());
     } else {
-        dialog.setDirectory(QFileInfo(suggested).absolutePath());
+        // A proposed folder that is not there (yet) is no place to start.
+        const QString folder = QFileInfo(suggested).absolutePath();
+        dialog.setDirectory(QFileInfo(folder).isDir() ? folder : documentsFolder());
         dialog.selectFile(QFileInfo(suggested).fileName());
     }
     return run(dialog);

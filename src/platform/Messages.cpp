@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 
 namespace sorvelia::platform {
 
@@ -57,7 +59,8 @@ private:
 };
 
 int showBox(const QString &text, QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton defaultButton)
+            QMessageBox::StandardButton defaultButton,
+            const std::function<void(QMessageBox &)> &captions = {})
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromLatin1(applicationTitle));
@@ -66,6 +69,8 @@ int showBox(const QString &text, QMessageBox::StandardButtons buttons,
     box.setText(text);
     box.setStandardButtons(buttons);
     box.setDefaultButton(defaultButton);
+    if (captions)
+        captions(box);
     box.setWindowModality(Qt::ApplicationModal);
     OneLine oneLine;
     if (!text.contains(u'\n') && spacedLetters(text))
@@ -84,6 +89,26 @@ bool DialogMessages::ask(const QString &text)
 {
     // Closing the box or Esc counts as No.
     return showBox(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+SaveAnswer DialogMessages::askToSave(const QString &text, const QString &discardCaption)
+{
+    const int pressed
+        = showBox(text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  QMessageBox::Save, [&](QMessageBox &box) {
+                      box.button(QMessageBox::Save)->setText(QString::fromUtf8(kSaveCaption));
+                      box.button(QMessageBox::Discard)->setText(discardCaption);
+                      box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(kCancelCaption));
+                      box.setEscapeButton(QMessageBox::Cancel);
+                  });
+    switch (pressed) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 } // namespace sorvelia::platform

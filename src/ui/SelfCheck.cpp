@@ -12,7 +12,7 @@ namespace sorvelia::ui {
 
 namespace {
 
-// Never waits for an answer: a question counts as a message and is answered No.
+// Never waits for an answer: a question counts as a message and is answered No (Cancel).
 class ReportingMessages : public platform::Messages
 {
 public:
@@ -21,6 +21,11 @@ public:
     {
         report(text);
         return false;
+    }
+    platform::SaveAnswer askToSave(const QString &text, const QString &) override
+    {
+        report(text);
+        return platform::SaveAnswer::Cancel;
     }
 
     int count = 0;

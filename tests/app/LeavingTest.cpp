@@ -3,6 +3,8 @@
 // it must end, with status 0, having asked at most once.
 #include "ProcessFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Way {"AboutWindowClosed", QStringLiteral("close:Form2"), 0},
         Way {"DoorWithoutWork", kIntoMainWindow + QStringLiteral("click:Command3D13"), 0},
         Way {"DoorWithASection",
-             kIntoMainWindow + kPlaceCircle + QStringLiteral("click:Command3D13"), 0},
+             kIntoMainWindow + kPlaceCircle + QStringLiteral("click:Command3D13"), 1},
         Way {"CloseButtonWithoutWork", kIntoMainWindow + QStringLiteral("close:Form1"), 0},
         Way {"CloseButtonWithASection",
              kIntoMainWindow + kPlaceCircle + QStringLiteral("close:Form1"), 1},
@@ -62,6 +64,55 @@ INSTANTIATE_TEST_SUITE_P(
                  + QStringLiteral("answer:no;bare:Form1;wait:300;answer:yes;close:Form1"),
              2}),
     [](const ::testing::TestParamInfo<Way> &info) { return std::string(info.param.name); });
+
+struct DoorAnswer
+{
+    const char *name;
+    QString answer; // the driver's steps that answer the question and the file dialog
+    bool ends;
+    bool writesTheFile;
+};
+
+void PrintTo(const DoorAnswer &answer, std::ostream *os)
+{
+    *os << answer.name;
+}
+
+class TheDoorWithASection : public ::testing::TestWithParam<DoorAnswer>
+{ };
+
+// The door used to end the program at once, section and all.
+TEST_P(TheDoorWithASection, EndsTheProcessOnlyAfterTheAnswer)
+{
+    const DoorAnswer &c = GetParam();
+    ProgramRun run(kIntoMainWindow + kPlaceCircle + c.answer + QStringLiteral("click:Command3D13"),
+                   c.ends);
+    EXPECT_EQ(run.finished(), c.ends) << run.log().toStdString();
+    if (c.ends)
+        EXPECT_EQ(run.exitCode(), 0) << run.log().toStdString();
+    EXPECT_EQ(run.messages(), QStringList {kLeaveQuestion}) << run.log().toStdString();
+    QStringList buttons = run.buttons().value(0).split(u'|');
+    buttons.sort();
+    EXPECT_EQ(buttons,
+              (QStringList {QStringLiteral("Cancelar"), QStringLiteral("Guardar"),
+                            QStringLiteral("Salir sin guardar")}));
+    QFile saved(QDir(run.home()).filePath(QStringLiteral("viga.sorvelia")));
+    EXPECT_EQ(saved.exists(), c.writesTheFile) << run.log().toStdString();
+    if (c.writesTheFile) {
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains("\"radio\"")) << "the circle placed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TheDoorWithASection,
+    ::testing::Values(
+        DoorAnswer {"Cancel", QStringLiteral("answer:cancel;"), false, false},
+        DoorAnswer {"LeaveWithoutSaving", QStringLiteral("answer:discard;"), true, false},
+        DoorAnswer {"Save", QStringLiteral("answer:save;file:viga;"), true, true},
+        // Saving was not done: nothing may be lost.
+        DoorAnswer {"SaveWithTheDialogCancelled", QStringLiteral("answer:save;"), false, false}),
+    [](const ::testing::TestParamInfo<DoorAnswer> &info) { return std::string(info.param.name); });
 
 TEST(LeavingTheProgram, RefusedQuestionKeepsItRunning)
 {

@@ -147,4 +147,97 @@ TEST(MessageDialogLines, ASpacedMessageStaysOnOneLineWhereTheScreenHasRoom)
     QApplication::setFont(before);
 }
 
+TEST(FakeMessages, AnswersTheSaveQuestionFromItsOwnScript)
+{
+    FakeServices fakes;
+    Messages &messages = *fakes.services().messages;
+    fakes.messages.answers = {true};
+    fakes.messages.saveAnswers = {SaveAnswer::Save, SaveAnswer::Discard};
+    EXPECT_EQ(messages.askToSave(QStringLiteral("¿Salir?"), QStringLiteral("Salir sin guardar")),
+              SaveAnswer::Save);
+    EXPECT_EQ(messages.askToSave(QStringLiteral("¿Otra?"), QStringLiteral("Descartar")),
+              SaveAnswer::Discard);
+    // Its script has run out: nothing is lost, as with Esc.
+    EXPECT_EQ(messages.askToSave(QStringLiteral("¿Nueva?"), QStringLiteral("Descartar")),
+              SaveAnswer::Cancel);
+    EXPECT_TRUE(messages.ask(QStringLiteral("¿Sí o no?"))) << "the Yes/No script is untouched";
+
+    ASSERT_EQ(fakes.messages.shown().size(), 4);
+    EXPECT_EQ(fakes.messages.shown()[0].kind, FakeMessages::Kind::AskToSave);
+    EXPECT_EQ(fakes.messages.shown()[0].discardCaption, QStringLiteral("Salir sin guardar"));
+    EXPECT_EQ(fakes.messages.shown()[1].discardCaption, QStringLiteral("Descartar"));
+    EXPECT_EQ(fakes.messages.shown()[3].kind, FakeMessages::Kind::Ask);
+}
+
+struct SaveDialogCase
+{
+    const char *name;
+    std::function<void(QMessageBox &)> answer;
+    SaveAnswer expected;
+};
+
+void PrintTo(const SaveDialogCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SaveQuestionDialog : public ::testing::TestWithParam<SaveDialogCase>
+{ };
+
+TEST_P(SaveQuestionDialog, OffersGuardarTheDiscardingAnswerAndCancelar)
+{
+    const QString text
+        = QStringLiteral("¿Desea salir del programa? Se perderá lo que no haya guardado.");
+    QString title, shownText;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QStringList captions;
+    bool seen = false;
+    std::function<void()> answerWhenOpen = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(0, answerWhenOpen);
+            return;
+        }
+        seen = true;
+        title = box->windowTitle();
+        shownText = box->text();
+        icon = box->icon();
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            captions << (box->button(b) ? box->button(b)->text() : QString());
+        EXPECT_EQ(box->standardButtons(),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        GetParam().answer(*box);
+    };
+    QTimer::singleShot(0, answerWhenOpen);
+
+    const SaveAnswer answer = DialogMessages().askToSave(text, QStringLiteral("Salir sin guardar"));
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Sorvelia"));
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(captions,
+              (QStringList {QStringLiteral("Guardar"), QStringLiteral("Salir sin guardar"),
+                            QStringLiteral("Cancelar")}));
+    EXPECT_EQ(answer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveQuestionDialog,
+    ::testing::Values(
+        SaveDialogCase {"Save", [](QMessageBox &b) { b.button(QMessageBox::Save)->click(); },
+                        SaveAnswer::Save},
+        SaveDialogCase {"Discard", [](QMessageBox &b) { b.button(QMessageBox::Discard)->click(); },
+                        SaveAnswer::Discard},
+        SaveDialogCase {"Cancel", [](QMessageBox &b) { b.button(QMessageBox::Cancel)->click(); },
+                        SaveAnswer::Cancel},
+        SaveDialogCase {"Escape", [](QMessageBox &b) { QTest::keyClick(&b, Qt::Key_Escape); },
+                        SaveAnswer::Cancel},
+        // The window frame's close button.
+        SaveDialogCase {"Closed", [](QMessageBox &b) { b.close(); }, SaveAnswer::Cancel},
+        SaveDialogCase {"Enter", [](QMessageBox &b) { QTest::keyClick(&b, Qt::Key_Return); },
+                        SaveAnswer::Save}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -226,6 +226,8 @@ TEST_F(AngleExplorerTest, ANewSectionTakesTheOldChartAwayWithThePanel)
     click(QStringLiteral("Command3D39"));
     click(QStringLiteral("Command3D40"));
     ASSERT_TRUE(explorer().chart()->isVisible());
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.answers = {true};
     click(QStringLiteral("Command3D15"));
     ASSERT_FALSE(explorer().panel()->isVisible());

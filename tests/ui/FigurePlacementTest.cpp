@@ -7,6 +7,7 @@
 #include "platform/OverlayItem.h"
 #include "platform/Palette.h"
 #include "ui/TALVIN/ResultsDisplay.h"
+#include "ui/TALVIN/SectionFiles.h"
 
 #include <QLabel>
 #include <cmath>
@@ -302,9 +303,13 @@ TEST_F(FigurePlacementTest, SessionInvertedTCalculateAndNewSection)
 
     // New section, scale dropped.
     fakes.messages.clear();
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.answers = {false};
     click(QStringLiteral("Command3D15"));
-    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kKeepScaleQuestion)});
+    EXPECT_EQ(fakes.messages.texts(),
+              (QStringList {QString::fromUtf8(kNewSectionQuestion),
+                            QString::fromUtf8(kKeepScaleQuestion)}));
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(window().workspace().scale, 0.0f);
     EXPECT_TRUE(find(QStringLiteral("Panel3D3"))->isVisible());
@@ -316,6 +321,8 @@ TEST_F(FigurePlacementTest, SessionInvertedTCalculateAndNewSection)
     acceptSize(QStringLiteral("20"), QStringLiteral("25"));
     rectangle(6, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"),
               QStringLiteral("1"));
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.answers = {true};
     click(QStringLiteral("Command3D15"));
     EXPECT_FLOAT_EQ(window().workspace().scale, scale);

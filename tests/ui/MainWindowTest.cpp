@@ -210,24 +210,38 @@ TEST_F(MainWindowTest, LeavingByTheDoorAndByTheBackground)
     EXPECT_EQ(quit.count(), 1);
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 
-    // A component on the table: the click asks first, and No keeps the program running.
+    // A component on the table: the click asks first, and Cancelar keeps the program running.
     window().workspace().section.componentCount = 1;
     window().workspace().section.entries[1].placed = true;
-    fakes.messages.answers = {false};
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(quit.count(), 1);
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kLeaveQuestion)});
-    fakes.messages.answers = {true};
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(quit.count(), 2);
 
-    // A click on a panel is no background click; the door never asks.
+    // A click on a panel is no background click.
     QTest::mouseClick(find(QStringLiteral("Panel3D2")), Qt::LeftButton, Qt::NoModifier,
                       QPoint(3, 3));
     EXPECT_EQ(quit.count(), 2);
+    // The door asks the same question.
     fakes.messages.clear();
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
+    click(QStringLiteral("Command3D13"));
+    EXPECT_EQ(quit.count(), 2);
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kLeaveQuestion)});
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     click(QStringLiteral("Command3D13"));
     EXPECT_EQ(quit.count(), 3);
+}
+
+TEST_F(MainWindowTest, TheDoorWithNothingToLoseLeavesAtOnce)
+{
+    QSignalSpy quit(&window(), &MainWindow::quitRequested);
+    acceptSize(QStringLiteral("20"), QStringLiteral("20"));
+    click(QStringLiteral("Command3D13"));
+    EXPECT_EQ(quit.count(), 1);
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 }
 
@@ -235,7 +249,7 @@ TEST_F(MainWindowTest, UnsavedConclusionsAlsoCountAsWorkToLose)
 {
     QSignalSpy quit(&window(), &MainWindow::quitRequested);
     QTest::keyClicks(window().conclusions()->text(), QStringLiteral("El eje principal..."));
-    fakes.messages.answers = {false};
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(quit.count(), 0);
     EXPECT_EQ(fakes.messages.texts().size(), 1);

@@ -280,6 +280,8 @@ TEST_F(MeasuringToolsTest, AfterANewSectionKeepingTheScaleMAndRFindNoOldResults)
                 || principal == core::PrincipalCase::AlphaIsSecond)
         << "R would copy these axes to the pointer";
 
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.answers = {true};
     click(QStringLiteral("Command3D15"));
     ASSERT_TRUE(find(QStringLiteral("Panel3D1"))->isVisible()) << "the scale is kept";

@@ -28,6 +28,7 @@
 
 #include <QCursor>
 #include <QTableWidget>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -102,6 +103,7 @@ struct ProgramTexts
                                  kKeepScaleQuestion,
                                  kNothingToSaveMessage,
                                  kOpenOverQuestion,
+                                 kNewSectionQuestion,
                                  kWorkTableCopiedMessage,
                                  kNoSectionsOnTableMessage,
                                  kNoCalculatorMessage,
@@ -187,7 +189,12 @@ protected:
         fakes.messages.whileShown = [this](const platform::FakeMessages::Shown &shown) {
             if (!texts_.contains(shown.text))
                 foreignMessage_ = shown.text;
-            fakes.messages.defaultAnswer = pick(2) == 0;
+            if (shown.kind == platform::FakeMessages::Kind::AskToSave)
+                fakes.messages.defaultSaveAnswer
+                    = std::array {platform::SaveAnswer::Save, platform::SaveAnswer::Discard,
+                                  platform::SaveAnswer::Cancel}[std::size_t(pick(3))];
+            else
+                fakes.messages.defaultAnswer = pick(2) == 0;
         };
         QObject::connect(&window(), &MainWindow::quitRequested, [this] { ++quits_; });
     }

@@ -258,6 +258,8 @@ TEST_F(PracticeModeTest, ANewSectionClosesTheCheckAndForgetsTheAnswers)
     click(QStringLiteral("Command3D14"));
     type(QStringLiteral("practiceAnswer(Area)"), QStringLiteral("36"));
     click(QStringLiteral("practiceStepsButton"));
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.defaultAnswer = true;
     click(QStringLiteral("Command3D15"));
     EXPECT_FALSE(find(QStringLiteral("practicePanel"))->isVisible());
@@ -320,7 +322,7 @@ TEST_F(PracticeModeTest, ASectionOpenedFromAFileEndsTheCheck)
     click(QStringLiteral("Command3D14"));
     type(QStringLiteral("practiceAnswer(Area)"), value("Area"));
     click(QStringLiteral("practiceStepsButton"));
-    fakes.messages.defaultAnswer = true;
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.fileChooser.openPaths
         = {QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia")};
     click(QStringLiteral("openSectionButton"));

@@ -116,6 +116,25 @@ TEST_F(ReportButtonTest, ASectionOpenedFromAFileHasItsNameInTheTitle)
     EXPECT_TRUE(text.contains(QStringLiteral("19.34 cm")));
 }
 
+// The section that took the place of the opened one is not the file's.
+TEST_F(ReportButtonTest, ANewSectionAfterAnOpenedOneHasNoFileNameInTheTitle)
+{
+    fakes.fileChooser.openPaths
+        = {QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia")};
+    click(QStringLiteral("openSectionButton"));
+    fakes.messages.answers = {true}; // the scale is kept
+    click(QStringLiteral("Command3D15"));
+    typeGirder();
+    fakes.messages.answers = {true};
+    pressReport();
+    ASSERT_EQ(fakes.printer.pages.size(), 1);
+    const QString text = pageText();
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Informe de la sección"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("ipn-upn.sorvelia"))) << text.toStdString();
+}
+
 enum class Before {
     Calculated,
     NotCalculated, // typed, the calculator not pressed

@@ -77,7 +77,7 @@ protected:
     {
         QSignalSpy quit(&window(), &MainWindow::quitRequested);
         fakes.messages.clear();
-        fakes.messages.answers = {false};
+        fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         return quit.count() == 1 && fakes.messages.texts().isEmpty();
     }
@@ -399,15 +399,18 @@ TEST_F(SectionFilesTest, OpeningOverUnsavedWorkAsksAndNoChangesNothing)
     const QStringList typedRows = rows();
     const QImage typedTable = image();
 
-    fakes.messages.answers = {false};
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
     openFrom(kFixtures + QStringLiteral("/ipn-upn.sorvelia"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kOpenOverQuestion)});
+    ASSERT_EQ(fakes.messages.shown().size(), 1);
+    EXPECT_EQ(fakes.messages.shown()[0].discardCaption, QStringLiteral("Descartar"))
+        << "the program goes on: nothing is left";
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(rows(), typedRows);
     EXPECT_TRUE(image() == typedTable);
 
     fakes.messages.clear();
-    fakes.messages.answers = {true};
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     openFrom(kFixtures + QStringLiteral("/ipn-upn.sorvelia"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kOpenOverQuestion)});
     EXPECT_EQ(count(), 2);
@@ -432,7 +435,7 @@ TEST_F(SectionFilesTest, OpeningReplacesWhatTheSectionOnScreenHadOpen)
     listAngle(17, QStringLiteral("10"), {}, QStringLiteral("20"), QStringLiteral("20"));
     ASSERT_EQ(count(), 2);
 
-    fakes.messages.defaultAnswer = true;
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     openFrom(kFixtures + QStringLiteral("/ipn-upn.sorvelia"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kOpenOverQuestion)});
     EXPECT_EQ(count(), 2);
@@ -489,7 +492,7 @@ TEST_P(BadSectionFile, GivesItsMessageAndLeavesTheSectionAsItWas)
 
     const QString name = QStringLiteral("ejercicio.sorvelia");
     const QString path = GetParam().text.isEmpty() ? inRoot(name) : fileOf(name, GetParam().text);
-    fakes.messages.defaultAnswer = true;
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     openFrom(path);
     EXPECT_EQ(fakes.messages.texts(),
               (QStringList {QString::fromUtf8(kOpenOverQuestion), GetParam().message}));

@@ -109,6 +109,8 @@ TEST_F(StrengthPropertiesTest, ANewSectionClosesThePanelWithTheResults)
     calculate();
     click(QStringLiteral("morePropertiesButton"));
     ASSERT_TRUE(panel()->isVisible());
+    // The section placed is given up.
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     fakes.messages.answers = {true};
     click(QStringLiteral("Command3D15"));
     EXPECT_FALSE(find(QStringLiteral("Panel3D10"))->isVisible());

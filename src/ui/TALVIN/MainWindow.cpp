@@ -40,6 +40,7 @@
 #include "ui/TALVIN2/ConclusionsWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,7 +97,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
                                              locationControl_, resultsDisplay_, this);
     profilePlacements_ = new ProfilePlacements(
         workspace_, services_,
-        {placementPanels_, locationControl_, resultsDisplay_, kindSelection_, toolPanel_}, this);
+        {placementPanels_, locationControl_, resultsDisplay_, kindSelection_}, this);
     new ComponentRemoval(this, workspace_, services_,
                          {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
 
@@ -122,7 +123,13 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(scalePanel_, &ScalePanel::heightTyped, this,
             [this] { workTable_->rulerCheck()->setChecked(false); });
     connect(sectionMenu_, &SectionMenu::sectionHovered, this, &MainWindow::hoverSectionButton);
-    connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::leave);
+    // The design's door ends the program at once, and its new section asks only about the scale;
+    // now that a section can be saved, both ask first when that would lose unsaved work.
+    connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::leaveAfterAsking);
+    connect(toolPanel_->newSectionButton(), &QPushButton::clicked, this,
+            &MainWindow::startNewSection);
+    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, this, &MainWindow::updateTitle);
+    connect(sectionFiles_, &SectionFiles::fileChanged, this, &MainWindow::updateTitle);
     connect(sectionMenu_->conclusionsButton(), &QPushButton::clicked, this,
             &MainWindow::showConclusions);
     connect(toolPanel_->tableButton(), &QPushButton::clicked, this,
@@ -301,17 +308,55 @@ void MainWindow::focusWindowChanged(QWindow *window)
     previousFocus_ = window;
 }
 
-bool MainWindow::hasWorkToLose() const
+bool MainWindow::mayLeave()
 {
-    return sectionFiles_->hasUnsavedSection() || (conclusions_ && conclusions_->hasUnsavedText());
+    const bool section = sectionFiles_->hasUnsavedSection();
+    const bool text = conclusions_ && conclusions_->hasUnsavedText();
+    if (!section && !text)
+        return true;
+    switch (services_.messages->askToSave(QString::fromUtf8(kLeaveQuestion),
+                                          QString::fromUtf8(kLeaveWithoutSavingCaption))) {
+    case platform::SaveAnswer::Save:
+        // Each through its dialog; what was saved stays saved when the next is cancelled.
+        return (!section || sectionFiles_->save())
+            && (!text || conclusions_->saveTextThroughDialog());
+    case platform::SaveAnswer::Discard:
+        return true;
+    case platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
-void MainWindow::leaveFromBackground()
+void MainWindow::leaveAfterAsking()
 {
     // One stray click must not lose a section or unsaved conclusions.
-    if (hasWorkToLose() && !services_.messages->ask(QString::fromUtf8(kLeaveQuestion)))
+    if (mayLeave())
+        leave();
+}
+
+void MainWindow::startNewSection()
+{
+    // The conclusions stay as they are: only the section goes.
+    if (!sectionFiles_->mayReplaceSection(QString::fromUtf8(kNewSectionQuestion)))
         return;
-    leave();
+    resultsDisplay_->newSection();
+    // As choosing another kind does: an angle waiting for its thickness goes with the section.
+    profilePlacements_->abandonAngle();
+    sectionFiles_->forgetFile();
+}
+
+void MainWindow::updateTitle()
+{
+    const QString file = sectionFiles_->currentFile();
+    const QString program = QString::fromLatin1(platform::applicationTitle);
+    // The file is part of the title as the desktop's own programs show it, and [*] places the
+    // mark; a section of no file shows the program's name alone.
+    setWindowFilePath(document::shownPath(file));
+    setWindowTitle(file.isEmpty()
+                       ? program
+                       : document::shownFileName(file) + QStringLiteral("[*] \u2014 ") + program);
+    setWindowModified(!file.isEmpty() && sectionFiles_->hasUnsavedSection());
 }
 
 void MainWindow::leave()
@@ -329,14 +374,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    leaveFromBackground();
+    leaveAfterAsking();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     // Presses on panels and labels reach here too; only the bare background counts.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
-        leaveFromBackground();
+        leaveAfterAsking();
         return;
     }
     QWidget::mousePressEvent(event);

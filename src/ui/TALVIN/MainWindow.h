@@ -41,6 +41,8 @@ inline constexpr const char *kEmptyTableMessage = "No Hay Secciones Ingresadas!"
 inline constexpr const char *kPracticeModeKey = "practiceMode";
 inline constexpr const char *kLeaveQuestion
     = "¿Desea salir del programa? Se perderá lo que no haya guardado.";
+// The answer of the leave question that ends the program and loses what is unsaved.
+inline constexpr const char *kLeaveWithoutSavingCaption = "Salir sin guardar";
 
 // The Main window (Form1). It owns the program's state for the life of the process, builds its
 // panels and wires them; each concern lives in its own class.
@@ -103,10 +105,15 @@ private:
     void acceptWorkTableSize();
     void showComponentTable();
     void showConclusions();
-    void leaveFromBackground();
+    // The door, the background click, the close button and the end of the session: with
+    // unsaved work, the program ends only after the student's answer.
+    void leaveAfterAsking();
     // The student has decided to go: the program ends and no window asks again.
     void leave();
-    bool hasWorkToLose() const;
+    bool mayLeave();
+    void startNewSection();
+    // "viga.sorvelia* — Sorvelia" while the section of a file has unsaved changes.
+    void updateTitle();
     void hoverBareBackground();
     void hoverSectionButton();
     void hideCrosshair();

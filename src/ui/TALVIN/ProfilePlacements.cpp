@@ -11,7 +11,6 @@
 #include "ui/TALVIN/KindSelection.h"
 #include "ui/TALVIN/PlacementPanels.h"
 #include "ui/TALVIN/ResultsDisplay.h"
-#include "ui/TALVIN/ToolPanel.h"
 
 #include <QLineEdit>
 
@@ -67,8 +66,6 @@ ProfilePlacements::ProfilePlacements(assembly::Workspace &workspace,
     connect(p->thicknessMenu().back, &QPushButton::clicked, this, &ProfilePlacements::back);
     // An open angle placement must not hold its entry once the student has gone elsewhere.
     connect(parts_.kinds, &KindSelection::selected, this, &ProfilePlacements::abandonAngle);
-    connect(parts_.tools->newSectionButton(), &QAbstractButton::clicked, this,
-            &ProfilePlacements::abandonAngle);
 }
 
 void ProfilePlacements::placeIpn()

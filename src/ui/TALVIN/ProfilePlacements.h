@@ -13,7 +13,6 @@ class KindSelection;
 class LocationControl;
 class PlacementPanels;
 class ResultsDisplay;
-class ToolPanel;
 
 // The rolled-profile panels: their confirm buttons to the placements, the angles' thickness
 // menu, the results to the panel's boxes and the component table.
@@ -27,7 +26,6 @@ public:
         LocationControl *location;
         ResultsDisplay *results;
         KindSelection *kinds;
-        ToolPanel *tools;
     };
     ProfilePlacements(assembly::Workspace &workspace, const platform::Services &services,
                       const Parts &parts, QObject *parent);

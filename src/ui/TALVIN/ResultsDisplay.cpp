@@ -64,8 +64,6 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
 {
     connect(parts_.tools->calculateButton(), &QPushButton::clicked, this,
             &ResultsDisplay::calculate);
-    connect(parts_.tools->newSectionButton(), &QPushButton::clicked, this,
-            &ResultsDisplay::newSection);
     connect(parts_.workTable->rulerCheck(), &QAbstractButton::clicked, this,
             &ResultsDisplay::toggleGraduation);
     connect(parts_.componentTable->grid(), &platform::Grid::clicked, this,
@@ -126,6 +124,7 @@ void ResultsDisplay::writeComponentRows()
         for (int c = 0; c < assembly::kTableColumns; ++c)
             grid->setText(r, c, i < rows.size() ? text(rows[i][std::size_t(c)]) : QString());
     }
+    emit sectionChanged();
 }
 
 void ResultsDisplay::redrawWorkTable()

@@ -70,8 +70,13 @@ public:
     void calculateAndShow();
     void setPracticeMode(bool on);
     bool practiceMode() const { return practiceMode_; }
+    // "Nueva sección", once the student may give up the section on screen.
     void newSection();
     void toggleGraduation();
+
+signals:
+    // The component rows were written again: the section may have changed.
+    void sectionChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

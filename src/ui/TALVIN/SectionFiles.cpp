@@ -60,33 +60,35 @@ bool SectionFiles::hasUnsavedSection() const
     return !now.components.empty() && now != kept_;
 }
 
-void SectionFiles::save()
+bool SectionFiles::save()
 {
     // An empty work table is no exercise; the component table refuses to show it too.
     const assembly::SectionRecord record = assembly::recordOf(ws_);
     if (record.components.empty()) {
         services_.messages->inform(QString::fromUtf8(kNothingToSaveMessage));
-        return;
+        return false;
     }
     const QString chosen = services_.fileChooser->chooseFileToSave(
         QString::fromUtf8(kSaveSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        QString::fromLatin1(document::kFileSuffix), document::shownPath(currentFile_));
+        QString::fromLatin1(document::kFileSuffix), document::shownPath(lastFile_));
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = withSuffix(chosen);
     // As editors do: what was written there meanwhile is not put aside unasked.
     if (changedOnDisk(path)
         && !services_.messages->ask(
             QString::fromUtf8(kChangedOnDiskQuestion).arg(document::shownFileName(path))))
-        return;
+        return false;
     if (!document::writeSectionFile(path, record)) {
         services_.messages->inform(QString::fromUtf8(kSectionNotSavedMessage)
                                    + QDir::toNativeSeparators(path));
-        return;
+        return false;
     }
     kept_ = record;
-    currentFile_ = path;
+    currentFile_ = lastFile_ = path;
     currentIdentity_ = document::fileIdentityOf(path);
+    emit fileChanged();
+    return true;
 }
 
 bool SectionFiles::changedOnDisk(const QString &path) const
@@ -102,14 +104,35 @@ bool SectionFiles::changedOnDisk(const QString &path) const
     return (samePath || now.sameFileAs(currentIdentity_)) && now != currentIdentity_;
 }
 
+bool SectionFiles::mayReplaceSection(const QString &question)
+{
+    if (!hasUnsavedSection())
+        return true;
+    switch (services_.messages->askToSave(question, QString::fromUtf8(kDiscardCaption))) {
+    case platform::SaveAnswer::Save:
+        return save();
+    case platform::SaveAnswer::Discard:
+        return true;
+    case platform::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void SectionFiles::forgetFile()
+{
+    kept_ = {};
+    currentFile_.clear();
+    currentIdentity_ = {};
+    emit fileChanged();
+}
+
 void SectionFiles::open()
 {
     const QString path = services_.fileChooser->chooseFileToOpen(
         QString::fromUtf8(kOpenSectionCaption), QString::fromUtf8(kSectionFileFilter),
-        document::shownPath(currentFile_));
-    if (path.isEmpty())
-        return;
-    if (hasUnsavedSection() && !services_.messages->ask(QString::fromUtf8(kOpenOverQuestion)))
+        document::shownPath(lastFile_));
+    if (path.isEmpty() || !mayReplaceSection(QString::fromUtf8(kOpenOverQuestion)))
         return;
     openFile(path);
 }
@@ -131,9 +154,10 @@ bool SectionFiles::openFile(const QString &path)
     parts_.profiles->abandonAngle();
     ws_ = std::move(opened);
     kept_ = assembly::recordOf(ws_);
-    currentFile_ = path;
+    currentFile_ = lastFile_ = path;
     currentIdentity_ = out.identity;
     showOpenedSection();
+    emit fileChanged();
     return true;
 }
 

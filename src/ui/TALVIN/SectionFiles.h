@@ -30,6 +30,10 @@ inline constexpr const char *kChangedOnDiskQuestion
     = "El archivo «%1» cambió desde que se abrió. ¿Desea reemplazarlo?";
 inline constexpr const char *kOpenOverQuestion
     = "¿Desea abrir otra sección? Se perderá lo que no haya guardado de la sección actual.";
+inline constexpr const char *kNewSectionQuestion
+    = "¿Desea empezar una sección nueva? Se perderá lo que no haya guardado de la sección actual.";
+// The answer that gives the section up when the program goes on.
+inline constexpr const char *kDiscardCaption = "Descartar";
 
 // Saving the section to a file and opening one: "Guardar Sección", "Abrir Sección", Ctrl+S and
 // Ctrl+O, and the file given on the command line. It remembers the section as last saved or
@@ -52,8 +56,8 @@ public:
     SectionFiles(assembly::Workspace &workspace, const platform::Services &services,
                  const Parts &parts, QObject *parent);
 
-    // Asks for a file name and writes the section there.
-    void save();
+    // Asks for a file name and writes the section there; true when it was written.
+    bool save();
     // Asks for a file, and, when the section on screen has unsaved work, whether to give it up;
     // then opens the file.
     void open();
@@ -63,8 +67,18 @@ public:
 
     // The section has components and differs from the one last saved or opened.
     bool hasUnsavedSection() const;
-    // The file last saved or opened; empty before the first.
+    // Before the section on screen is replaced: with unsaved work, asks the question with
+    // "Guardar", "Descartar" and "Cancelar". True when the program may go on: nothing to lose,
+    // the section saved, or given up.
+    bool mayReplaceSection(const QString &question);
+    // A new section was begun: it belongs to no file. The dialogs still propose the last one.
+    void forgetFile();
+    // The file of the section on screen, saved or opened; empty when it has none.
     QString currentFile() const { return currentFile_; }
+
+signals:
+    // The section's file, or whether it is saved, may have changed.
+    void fileChanged();
 
 private:
     void showOpenedSection();
@@ -79,6 +93,8 @@ private:
     QString currentFile_;
     // currentFile_ as it was opened or saved.
     document::FileIdentity currentIdentity_;
+    // The file the dialogs propose: the one last saved or opened.
+    QString lastFile_;
 };
 
 } // namespace sorvelia::ui

@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN2/SaveNames.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,18 +251,46 @@ void ConclusionsWindow::startCalculator()
 void ConclusionsWindow::saveText()
 {
     const std::optional<QString> name = savedName(text2_);
-    QString text = text1_->toPlainText();
-    // The text is kept with the line ends of a text file.
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    platform::Files &files = *services_.files;
-    if (!name || !files.save(files.savePath(*name), [&](const QString &path) {
-            return files.writeLine(path, text);
-        })) {
+    if (!name || !writeText(services_.files->savePath(*name))) {
         services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
         return;
     }
     showNameBox(text2_, false);
+}
+
+bool ConclusionsWindow::saveTextThroughDialog()
+{
+    const std::optional<QString> typed = savedName(text2_);
+    const QString proposed
+        = services_.files
+              ->savePath(typed ? *typed : *textFileName(QString::fromUtf8(kTextNameStart)))
+              .path;
+    QString chosen = services_.fileChooser->chooseFileToSave(
+        QString::fromUtf8(kSaveConclusionsCaption), QString::fromUtf8(kConclusionsFileFilter),
+        QStringLiteral("txt"), proposed);
+    if (chosen.isEmpty())
+        return false;
+    // Where the dialog cannot add the extension itself.
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".txt");
+    // A folder picked in the dialog exists: the file goes exactly there.
+    if (!writeText({chosen, QString()})) {
+        services_.messages->inform(QString::fromUtf8(kCheckPathMessage));
+        return false;
+    }
+    return true;
+}
+
+bool ConclusionsWindow::writeText(const platform::SavePath &target)
+{
+    QString text = text1_->toPlainText();
+    // The text is kept with the line ends of a text file.
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    platform::Files &files = *services_.files;
+    if (!files.save(target, [&](const QString &path) { return files.writeLine(path, text); }))
+        return false;
     savedText_ = text1_->toPlainText();
+    return true;
 }
 
 void ConclusionsWindow::savePicture()

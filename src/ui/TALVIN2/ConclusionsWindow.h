@@ -21,6 +21,8 @@ namespace sorvelia::ui {
 inline constexpr const char *kConclusionsInitialText = "Conclusiones del Alumno:";
 inline constexpr const char *kConclusionsClearedText = "Conclusiones del Alumno: ";
 inline constexpr const char *kNoCalculatorMessage = "No se encontró la calculadora del sistema!";
+inline constexpr const char *kConclusionsFileFilter = "Texto (*.txt)";
+inline constexpr const char *kSaveConclusionsCaption = "Grabar las conclusiones";
 inline constexpr int kSmallestConclusionsFont = 6;
 inline constexpr int kLargestConclusionsFont = 72;
 
@@ -42,6 +44,9 @@ public:
     // Whether the conclusions hold something of the student's that was never saved: neither the
     // text last saved nor one of the program's headings (at the start, after clearing).
     bool hasUnsavedText() const;
+    // Saves the text through the file dialog, which proposes the name of the save box; true when
+    // it was written. For the question asked before unsaved conclusions are lost.
+    bool saveTextThroughDialog();
     int conclusionsFontSize() const { return conclusionsFontSize_; }
 
 signals:
@@ -60,6 +65,7 @@ private:
     void togglePicture();
     void startCalculator();
     void saveText();
+    bool writeText(const platform::SavePath &target);
     void savePicture();
     void hidePicture();
     // The name a box's file is saved under, its extension added; nothing when it has no name.

@@ -4,7 +4,9 @@
 // what they said, so a test can watch the real executable end.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGenericPlugin>
 #include <QIcon>
 #include <QLineEdit>
@@ -76,21 +78,47 @@ private:
         return false;
     }
 
+    // The button the scripted answer stands for. "yes" goes on and "no" holds back, also where
+    // the question has Guardar / Salir sin guardar / Cancelar; "save", "discard" and "cancel"
+    // pick those three by name.
+    QAbstractButton *answerButton(QMessageBox &box) const
+    {
+        const QList<QMessageBox::StandardButton> wanted = answer_ == QLatin1String("save")
+            ? QList {QMessageBox::Save}
+            : answer_ == QLatin1String("discard") ? QList {QMessageBox::Discard}
+            : answer_ == QLatin1String("cancel")  ? QList {QMessageBox::Cancel}
+            : answer_ == QLatin1String("no")      ? QList {QMessageBox::No, QMessageBox::Cancel}
+                                                  : QList {QMessageBox::Yes, QMessageBox::Discard};
+        for (QMessageBox::StandardButton which : wanted)
+            if (QAbstractButton *button = box.button(which))
+                return button;
+        return box.button(QMessageBox::Ok);
+    }
+
     void answer()
     {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             write(QStringLiteral("message: ") + box->text());
             QStringList buttons;
             for (QAbstractButton *b : box->buttons())
                 buttons << b->text();
             write(QStringLiteral("buttons: ") + buttons.join(u'|'));
-            QAbstractButton *button = box->button(answerYes_ ? QMessageBox::Yes : QMessageBox::No);
-            if (!button)
-                button = box->button(QMessageBox::Ok);
-            if (button)
+            if (QAbstractButton *button = answerButton(*box))
                 button->click();
             else
                 box->reject();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            // The file's path in the home folder is typed as its name, and Enter accepts it; with
+            // none scripted the dialog is cancelled.
+            write(QStringLiteral("file dialog: ") + dialog->windowTitle());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (fileName_.isEmpty() || !name) {
+                dialog->reject();
+                return;
+            }
+            name->setText(QDir(qEnvironmentVariable("HOME")).filePath(fileName_));
+            QTest::keyClick(name, Qt::Key_Return);
         }
     }
 
@@ -103,7 +131,9 @@ private:
         const QStringList step = steps_.at(next_).split(u':');
         const QString verb = step.value(0);
         if (verb == QLatin1String("answer")) {
-            answerYes_ = step.value(1) == QLatin1String("yes");
+            answer_ = step.value(1);
+        } else if (verb == QLatin1String("file")) {
+            fileName_ = step.value(1);
         } else if (verb == QLatin1String("wait")) {
             if (++waited_ * 25 < step.value(1).toInt())
                 return;
@@ -161,7 +191,9 @@ private:
     QFile log_;
     qsizetype next_ = 0;
     int waited_ = 0;
-    bool answerYes_ = true;
+    QString answer_ = QStringLiteral("yes");
+    // What a file dialog is answered with; empty: it is cancelled.
+    QString fileName_;
 };
 
 } // namespace
