@@ -110,8 +110,12 @@ int Grid::rows() const
 
 void Grid::setRows(int rows)
 {
+    const int before = table_->rowCount();
     table_->setRowCount(std::max(0, rows - 1));
     giveHeadingsItems();
+    // The rows gone take their texts' widths with them.
+    if (fitTexts_ && table_->rowCount() < before)
+        measureAll();
 }
 
 int Grid::cols() const

@@ -167,6 +167,12 @@ TEST_F(GridFixture, FittedColumnsAreAsWideAsTheirTextsAndAtLeastAsTheWidthSet)
     EXPECT_EQ(grid.colWidth(0), 795);
     EXPECT_EQ(table().verticalHeader()->width(), 53);
     EXPECT_GE(table().columnWidth(10), headingNeeds(table(), heading)) << "the heading stays";
+
+    // A long text in a row that goes takes its width with it.
+    grid.setText(20, 12, longType);
+    EXPECT_GT(grid.colWidth(12), 1995);
+    grid.setRows(10);
+    EXPECT_EQ(grid.colWidth(12), 1995);
 }
 
 TEST_F(GridFixture, AHiddenColumnKeepsItsTextsAndTheArrowKeysPassIt)
