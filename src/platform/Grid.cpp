@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,12 +12,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace sorvelia::platform {
 
 namespace {
 
 constexpr Qt::ItemFlags cellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+
+QEvent::Type fitColsEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 QTableWidgetItem *makeItem(const QString &text)
 {
@@ -25,9 +33,26 @@ QTableWidgetItem *makeItem(const QString &text)
     return item;
 }
 
+class FittingTable : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+    // The width one cell's text needs, measured as the table's own column fitting measures it,
+    // one cell instead of the whole column.
+    int cellWidthHint(int row, int col) const
+    {
+        const QModelIndex index = model()->index(row, col);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int hint = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        return showGrid() ? hint + 1 : hint;
+    }
+};
+
 } // namespace
 
-Grid::Grid(QWidget *parent) : QWidget(parent), table_(new QTableWidget(this))
+Grid::Grid(QWidget *parent) : QWidget(parent), table_(new FittingTable(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +110,12 @@ int Grid::rows() const
 
 void Grid::setRows(int rows)
 {
+    const int before = table_->rowCount();
     table_->setRowCount(std::max(0, rows - 1));
+    giveHeadingsItems();
+    // The rows gone take their texts' widths with them.
+    if (fitTexts_ && table_->rowCount() < before)
+        measureAll();
 }
 
 int Grid::cols() const
@@ -96,6 +126,20 @@ int Grid::cols() const
 void Grid::setCols(int cols)
 {
     table_->setColumnCount(std::max(0, cols - 1));
+    giveHeadingsItems();
+}
+
+void Grid::giveHeadingsItems()
+{
+    // A heading without an item shows its number, which the design's grids never show.
+    for (int col = 0; col < table_->columnCount(); ++col) {
+        if (!table_->horizontalHeaderItem(col))
+            table_->setHorizontalHeaderItem(col, makeItem(QString()));
+    }
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (!table_->verticalHeaderItem(row))
+            table_->setVerticalHeaderItem(row, makeItem(QString()));
+    }
 }
 
 bool Grid::contains(int row, int col) const
@@ -137,16 +181,52 @@ void Grid::setText(int row, int col, const QString &text)
     else
         item = table_->item(row - 1, col - 1);
     if (item) {
+        if (item->text() == text)
+            return;
         item->setText(text);
-        return;
-    }
-    // Headers without an item show their numbers; an empty heading must show empty.
-    if (row == 0)
+    } else if (row == 0) {
         table_->setHorizontalHeaderItem(col - 1, makeItem(text));
-    else if (col == 0)
+    } else if (col == 0) {
         table_->setVerticalHeaderItem(row - 1, makeItem(text));
-    else
+    } else {
         table_->setItem(row - 1, col - 1, makeItem(text));
+    }
+    if (fitTexts_)
+        fitLater(row, col);
+}
+
+void Grid::fitLater(int row, int col)
+{
+    // A table is written a row at a time: its cells are measured when the writing is done,
+    // before the repaint that shows it.
+    if (changedCells_.isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(fitColsEvent()), Qt::HighEventPriority);
+    changedCells_[col].insert(row);
+}
+
+void Grid::fitChangedCols() const
+{
+    const QHash<int, QSet<int>> changed = std::exchange(changedCells_, {});
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        const int col = it.key();
+        if (col >= 1) {
+            for (int row : it.value())
+                measureCell(row, col);
+        }
+        placeCol(col);
+    }
+}
+
+void Grid::measureCell(int row, int col) const
+{
+    if (row < 1 || col < 1)
+        return;
+    const QTableWidgetItem *item = table_->item(row - 1, col - 1);
+    if (item && !item->text().isEmpty())
+        cellWidths_[col].insert(
+            row, static_cast<FittingTable *>(table_)->cellWidthHint(row - 1, col - 1));
+    else
+        cellWidths_[col].remove(row);
 }
 
 void Grid::clearTexts()
@@ -162,6 +242,7 @@ void Grid::clearTexts()
 
 int Grid::colWidth(int col) const
 {
+    fitChangedCols();
     if (col == 0)
         return twipsFromPixels(table_->verticalHeader()->width());
     return twipsFromPixels(table_->columnWidth(col - 1));
@@ -172,11 +253,69 @@ void Grid::setColWidth(int col, int twips)
     if (!contains(0, col))
         return;
     colTwips_.insert(col, twips);
-    const int pixels = pixelsFromTwips(twips);
+    if (fitTexts_)
+        fitLater(0, col);
+    else
+        placeCol(col);
+}
+
+void Grid::setColsFitTexts(bool fit)
+{
+    fitTexts_ = fit;
+    measureAll();
+}
+
+void Grid::measureAll() const
+{
+    changedCells_.clear();
+    cellWidths_.clear();
+    for (int col = 0; col < cols(); ++col) {
+        if (fitTexts_) {
+            for (int row = 1; row < rows(); ++row)
+                measureCell(row, col);
+        }
+        placeCol(col);
+    }
+}
+
+void Grid::setColHidden(int col, bool hidden)
+{
+    if (col < 1 || !contains(0, col))
+        return;
+    table_->setColumnHidden(col - 1, hidden);
+    if (!hidden)
+        placeCol(col);
+}
+
+bool Grid::isColHidden(int col) const
+{
+    return col >= 1 && contains(0, col) && table_->isColumnHidden(col - 1);
+}
+
+void Grid::placeCol(int col) const
+{
+    const auto twips = colTwips_.constFind(col);
+    int pixels = twips == colTwips_.cend() ? -1 : pixelsFromTwips(*twips);
+    if (fitTexts_ && !isColHidden(col))
+        pixels = std::max(pixels, pixelsTextsNeed(col));
+    // Neither set nor fitted: the table's own width stands.
+    if (pixels < 0)
+        return;
     if (col == 0)
         table_->verticalHeader()->setFixedWidth(pixels);
     else
         table_->setColumnWidth(col - 1, pixels);
+}
+
+int Grid::pixelsTextsNeed(int col) const
+{
+    // Measured as the table measures them, in its fonts, margins and grid line.
+    if (col == 0)
+        return table_->verticalHeader()->sizeHint().width();
+    int pixels = table_->horizontalHeader()->sectionSizeHint(col - 1);
+    for (int cell : cellWidths_.value(col))
+        pixels = std::max(pixels, cell);
+    return pixels;
 }
 
 int Grid::rowHeight(int row) const
@@ -227,14 +366,18 @@ bool Grid::event(QEvent *event)
                 header->setFont(QFont());
         }
     }
+    if (event->type() == fitColsEvent()) {
+        fitChangedCols();
+        return true;
+    }
     if (event->type() == zoomChangeEvent()) {
         // The sizes set in twips are placed again; the others follow the design's defaults.
         table_->verticalHeader()->setDefaultSectionSize(zoomedPixels(designRowPixels_));
         table_->horizontalHeader()->setDefaultSectionSize(zoomedPixels(designColPixels_));
-        for (auto it = colTwips_.cbegin(); it != colTwips_.cend(); ++it)
-            setColWidth(it.key(), it.value());
         for (auto it = rowTwips_.cbegin(); it != rowTwips_.cend(); ++it)
             setRowHeight(it.key(), it.value());
+        // The fonts have changed with the zoom: the texts are measured again.
+        measureAll();
     }
     return QWidget::event(event);
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,12 @@ public:
 
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // With this on, every column is as wide as its heading and its widest cell need, the width
+    // set for it being the least, and follows its texts as they change and the zoom.
+    void setColsFitTexts(bool fit);
+    // A hidden column takes no room and the keys pass it by; its texts stay. Not the label column.
+    void setColHidden(int col, bool hidden);
+    bool isColHidden(int col) const;
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
 
@@ -61,6 +68,17 @@ protected:
 
 private:
     bool contains(int row, int col) const;
+    // Gives every heading of the table an item, so that none shows a number.
+    void giveHeadingsItems();
+    // The column at the width set for it, or wider where its texts need it.
+    void placeCol(int col) const;
+    int pixelsTextsNeed(int col) const;
+    // Cells whose texts changed are measured once, after the texts written together, and
+    // their columns placed again; a heading (row 0) or a width changed places its column.
+    void fitLater(int row, int col);
+    void fitChangedCols() const;
+    void measureCell(int row, int col) const;
+    void measureAll() const;
 
     QTableWidget *table_;
     QString cornerText_;
@@ -71,6 +89,10 @@ private:
     int designColPixels_ = 0;
     int currentRow_ = 0;
     int currentCol_ = 0;
+    bool fitTexts_ = false;
+    // By column and row, what the cells' texts need, in pixels at the zoom shown.
+    mutable QHash<int, QHash<int, int>> cellWidths_;
+    mutable QHash<int, QSet<int>> changedCells_;
 };
 
 } // namespace sorvelia::platform

@@ -3,9 +3,11 @@
 
 #include "QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,6 +114,81 @@ TEST_F(GridFixture, SizesAreInTwipsHeadingsIncluded)
     EXPECT_EQ(table().rowHeight(0), 17);
     EXPECT_EQ(grid.colWidth(12), 1995);
     EXPECT_EQ(grid.rowHeight(1), 255);
+}
+
+TEST_F(GridFixture, NoHeadingShowsANumber)
+{
+    QAbstractItemModel *model = table().model();
+    for (int col = 0; col < table().columnCount(); ++col)
+        EXPECT_EQ(model->headerData(col, Qt::Horizontal).toString(), QString()) << col;
+    for (int row = 0; row < table().rowCount(); ++row)
+        EXPECT_EQ(model->headerData(row, Qt::Vertical).toString(), QString()) << row;
+    grid.setRows(40);
+    EXPECT_EQ(model->headerData(35, Qt::Vertical).toString(), QString()) << "a row added later";
+}
+
+// The room a text takes in a heading or a cell, with the style's margins on both sides.
+int headingNeeds(QTableWidget &t, const QString &text)
+{
+    QHeaderView *header = t.horizontalHeader();
+    return header->fontMetrics().horizontalAdvance(text)
+        + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+int cellNeeds(QTableWidget &t, const QString &text)
+{
+    return t.fontMetrics().horizontalAdvance(text)
+        + 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
+}
+
+TEST_F(GridFixture, FittedColumnsAreAsWideAsTheirTextsAndAtLeastAsTheWidthSet)
+{
+    grid.setColsFitTexts(true);
+    grid.setColWidth(0, 800);
+    grid.setColWidth(11, 350);
+    grid.setColWidth(12, 2000);
+    const QString heading = QStringLiteral("Espesor:");
+    const QString longType = QStringLiteral("Ala Ancha Nº 1000, la más ancha de todas");
+    const QString longLabel = QStringLiteral("Componente número 12345");
+    grid.setText(0, 11, heading);
+    grid.setText(0, 12, QStringLiteral("Tipo:"));
+    grid.setText(3, 12, longType);
+    grid.setText(4, 0, longLabel);
+    // As the event loop does after the texts are written, before it paints them.
+    QCoreApplication::processEvents();
+    EXPECT_GE(table().columnWidth(10), headingNeeds(table(), heading));
+    EXPECT_GE(table().columnWidth(11), cellNeeds(table(), longType));
+    EXPECT_GE(table().verticalHeader()->width(), headingNeeds(table(), longLabel));
+
+    // The long texts gone, the columns are back at the widths set.
+    grid.setText(3, 12, QStringLiteral("IPN: Nº 200"));
+    grid.setText(4, 0, QStringLiteral("Area: 4"));
+    EXPECT_EQ(grid.colWidth(12), 1995);
+    EXPECT_EQ(grid.colWidth(0), 795);
+    EXPECT_EQ(table().verticalHeader()->width(), 53);
+    EXPECT_GE(table().columnWidth(10), headingNeeds(table(), heading)) << "the heading stays";
+
+    // A long text in a row that goes takes its width with it.
+    grid.setText(20, 12, longType);
+    EXPECT_GT(grid.colWidth(12), 1995);
+    grid.setRows(10);
+    EXPECT_EQ(grid.colWidth(12), 1995);
+}
+
+TEST_F(GridFixture, AHiddenColumnKeepsItsTextsAndTheArrowKeysPassIt)
+{
+    grid.setText(1, 3, QStringLiteral("x"));
+    grid.setColHidden(3, true);
+    EXPECT_TRUE(grid.isColHidden(3));
+    EXPECT_TRUE(table().isColumnHidden(2));
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("x"));
+    grid.show();
+    grid.setCurrentCell(1, 2);
+    QTest::keyClick(&table(), Qt::Key_Right);
+    EXPECT_EQ(table().currentColumn(), 3) << "from design column 2 to 4";
+    grid.setColHidden(3, false);
+    EXPECT_FALSE(table().isColumnHidden(2));
+    EXPECT_FALSE(grid.isColHidden(0)) << "the label column is never hidden";
 }
 
 TEST_F(GridFixture, CellsCannotBeEdited)

@@ -9,7 +9,9 @@
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 #include <functional>
 
@@ -174,6 +176,29 @@ TEST_F(ComponentRemovalTest, ARemovalClosesTheProductBeingTyped)
         EXPECT_FALSE(find(QStringLiteral("Label19"))->isVisible());
     }
     EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ComponentRemovalTest, AClickOnARowsLabelChoosesItsComponent)
+{
+    rectangle(QStringLiteral("2"));
+    circle();
+    ipn();
+    click(QStringLiteral("Command3D10(0)"));
+    QTableWidget *table = find<platform::Grid>(QStringLiteral("Grid1"))->table();
+    QHeaderView *labels = table->verticalHeader();
+    ASSERT_EQ(labels->model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("Area: 2"));
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                      QPoint(labels->width() / 2,
+                             labels->sectionViewportPosition(1) + labels->sectionSize(1) / 2));
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_TRUE(table->selectionModel()->isSelected(table->currentIndex())) << "shown chosen";
+
+    fakes.messages.defaultAnswer = true;
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QStringLiteral("¿Quitar el componente 2?")});
+    ASSERT_EQ(count(), 2);
+    const Seen fresh = typedFresh({[this] { rectangle(QStringLiteral("2")); }, [this] { ipn(); }});
+    EXPECT_EQ(seen().rows, fresh.rows);
 }
 
 TEST_F(ComponentRemovalTest, NothingChosenOrAnEmptyRowIsTold)

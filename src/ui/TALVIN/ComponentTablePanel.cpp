@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "ui/Controls.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -37,6 +38,11 @@ ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
     grid1_->setCols(20);
     grid1_->setBackgroundColour(Qt::white);
     placeTwips(grid1_, 180, 120, 10155, 4275);
+    // "Propio:Ixg", "Espesor:" and a long "Tipo:" are wider than the design's columns; the
+    // headings stand at the left like the texts below them, so that the last column's reads
+    // whole as soon as its start scrolls into view.
+    grid1_->setColsFitTexts(true);
+    grid1_->table()->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Under the grid: print on the left, the new product of inertia in the middle, leave on the
     // right.
@@ -66,6 +72,14 @@ ComponentTablePanel::ComponentTablePanel(QWidget *form) : QObject(form)
     QWidget::setTabOrder(text51_, removeButton_);
     QWidget::setTabOrder(removeButton_, command3D16_);
 
+    // A click on a row's label ("Area: 2") chooses the row, as a click in one of its cells does;
+    // the column stays, so that the table does not scroll away from it.
+    connect(grid1_, &platform::Grid::clicked, this, [this](int row, int col) {
+        if (row < 1 || col != 0)
+            return;
+        const int current = grid1_->table()->currentColumn();
+        grid1_->setCurrentCell(row, current >= 0 ? current + 1 : 1);
+    });
     connect(command3D16_, &QPushButton::clicked, panel_, &QWidget::hide);
     connect(grid1_, &platform::Grid::keyPressed, panel_, [this](int key, const QString &) {
         if (key == Qt::Key_Escape)

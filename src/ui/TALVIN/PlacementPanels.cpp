@@ -54,7 +54,7 @@ platform::Check3D *makeCheck(QWidget *parent, const QString &name, const QString
     return check;
 }
 
-// A label for two or three lines, centred on the box beside it.
+// A caption beside its box, its lines centred on the box's middle.
 QLabel *makeSideLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                       int width, int height)
 {
@@ -63,23 +63,28 @@ QLabel *makeSideLabel(QWidget *parent, const QString &name, const QString &text,
     return label;
 }
 
-// The result boxes at Tops 2760, 3120 and 3480, and one caption whose three lines are spaced
-// like the boxes (360 twips, 24 pixels) so that each line stands beside its box. A line of fixed
-// height draws its text at the bottom, hence the caption starts above the first box.
-PlacedResultBoxes makeResultBoxes(QWidget *frame, const QString &captionName,
+// The result boxes at Tops 2760, 3120 and 3480, each with its line of the caption "Area:" /
+// "-X-(c.d.g.)" / "-Y-(c.d.g)" in its own row: one label of three lines would keep the font's
+// line spacing while the boxes move with the zoom.
+PlacedResultBoxes makeResultBoxes(QWidget *frame, const QString &frameName,
                                   const QStringList &names, int boxLeft)
 {
     PlacedResultBoxes boxes;
-    boxes.caption
-        = makeLabel(frame, captionName,
-                    QStringLiteral("<div style=\"line-height: 24px; -qt-line-height-type: fixed;\">"
-                                   "Area:<br>-X-(c.d.g.)<br>-Y-(c.d.g)</div>"),
-                    120, 2655, boxLeft - 165, 1080);
-    boxes.caption->setTextFormat(Qt::RichText);
-    boxes.caption->setWordWrap(false);
-    boxes.area = makeResultBox(frame, names[0], boxLeft, 2760);
-    boxes.centroidX = makeResultBox(frame, names[1], boxLeft, 3120);
-    boxes.centroidY = makeResultBox(frame, names[2], boxLeft, 3480);
+    auto row = [&](const char *what, const QString &caption, const QString &boxName, int top,
+                   QLabel *&label) {
+        label = makeSideLabel(frame, frameName + QLatin1String(what), caption, 120, top,
+                              boxLeft - 165, 285);
+        label->setWordWrap(false);
+        QLineEdit *box = makeResultBox(frame, boxName, boxLeft, top);
+        // A screen reader names the box by its caption.
+        label->setBuddy(box);
+        return box;
+    };
+    boxes.area = row("_areaCaption", QStringLiteral("Area:"), names[0], 2760, boxes.areaCaption);
+    boxes.centroidX
+        = row("_xCaption", QStringLiteral("-X-(c.d.g.)"), names[1], 3120, boxes.centroidXCaption);
+    boxes.centroidY
+        = row("_yCaption", QStringLiteral("-Y-(c.d.g)"), names[2], 3480, boxes.centroidYCaption);
     return boxes;
 }
 
@@ -126,8 +131,7 @@ void PlacementPanels::buildProfilePanel(QWidget *form, ProfileInputPanel &p,
     p.x = makeInputBox(p.frame, names[5], 240, 1260);
     p.y = makeInputBox(p.frame, names[6], 1140, 1260);
     p.confirm = makeConfirm(p.frame, names[7], 360, 1920);
-    p.results = makeResultBoxes(p.frame, names[1] + QStringLiteral("_resultCaption"),
-                                names.mid(8, 3), 1140);
+    p.results = makeResultBoxes(p.frame, names[1], names.mid(8, 3), 1140);
 }
 
 void PlacementPanels::buildAnglePanel(QWidget *form)
@@ -136,12 +140,13 @@ void PlacementPanels::buildAnglePanel(QWidget *form)
     a.panel = makePanel(form, QStringLiteral("Panel3D9"), panelLeft, panelTop, 2295, 4035);
     a.frame = makeFrame(a.panel, QStringLiteral("Frame3D8"), QStringLiteral("Perfil Angulo:"), 120,
                         60, 2055, 3855);
-    // Captions of two lines ("Med.Ala Mayor", "Perfil T N°: " ...) fit beside their boxes.
+    // Captions of two lines ("Med.Ala Mayor", "Perfil T N°: " ...) fit beside their boxes, with
+    // their middles on the boxes' middles.
     a.legLabel = makeSideLabel(a.frame, QStringLiteral("Label23"),
-                               QStringLiteral("Med. Ala Mayor:"), 120, 240, 1110, 390);
+                               QStringLiteral("Med. Ala Mayor:"), 120, 255, 1110, 375);
     a.leg = makeInputBox(a.frame, QStringLiteral("Text20"), 1260, 300);
     a.shortLegLabel = makeSideLabel(a.frame, QStringLiteral("Label52"),
-                                    QStringLiteral("Med. Ala Menor"), 120, 720, 1110, 390);
+                                    QStringLiteral("Med. Ala Menor"), 120, 735, 1110, 375);
     a.shortLegLabel->hide();
     a.shortLeg = makeInputBox(a.frame, QStringLiteral("Text60"), 1260, 780);
     a.shortLeg->hide();
@@ -166,8 +171,8 @@ void PlacementPanels::buildAnglePanel(QWidget *form)
     a.tConfirm->hide();
     a.zConfirm = makeConfirm(a.frame, QStringLiteral("Command3D42"), 420, 2340);
     a.zConfirm->hide();
-    a.results = makeResultBoxes(a.frame, QStringLiteral("Frame3D8_resultCaption"),
-                                {"Text36", "Text37", "Text38"}, 1140);
+    a.results = makeResultBoxes(a.frame, QStringLiteral("Frame3D8"), {"Text36", "Text37", "Text38"},
+                                1140);
 }
 
 void PlacementPanels::buildRectanglePanel(QWidget *form)
@@ -192,8 +197,8 @@ void PlacementPanels::buildRectanglePanel(QWidget *form)
     r.hole = makeCheck(r.frame, QStringLiteral("Check3D3"), QStringLiteral("Area Vacia"), 120, 2055,
                        1815, 240);
     r.confirm = makeConfirm(r.frame, QStringLiteral("Command3D4"), 360, 2325);
-    r.results = makeResultBoxes(r.frame, QStringLiteral("Frame3D5_resultCaption"),
-                                {"Text27", "Text28", "Text29"}, 1200);
+    r.results = makeResultBoxes(r.frame, QStringLiteral("Frame3D5"), {"Text27", "Text28", "Text29"},
+                                1200);
 }
 
 void PlacementPanels::buildCirclePanel(QWidget *form)
@@ -212,7 +217,7 @@ void PlacementPanels::buildCirclePanel(QWidget *form)
     c.hole = makeCheck(c.frame, QStringLiteral("Check3D4"), QStringLiteral("Area Vacía"), 120, 1665,
                        1815, 255);
     c.confirm = makeConfirm(c.frame, QStringLiteral("Command3D34"), 360, 2040);
-    c.results = makeResultBoxes(c.frame, QStringLiteral("Frame3D10_resultCaption"),
+    c.results = makeResultBoxes(c.frame, QStringLiteral("Frame3D10"),
                                 {"Text55", "Text54", "Text53"}, 1140);
 }
 

@@ -26,9 +26,11 @@ class EnterChain;
 // The three boxes under every input panel that show what was placed.
 struct PlacedResultBoxes
 {
-    QLabel *caption = nullptr; // "Area:" / "-X-(c.d.g.)" / "-Y-(c.d.g)" on three lines
+    QLabel *areaCaption = nullptr; // "Area:"
     QLineEdit *area = nullptr;
+    QLabel *centroidXCaption = nullptr; // "-X-(c.d.g.)"
     QLineEdit *centroidX = nullptr;
+    QLabel *centroidYCaption = nullptr; // "-Y-(c.d.g)"
     QLineEdit *centroidY = nullptr;
 };
 

@@ -92,6 +92,9 @@ void ResultsDisplay::prepareComponentTable()
         grid->setRowHeight(r, assembly::kTableRowHeight);
     for (int c = 0; c < kGridCols; ++c)
         grid->setColWidth(c, assembly::tableColumnWidth(c));
+    // The grid keeps the design's twenty columns; those past "Tipo:" never hold a text.
+    for (int c = assembly::kTableColumns; c < kGridCols; ++c)
+        grid->setColHidden(c, true);
     const assembly::TableRow &headings = assembly::tableHeadings();
     for (int c = 1; c < assembly::kTableColumns; ++c)
         grid->setText(0, c, text(headings[std::size_t(c)]));

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/KeyboardRules.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace sorvelia::ui {
@@ -24,10 +25,12 @@ ScalePanel::ScalePanel(QWidget *form, EnterChain *keys) : QObject(form)
     frame->setObjectName(QStringLiteral("Frame3D2"));
     placeTwips(frame, 120, 60, 2055, 1395);
 
-    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Alto Máximo:"), 120, 300, 1140, 285);
+    // Each caption in its box's row, centred on it as the box centres its text.
+    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Alto Máximo:"), 120, 300, 1140, 285)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text1_ = makeInputBox(frame, QStringLiteral("Text1"), 1260, 300);
-    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Ancho Máximo:"), 120, 660, 1140,
-              285);
+    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Ancho Máximo:"), 120, 660, 1140, 285)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text2_ = makeInputBox(frame, QStringLiteral("Text2"), 1260, 660);
     makeLabel(frame, QStringLiteral("Label29"), QStringLiteral("[cm.]"), 1260, 1020, 675, 255);
 

@@ -37,8 +37,11 @@ WorkTable::WorkTable(QWidget *form) : QObject(form)
     title->setAlignment(Qt::AlignCenter);
 
     const QColor green = Palette::fromBgr(0x0000FF00);
-    makeLabel(picture_, QStringLiteral("Label46"), QStringLiteral("X="), 7680, 420, 300, 315);
-    makeLabel(picture_, QStringLiteral("Label47"), QStringLiteral("Y="), 7680, 780, 300, 315);
+    // Centred on the pointer's boxes beside them, as the boxes centre their texts.
+    makeLabel(picture_, QStringLiteral("Label46"), QStringLiteral("X="), 7680, 420, 300, 315)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    makeLabel(picture_, QStringLiteral("Label47"), QStringLiteral("Y="), 7680, 780, 300, 315)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto cursorBox = [&](const QString &name, int top) {
         QLineEdit *box = makeInputBox(picture_, name, 7980, top, 735, 315);
         box->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: black; "
