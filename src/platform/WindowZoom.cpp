@@ -245,7 +245,8 @@ void WindowZoom::updateOrigin(const Followed &f)
         origin = QPoint(std::max(0, (size.width() - design.width()) / 2),
                         std::max(0, (size.height() - design.height()) / 2));
     } else if (const QScreen *screen = screenOf(window)) {
-        shown = std::min(shown, screen->availableGeometry().bottom() + 1 - window->geometry().top());
+        shown
+            = std::min(shown, screen->availableGeometry().bottom() + 1 - window->geometry().top());
     }
     // Taller than what shows of it: the content goes up into the band above it.
     if (shown < design.height())
@@ -283,8 +284,8 @@ void WindowZoom::desktopSized(Followed &f)
             f.zoomBeforeDesktop = zoom();
     } else if (f.zoomBeforeDesktop != 0) {
         // Restored: the zoom it had before, exactly, not the one its restored size would give.
+        // The desktop gives it back its size and place; a resize here would move it.
         set(std::exchange(f.zoomBeforeDesktop, 0.0), window);
-        fitToDesign(window);
         updateOrigin(f);
     }
 }

@@ -65,8 +65,9 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     // "Acerca de..." at the bottom is whole.
     placeTwips(this, 480, 285, 10845, 8775 + 180);
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, kTitleTop, 8415, 1095,
-              Palette::fromBgr(0x0000FFFF), {}, designFont(QStringLiteral("Arial"), 24, true));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, kTitleTop, 8415,
+              1095, Palette::fromBgr(0x0000FFFF), {},
+              designFont(QStringLiteral("Arial"), 24, true));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Ingeniería Mecánica y Civil"), 600,
               1680, 6975, 615, Palette::fromBgr(0x0000C000), {},
               designFont(QStringLiteral("Arial"), 24, true));
