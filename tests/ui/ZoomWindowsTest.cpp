@@ -69,7 +69,7 @@ QRect onScreen(const QWidget *control)
     return {control->mapToGlobal(QPoint()), control->size()};
 }
 
-// Run on the plain offscreen screen (800 x 600) and, as ui.FullHdScreen, on a 1920 x 1080 one.
+// Run on the plain offscreen screen (800 x 800) and, as ui.FullHdScreen, on a 1920 x 1080 one.
 TEST_F(ZoomWindowsTest, WindowsOpenAtTheZoomThatFitsTheScreenCentred)
 {
     Program program(fakes.services());
@@ -85,7 +85,7 @@ TEST_F(ZoomWindowsTest, WindowsOpenAtTheZoomThatFitsTheScreenCentred)
 }
 
 // On a screen with room for it (ui.FullHdScreen.ZoomKeys); where even the design does not fit,
-// as on the plain 800 x 600 screen, Ctrl + leaves everything as it is.
+// as on the plain 800 x 800 screen and the design's 800 x 600, Ctrl + leaves everything as it is.
 TEST_F(ZoomWindowsTest, CtrlPlusZoomsEveryControlAndTheDrawingStaysInTwips)
 {
     window();
@@ -181,6 +181,7 @@ TEST_F(ZoomWindowsTest, MaximisedTheDesignIsCentredAndRestoredTheZoomIsAsBefore)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const double before = platform::zoom();
     const QSize normal = form.size();
+    const QPoint place = form.geometry().topLeft();
     auto *panel = find<QWidget>(QStringLiteral("Panel3D2"));
     const QPoint twips = platform::twipsGeometry(panel).topLeft();
 
@@ -199,6 +200,7 @@ TEST_F(ZoomWindowsTest, MaximisedTheDesignIsCentredAndRestoredTheZoomIsAsBefore)
     form.showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == normal; }));
     EXPECT_DOUBLE_EQ(platform::zoom(), before);
+    EXPECT_EQ(form.geometry().topLeft(), place) << "where it was before";
     EXPECT_EQ(panel->pos(), platform::pixelsFromTwips(QPointF(twips)));
 }
 
