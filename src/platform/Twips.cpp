@@ -16,6 +16,7 @@ namespace sorvelia::platform {
 namespace {
 
 constexpr const char *twipsProperty = "sorveliaTwipsGeometry";
+constexpr const char *originProperty = "sorveliaDesignOrigin";
 // The design's value of a look the zoom scales, and the value last shown for it: a value that
 // differs from the one shown was set since by the program, at the design's size.
 constexpr const char *designFontProperty = "sorveliaDesignFont";
@@ -27,11 +28,19 @@ constexpr const char *shownLineProperty = "sorveliaShownLineWidths";
 
 double currentZoom = 1.0;
 
-QRect pixelRect(const QRect &twips)
+// The design's top left in the widget's parent: moved only for the controls of a window.
+QPoint originOf(const QWidget *widget)
+{
+    const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    return parent && parent->isWindow() ? designOrigin(parent) : QPoint();
+}
+
+QRect pixelRect(const QRect &twips, QPoint origin)
 {
     const int left = pixelsFromTwips(twips.x());
     const int top = pixelsFromTwips(twips.y());
-    return {left, top, pixelsFromTwips(twips.width()), pixelsFromTwips(twips.height())};
+    return QRect(left, top, pixelsFromTwips(twips.width()), pixelsFromTwips(twips.height()))
+        .translated(origin);
 }
 
 double fontSize(const QFont &font)
@@ -114,7 +123,7 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
     const QRect twips(left, top, width, height);
     widget->setProperty(twipsProperty, twips);
-    widget->setGeometry(pixelRect(twips));
+    widget->setGeometry(pixelRect(twips, originOf(widget)));
 }
 
 void moveTwips(QWidget *widget, int left, int top)
@@ -131,21 +140,47 @@ void resizeTwips(QWidget *widget, int width, int height)
 
 QRect twipsGeometry(const QWidget *widget)
 {
+    const QPoint origin = originOf(widget);
     const QVariant stored = widget->property(twipsProperty);
     if (stored.isValid()) {
         const QRect twips = stored.toRect();
         // Trusted only while nobody has moved the widget by pixels since.
-        if (pixelRect(twips) == widget->geometry())
+        if (pixelRect(twips, origin) == widget->geometry())
             return twips;
         // A window placed by the desktop keeps its design size.
-        if (widget->isWindow() && pixelRect(twips).size() == widget->size()) {
+        if (widget->isWindow() && pixelRect(twips, origin).size() == widget->size()) {
             const QPoint at = twipsFromPixels(widget->pos());
             return {at, twips.size()};
         }
     }
-    const QRect pixels = widget->geometry();
+    const QRect pixels = widget->geometry().translated(-origin);
     return {twipsFromPixels(pixels.x()), twipsFromPixels(pixels.y()),
             twipsFromPixels(pixels.width()), twipsFromPixels(pixels.height())};
+}
+
+QPoint designOrigin(const QWidget *window)
+{
+    return window->property(originProperty).toPoint();
+}
+
+void setDesignOrigin(QWidget *window, QPoint origin)
+{
+    if (origin == designOrigin(window))
+        return;
+    // Where the controls are, read from where the old origin put them.
+    struct Placed
+    {
+        QWidget *widget;
+        QRect twips;
+    };
+    QList<Placed> placed;
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->property(twipsProperty).isValid())
+            placed.append({child, twipsGeometry(child)});
+    }
+    window->setProperty(originProperty, origin);
+    for (const Placed &p : std::as_const(placed))
+        placeTwips(p.widget, p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height());
 }
 
 QFont designFont(const QWidget *widget)
@@ -240,7 +275,15 @@ void zoomWidget(QWidget *widget)
 
 QImage grabAtDesignSize(QWidget *widget)
 {
-    QImage shot = widget->grab().toImage();
+    // A maximised window shows its design in the middle: the print is of the design alone.
+    QRect design = widget->rect();
+    if (widget->isWindow() && widget->property(twipsProperty).isValid()) {
+        const QRect twips = widget->property(twipsProperty).toRect();
+        design = QRect(designOrigin(widget),
+                       QSize(pixelsFromTwips(twips.width()), pixelsFromTwips(twips.height())))
+                     .intersected(widget->rect());
+    }
+    QImage shot = widget->grab(design).toImage();
     shot.setDevicePixelRatio(shot.devicePixelRatio() * currentZoom);
     return shot;
 }

@@ -38,6 +38,12 @@ void moveTwips(QWidget *widget, int left, int top);
 void resizeTwips(QWidget *widget, int width, int height);
 QRect twipsGeometry(const QWidget *widget);
 
+// Where the design's top left lies in a window, in pixels: (0, 0) unless the window is larger
+// than its design (maximised, the design stands in the middle) or taller than its screen (the
+// content moved up into the empty band above it). The window's controls are placed from it.
+QPoint designOrigin(const QWidget *window);
+void setDesignOrigin(QWidget *window, QPoint origin);
+
 // The design's font of a widget (its own, or the one it inherits), as if the zoom were 1.
 QFont designFont(const QWidget *widget);
 // Gives the widget the font at the design's size; it shows at the current zoom.
@@ -52,8 +58,8 @@ QEvent::Type zoomChangeEvent();
 // Brings the looks of a widget made since the last change to the current zoom.
 void zoomWidget(QWidget *widget);
 
-// The window as shown, with the pixel ratio set so that it measures the design's size: printed,
-// it keeps the size of the design whatever the zoom.
+// The window as shown, the design's part of it only, with the pixel ratio set so that it measures
+// the design's size: printed, it keeps the size of the design whatever the zoom and window size.
 QImage grabAtDesignSize(QWidget *widget);
 
 } // namespace sorvelia::platform

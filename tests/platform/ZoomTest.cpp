@@ -56,6 +56,73 @@ TEST(ZoomSteps, GoUpAndDownTheStepsAndStopAtTheEnds)
     EXPECT_DOUBLE_EQ(zoomFilling({400, 300}, {804, 595}), 1.0);
 }
 
+struct StopCase
+{
+    const char *name;
+    double current;
+    int direction;
+    double largest; // the largest zoom at which the windows fit their screens
+    double next;
+};
+
+class ZoomStepsOnAScreen : public ::testing::TestWithParam<StopCase>
+{ };
+
+TEST_P(ZoomStepsOnAScreen, GoUpNoFurtherThanTheWindowsFit)
+{
+    const StopCase &c = GetParam();
+    EXPECT_DOUBLE_EQ(zoomStep(c.current, c.direction, c.largest), c.next);
+}
+
+const StopCase stopCases[] = {
+    {"NextStepFits", 1.73, +1, 1.77, 1.75},
+    {"StepPastTheLargestStopsAtIt", 1.75, +1, 1.77, 1.77},
+    {"AtTheLargestStays", 1.77, +1, 1.77, 1.77},
+    {"DesignLargerThanTheScreenStaysAtOne", 1.0, +1, 0.96, 1.0},
+    {"AboveTheLargestNeverGoesDownOnPlus", 1.73, +1, 1.71, 1.73},
+    {"DownIsNotHeldBack", 1.77, -1, 1.77, 1.75},
+    {"RoomForEveryStep", 2.5, +1, 4.0, 3.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomStepsOnAScreen, ::testing::ValuesIn(stopCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ZoomSteps, TheLargestZoomWithinAnAreaKeepsTheAspectAndMayBeBelowOne)
+{
+    // 1920 x 1080 less a frame of 20 px above and 5 below: 1055 / 595 = 1.773...
+    EXPECT_DOUBLE_EQ(largestZoomWithin({1918, 1055}, {804, 595}), 1.77);
+    EXPECT_DOUBLE_EQ(largestZoomWithin({1608, 1190}, {804, 595}), 2.0);
+    EXPECT_DOUBLE_EQ(largestZoomWithin({798, 575}, {804, 595}), 0.96);
+}
+
+struct PlaceCase
+{
+    const char *name;
+    QRect available;
+    QSize frame;
+    QPoint at;
+};
+
+class FramePosition : public ::testing::TestWithParam<PlaceCase>
+{ };
+
+TEST_P(FramePosition, CentredAndNeverWithItsTitleBarOffTheArea)
+{
+    const PlaceCase &c = GetParam();
+    EXPECT_EQ(framePosition(c.available, c.frame), c.at);
+}
+
+const PlaceCase placeCases[] = {
+    {"FitsCentred", {0, 0, 1920, 1080}, {1393, 1054}, {263, 13}},
+    {"TallerFromTheTop", {0, 0, 1024, 600}, {725, 622}, {149, 0}},
+    {"WiderAndTallerFromTheTopLeft", {0, 0, 800, 600}, {806, 620}, {0, 0}},
+    {"BelowAPanelAndBesideAnother", {48, 24, 976, 576}, {806, 620}, {133, 24}},
+    {"OnASecondScreen", {1920, 0, 1366, 768}, {806, 620}, {2200, 74}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FramePosition, ::testing::ValuesIn(placeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A small window of design twips; every test leaves the zoom at 1, as every other test expects.
 class ZoomFixture : public ::testing::Test
 {
@@ -103,6 +170,32 @@ TEST_F(ZoomFixture, ControlsTakeTheirDesignTwipsAndPointSizesTimesTheZoom)
     EXPECT_EQ(label->geometry(), QRect(20, 10, 100, 30));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12);
     EXPECT_EQ(grid->table()->columnWidth(0), 60);
+}
+
+// Maximised, a window shows its design in the middle; a window taller than its screen moves its
+// content up. Its controls go along, the logic still reads their twips, and a control dragged by
+// pixels reads back from the design's top left, not the window's.
+TEST_F(ZoomFixture, TheDesignsOriginInTheWindowMovesItsControlsAndNotTheirTwips)
+{
+    auto *panel = new Panel3D(&window);
+    placeTwips(panel, 300, 150, 1500, 450);
+    setDesignOrigin(&window, {100, 40});
+    EXPECT_EQ(canvas->geometry(), QRect(200, 60, 200, 200));
+    EXPECT_EQ(panel->geometry(), QRect(120, 50, 100, 30));
+    EXPECT_EQ(twipsGeometry(canvas), QRect(1500, 300, 3000, 3000));
+
+    applyZoom(1.5);
+    EXPECT_EQ(canvas->geometry(), QRect(250, 70, 300, 300)) << "the zoom keeps the origin";
+    panel->move(130, 55);
+    EXPECT_EQ(twipsGeometry(panel).topLeft(), QPoint(300, 150));
+    auto *later = new QLabel(&window);
+    placeTwips(later, 600, 600, 600, 300);
+    EXPECT_EQ(later->geometry().topLeft(), QPoint(160, 100));
+
+    setDesignOrigin(&window, {0, -20});
+    EXPECT_EQ(canvas->geometry(), QRect(150, 10, 300, 300));
+    EXPECT_EQ(twipsGeometry(later), QRect(600, 600, 600, 300));
+    setDesignOrigin(&window, {});
 }
 
 // A frame made once the windows are zoomed (a panel made when first shown) inherits a font the zoom

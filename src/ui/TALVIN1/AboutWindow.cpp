@@ -38,6 +38,9 @@ QWidget *makePicture(QWidget *parent, const QString &name, const QString &resour
 // fewer characters than this.
 constexpr qsizetype kLongestWordWrappedAtBlanks = 1000;
 
+// The top of "Sorvelia", the highest of the window's controls.
+constexpr int kTitleTop = 360;
+
 bool hasOverlongWord(const QString &text)
 {
     qsizetype run = 0;
@@ -62,8 +65,9 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     // "Acerca de..." at the bottom is whole.
     placeTwips(this, 480, 285, 10845, 8775 + 180);
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, 360, 8415, 1095,
-              Palette::fromBgr(0x0000FFFF), {}, designFont(QStringLiteral("Arial"), 24, true));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Sorvelia"), 600, kTitleTop, 8415,
+              1095, Palette::fromBgr(0x0000FFFF), {},
+              designFont(QStringLiteral("Arial"), 24, true));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Ingeniería Mecánica y Civil"), 600,
               1680, 6975, 615, Palette::fromBgr(0x0000C000), {},
               designFont(QStringLiteral("Arial"), 24, true));
@@ -104,7 +108,9 @@ AboutWindow::AboutWindow(const platform::Services &services, QWidget *parent)
     // it; Tab still reaches the buttons.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
-    platform::followZoom(this);
+    // On a screen shorter than the window the black band above "Sorvelia" may go off the top, so
+    // that "Acerca de..." stays whole.
+    platform::followZoom(this, kTitleTop);
 }
 
 platform::Panel3D *AboutWindow::usagePanel()
