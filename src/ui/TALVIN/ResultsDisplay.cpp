@@ -19,8 +19,8 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
-#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/PracticePanel.h"
+#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -75,9 +75,13 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
     connect(parts_.properties, &PropertiesPanel::openRequested, this,
             &ResultsDisplay::showProperties);
-    if (parts_.practice)
+    if (parts_.practice) {
         connect(parts_.practice, &PracticePanel::showResultsRequested, this,
                 &ResultsDisplay::calculateAndShow);
+        // A check shown belongs to the section as it was.
+        connect(this, &ResultsDisplay::sectionChanged, parts_.practice,
+                &PracticePanel::sectionChanged);
+    }
 }
 
 void ResultsDisplay::drawReferenceAxes()
@@ -101,7 +105,7 @@ void ResultsDisplay::prepareComponentTable()
 
 void ResultsDisplay::writeComponentRow()
 {
-    writeComponentRows();
+    followSection(false);
 }
 
 void ResultsDisplay::showOpenedSection()
@@ -116,9 +120,6 @@ void ResultsDisplay::showOpenedSection()
 
 void ResultsDisplay::writeComponentRows()
 {
-    // Every change of the section comes through here: a check shown belongs to the one before.
-    if (parts_.practice)
-        parts_.practice->sectionChanged();
     platform::Grid *grid = parts_.componentTable->grid();
     const std::vector<assembly::TableRow> rows = assembly::tableRows(ws_.section);
     for (int r = 1; r < kGridRows; ++r) {
@@ -133,21 +134,28 @@ void ResultsDisplay::redrawWorkTable()
     assembly::drawSection(ws_, surface_);
     if (parts_.workTable->rulerCheck()->isChecked())
         toggleGraduation();
-    if (ws_.hasResults && parts_.results->panel()->isVisible())
+    marksDrawn_ = ws_.hasResults && parts_.results->panel()->isVisible();
+    if (marksDrawn_)
         assembly::drawCentroidMarks(surface_, ws_.results.centroidScreenX,
                                     ws_.results.centroidScreenY);
 }
 
 void ResultsDisplay::showChangedSection()
 {
+    followSection(true);
+}
+
+void ResultsDisplay::followSection(bool redraw)
+{
+    // Drawn again without its marks when they are on the picture.
+    const bool redrawn = marksDrawn_;
     hideResults();
     // The product box was opened for a row that may now hold another component.
     hideProductEdit();
-    if (auto *explorer
-        = parts_.workTable->panel()->window()->findChild<QWidget *>(QStringLiteral("Panel3D16")))
-        explorer->hide();
     writeComponentRows();
-    redrawWorkTable();
+    if (redraw && !redrawn)
+        redrawWorkTable();
+    emit sectionChanged();
 }
 
 void ResultsDisplay::calculate()
@@ -233,7 +241,11 @@ void ResultsDisplay::hideResults()
     table->line(5)->hide();
     table->line(6)->hide();
     parts_.results->panel()->hide();
-    ws_.hasResults = false;
+    assembly::dropResults(ws_);
+    // The practice check among them: the picture keeps no centre of gravity while the results
+    // are not shown.
+    if (marksDrawn_)
+        redrawWorkTable();
 }
 
 void ResultsDisplay::showResults()
@@ -255,6 +267,7 @@ void ResultsDisplay::showResults()
     turnedY->show();
 
     assembly::drawCentroidMarks(surface_, xs, ys);
+    marksDrawn_ = true;
 
     const assembly::ResultsPanelTexts texts
         = assembly::resultsPanelTexts(r, core::narrowToFloat(ws_.section.totals().area));
@@ -313,14 +326,15 @@ void ResultsDisplay::newSection()
     for (int n : {2, 3, 4})
         table->shape(n)->hide();
     menu->chosenFrame()->hide();
-    if (auto *explorer = form->findChild<QWidget *>(QStringLiteral("Panel3D16")))
-        explorer->hide();
 
     surface_.clear();
+    marksDrawn_ = false;
     table->line(5)->hide();
     table->line(6)->hide();
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
+    // Before the section menu's fate is decided below: the explorer closing brings it back.
+    emit sectionChanged();
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();
@@ -379,7 +393,8 @@ void ResultsDisplay::storeEditedProduct()
         box->setFocus(Qt::OtherFocusReason);
         return;
     case assembly::EditedProductOutcome::Kind::Stored:
-        writeComponentRows();
+        // Another product is another section: its Jxy and principal axes are not calculated.
+        followSection(false);
         break;
     case assembly::EditedProductOutcome::Kind::NoSuchRow:
         break;
