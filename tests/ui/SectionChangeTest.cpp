@@ -9,6 +9,7 @@
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 #include "ui/TALVIN/AngleExplorerPanel.h"
+#include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/SectionMenu.h"
 
 #include <QDir>
@@ -43,6 +44,10 @@ enum class Step {
     Save,
     Open, // the file saved before, answered yes over the section on the table
     ChooseRectangle, // the rectangle's kind chosen, nothing typed
+    PracticeCheck, // practice mode on, and the calculator
+    AxesAtPointer, // R over the table, away from the section
+    AxesAndCentroidKeys, // B and C over the table
+    Properties, // "Más propiedades"
     NewSection, // "Nueva sección", keeping the scale
 };
 
@@ -59,6 +64,25 @@ struct Sequence
 void PrintTo(const Sequence &s, std::ostream *os)
 {
     *os << s.name;
+}
+
+// The work table as the student sees it, the picture with every mark and control on it, and the
+// panels that show what was calculated or let the student go on.
+struct Seen
+{
+    QImage table;
+    bool results = false;
+    bool explorer = false;
+    bool properties = false;
+    bool practice = false;
+    bool sectionMenu = false;
+    bool operator==(const Seen &) const = default;
+};
+
+void PrintTo(const Seen &s, std::ostream *os)
+{
+    *os << "results " << s.results << ", explorer " << s.explorer << ", properties " << s.properties
+        << ", practice " << s.practice << ", section menu " << s.sectionMenu;
 }
 
 class SectionChangeTest : public TypedSection, public ::testing::WithParamInterface<Sequence>
@@ -107,11 +131,9 @@ protected:
             platform::OverlayImage *marker = window().workTable()->centroidMarker();
             ASSERT_TRUE(marker->isVisible());
             // The pointer comes over the table to the marker: the crosshair follows it there.
-            const QPoint at = marker->geometry().center() / platform::twipsPerPixel;
-            QMouseEvent move(QEvent::MouseMove, at, picture()->mapToGlobal(QPointF(at)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(picture(), &move);
-            QTest::mouseClick(picture(), Qt::LeftButton, {}, at);
+            const QPoint at = marker->geometry().center();
+            movePointer(at);
+            QTest::mouseClick(picture(), Qt::LeftButton, {}, at / platform::twipsPerPixel);
             ASSERT_TRUE(explorer->panel()->isVisible());
             break;
         }
@@ -163,6 +185,23 @@ protected:
         case Step::ChooseRectangle:
             click(QStringLiteral("Command3D1(6)"));
             break;
+        case Step::PracticeCheck:
+            if (!find<QAbstractButton>(QStringLiteral("practiceModeButton"))->isChecked())
+                click(QStringLiteral("practiceModeButton"));
+            click(QStringLiteral("Command3D14"));
+            break;
+        case Step::AxesAtPointer:
+            movePointer(QPoint(6000, 2000));
+            QTest::keyClick(picture(), 'r');
+            break;
+        case Step::Properties:
+            click(QStringLiteral("morePropertiesButton"));
+            ASSERT_TRUE(find(QStringLiteral("propertiesPanel"))->isVisible());
+            break;
+        case Step::AxesAndCentroidKeys:
+            QTest::keyClick(picture(), 'b');
+            QTest::keyClick(picture(), 'c');
+            break;
         case Step::NewSection:
             fakes.messages.answers = {true};
             click(QStringLiteral("Command3D15"));
@@ -170,8 +209,26 @@ protected:
         }
     }
 
-    // The work table as the student sees it: the picture with every mark and control on it.
-    QImage seen() { return picture()->grab().toImage(); }
+    void movePointer(QPoint twips)
+    {
+        const QPointF local = QPointF(twips) / platform::twipsPerPixel;
+        QMouseEvent move(QEvent::MouseMove, local, picture()->mapToGlobal(local), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture(), &move);
+    }
+
+    Seen seen()
+    {
+        // Where the keyboard focus lies is no part of the section.
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        return {picture()->grab().toImage(),
+                window().resultsPanel()->panel()->isVisible(),
+                window().angleExplorer()->panel()->isVisible(),
+                find(QStringLiteral("propertiesPanel"))->isVisible(),
+                find(QStringLiteral("practicePanel"))->isVisible(),
+                find(QStringLiteral("Panel3D1"))->isVisible()};
+    }
 };
 
 TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
@@ -184,7 +241,7 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
         if (HasFatalFailure())
             return;
     }
-    const QImage after = seen();
+    const Seen after = seen();
     const int count = window().workspace().section.componentCount;
     const QString pointerX = window().workTable()->cursorX()->text();
     const QString pointerY = window().workTable()->cursorY()->text();
@@ -198,9 +255,11 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
     window().workTable()->cursorX()->setText(pointerX);
     window().workTable()->cursorY()->setText(pointerY);
     ASSERT_EQ(count, window().workspace().section.componentCount);
-    const QImage fresh = seen();
-    ASSERT_EQ(after.size(), fresh.size());
-    EXPECT_TRUE(after == fresh) << "the work table differs from the section typed afresh";
+    const Seen fresh = seen();
+    ASSERT_EQ(after.table.size(), fresh.table.size());
+    EXPECT_TRUE(after.table == fresh.table)
+        << "the work table differs from the section typed afresh";
+    EXPECT_EQ(after, fresh);
 }
 
 using enum Step;
@@ -258,6 +317,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Save, PlaceApart, Calculate, OpenExplorer, Turn, LeaveExplorer,
                                  Open, ChooseRectangle},
                                 {Web}},
+                      Sequence {"UndoKeyWithThePropertiesOpen",
+                                {Web, Flange, Apart},
+                                {Calculate, Properties, UndoKey},
+                                {Web, Flange}},
+                      Sequence {"UndoAfterAxesAtThePointer",
+                                {Web, Flange},
+                                {Calculate, AxesAtPointer, Undo},
+                                {Web}},
+                      Sequence {"AxesAndCentroidKeysAfterUndo",
+                                {Web, Flange},
+                                {Calculate, Undo, AxesAndCentroidKeys},
+                                {Web},
+                                {AxesAndCentroidKeys}},
+                      Sequence {"PracticeCheckAfterACalculation",
+                                {Web, Flange},
+                                {Calculate, PracticeCheck},
+                                {Web, Flange},
+                                {PracticeCheck}},
+                      Sequence {"AxesAndCentroidKeysInAPracticeCheck",
+                                {Web, Flange},
+                                {Calculate, PracticeCheck, AxesAndCentroidKeys},
+                                {Web, Flange},
+                                {PracticeCheck, AxesAndCentroidKeys}},
                       Sequence {"NewSectionAfterTurningTheAxes",
                                 {Web, Flange},
                                 {Calculate, OpenExplorer, Turn, LeaveExplorer, NewSection},
