@@ -48,6 +48,8 @@ enum class Step {
     AxesAtPointer, // R over the table, away from the section
     AxesAndCentroidKeys, // B and C over the table
     Properties, // "Más propiedades"
+    MeasurePoints, // I and F over the table: two points and the line between them
+    PointerBack, // over the table where the second point was measured
     NewSection, // "Nueva sección", keeping the scale
 };
 
@@ -198,6 +200,15 @@ protected:
             click(QStringLiteral("morePropertiesButton"));
             ASSERT_TRUE(find(QStringLiteral("propertiesPanel"))->isVisible());
             break;
+        case Step::MeasurePoints:
+            movePointer(QPoint(6000, 3000));
+            QTest::keyClick(picture(), 'i');
+            movePointer(QPoint(7500, 4500));
+            QTest::keyClick(picture(), 'f');
+            break;
+        case Step::PointerBack:
+            movePointer(QPoint(7500, 4500));
+            break;
         case Step::AxesAndCentroidKeys:
             QTest::keyClick(picture(), 'b');
             QTest::keyClick(picture(), 'c');
@@ -340,6 +351,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Calculate, PracticeCheck, AxesAndCentroidKeys},
                                 {Web, Flange},
                                 {PracticeCheck, AxesAndCentroidKeys}},
+                      // The student's own measuring stays over a section changed by hand...
+                      Sequence {"UndoAfterMeasuring",
+                                {Web, Flange},
+                                {MeasurePoints, Calculate, Undo, PointerBack},
+                                {Web},
+                                {MeasurePoints}},
+                      // ...but not over another exercise.
+                      Sequence {"OpeningAFileAfterMeasuring",
+                                {Web},
+                                {Save, PlaceApart, MeasurePoints, Open, ChooseRectangle},
+                                {Web}},
                       Sequence {"NewSectionAfterTurningTheAxes",
                                 {Web, Flange},
                                 {Calculate, OpenExplorer, Turn, LeaveExplorer, NewSection},

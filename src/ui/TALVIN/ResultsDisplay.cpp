@@ -19,8 +19,8 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
-#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/PropertiesPanel.h"
+#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -110,12 +110,23 @@ void ResultsDisplay::writeComponentRow()
 
 void ResultsDisplay::showOpenedSection()
 {
-    // Another exercise: the check of the one before goes with its answers, as for a new section.
+    // Another exercise: the check of the one before goes with its answers, and the points
+    // measured on its drawing with them, as for a new section.
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();
     }
+    hideMeasuringMarks();
     showChangedSection();
+}
+
+void ResultsDisplay::hideMeasuringMarks()
+{
+    WorkTable *table = parts_.workTable;
+    for (int n : {1, 2})
+        table->line(n)->hide();
+    for (int n : {2, 3, 4})
+        table->shape(n)->hide();
 }
 
 void ResultsDisplay::writeComponentRows()
@@ -321,10 +332,7 @@ void ResultsDisplay::newSection()
     table->rulerCheck()->setChecked(false);
     parts_.placements->rectangle().hole->setChecked(false);
 
-    for (int n : {1, 2})
-        table->line(n)->hide();
-    for (int n : {2, 3, 4})
-        table->shape(n)->hide();
+    hideMeasuringMarks();
     menu->chosenFrame()->hide();
 
     surface_.clear();

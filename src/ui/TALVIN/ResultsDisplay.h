@@ -96,6 +96,8 @@ private:
     void tableClicked(int row, int col);
     void storeEditedProduct();
     void hideProductEdit();
+    // The three points of the measuring tools and the lines between them.
+    void hideMeasuringMarks();
 
     assembly::Workspace &ws_;
     platform::Services services_;
