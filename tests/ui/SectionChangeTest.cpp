@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// After any change of the section the work table shows what the section as it now stands draws:
-// its components, and the marks and axes of a calculation only when that calculation is of this
-// very section. Each sequence is compared, as the student sees the table, with the same section
-// typed in a fresh window.
+// After any change of the section, and while a practice check hides the results, the work table
+// shows what the section as it now stands draws: its components, and the marks and axes of a
+// calculation only when that calculation is of this very section and shown. Each sequence is
+// compared, as the student sees the table, with the same section typed in a fresh window.
 #include "TypedSection.h"
 #include "platform/Button3D.h"
 #include "platform/OverlayItem.h"
@@ -25,8 +25,8 @@ using namespace sorvelia::ui::testing;
 
 namespace {
 
-// Three plates of an L-shaped section and one apart: the product of inertia turns the principal
-// axes off the reference directions, so that a stale pair cannot hide along the new one.
+// Two plates of an L and one apart: the product of inertia turns the principal axes off the
+// reference directions, so that a stale pair cannot hide along the new one.
 enum class Plate { Web, Flange, Apart };
 
 enum class Step {
@@ -114,7 +114,7 @@ protected:
         }
     }
 
-    void type(const std::vector<Plate> &plates)
+    void placeAll(const std::vector<Plate> &plates)
     {
         for (Plate p : plates)
             place(p);
@@ -161,7 +161,7 @@ protected:
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : &window(), Qt::Key_Z, Qt::ControlModifier);
             break;
-        } break;
+        }
         case Step::RemoveFirst:
             click(QStringLiteral("Command3D10(0)"));
             find<platform::Grid>(QStringLiteral("Grid1"))->setCurrentCell(1, 1);
@@ -246,7 +246,7 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
 {
     const Sequence &s = GetParam();
     start();
-    type(s.typed);
+    placeAll(s.typed);
     for (Step step : s.steps) {
         run(step);
         if (HasFatalFailure())
@@ -259,7 +259,7 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
 
     main.reset();
     start();
-    type(s.fresh);
+    placeAll(s.fresh);
     for (Step step : s.then)
         run(step);
     // The boxes read where the pointer last crossed the table, whatever the section.
