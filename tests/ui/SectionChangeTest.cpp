@@ -60,7 +60,7 @@ struct Sequence
     std::vector<Step> steps;
     // The same section typed afresh, and what is done on it then.
     std::vector<Plate> fresh;
-    std::vector<Step> then;
+    std::vector<Step> then = {};
 };
 
 void PrintTo(const Sequence &s, std::ostream *os)
