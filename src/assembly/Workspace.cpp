@@ -3,16 +3,12 @@
 
 namespace sorvelia::assembly {
 
-namespace {
-
 void dropResults(Workspace &ws)
 {
     ws.results.productXgYg = 0.0f;
     ws.results.principal.principalCase = core::PrincipalCase::NotCalculated;
     ws.hasResults = false;
 }
-
-} // namespace
 
 float startNewSection(Workspace &ws)
 {

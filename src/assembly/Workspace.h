@@ -35,6 +35,11 @@ struct Workspace
     float workTableWidth = 0.0f;
 };
 
+// The results of an earlier calculation no longer hold: they are no longer there to be shown, and
+// the product of inertia and the principal case go back to zero, so that nothing (the axes at
+// the pointer among them) takes a principal direction from them.
+void dropResults(Workspace &ws);
+
 // The state part of the new-section command: the list, its totals, the product of inertia, the
 // principal case and the angle placement's remembered values back to zero, the scale dropped.
 // The other results keep their values, no longer shown. Returns the scale it dropped, for the

@@ -228,6 +228,12 @@ void AngleExplorer::close()
     nextAlternate_ = ChartView::Opened;
 }
 
+void AngleExplorer::sectionChanged()
+{
+    if (explorerPanel_ && !explorerPanel_->isHidden())
+        close();
+}
+
 void AngleExplorer::dismissChart()
 {
     panel_->chart()->hide();

@@ -38,6 +38,8 @@ public:
     void alternateView();
     // "Salir": the panel and the chart go, the section menu comes back.
     void close();
+    // The section changed: the axes, moments, chart and circle shown are of the one before.
+    void sectionChanged();
     // A click on the chart hides it.
     void dismissChart();
     // The look the next press of "Abrir" gives.

@@ -153,6 +153,11 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
                                          sectionMenu_, workspace_, services_);
     angleExplorerTools_ = new AngleExplorer(workTable_, angleExplorer_, resultsPanel_, sectionMenu_,
                                             workspace_, this);
+    // Nothing of a calculation of the section as it was stays once it has changed.
+    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, angleExplorerTools_,
+            &AngleExplorer::sectionChanged);
+    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, measuringTools_,
+            &MeasuringTools::sectionChanged);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -223,16 +223,22 @@ void MeasuringTools::keyTyped(const QString &typed)
             crosshairMode_ = 1;
         }
         return;
+    // What these bring back is a calculation's: without results behind it (none yet, the section
+    // changed since, or a practice check hiding them) they only hide.
     case WorkTableKey::AxesSwitch: {
         const bool shown = workTable_->line(5)->isVisible();
-        workTable_->line(5)->setVisible(!shown);
-        workTable_->line(6)->setVisible(!shown);
+        if (shown || workspace_.hasResults) {
+            workTable_->line(5)->setVisible(!shown);
+            workTable_->line(6)->setVisible(!shown);
+        }
         break;
     }
     case WorkTableKey::CentroidSwitch: {
         const bool shown = workTable_->centroidLabel()->isVisible();
-        workTable_->centroidLabel()->setVisible(!shown);
-        workTable_->centroidMarker()->setVisible(!shown);
+        if (shown || workspace_.hasResults) {
+            workTable_->centroidLabel()->setVisible(!shown);
+            workTable_->centroidMarker()->setVisible(!shown);
+        }
         break;
     }
     default:
@@ -293,6 +299,16 @@ void MeasuringTools::rulerOff(bool showMarker)
         workTable_->centroidMarker()->show();
     setDistanceColours(Palette::colour(0), Palette::colour(14));
     axesFrozen_ = false;
+}
+
+void MeasuringTools::sectionChanged()
+{
+    // Where the pointer last crossed the table, often the marker of the centre of gravity it
+    // clicked, or frozen there along the old principal directions: the crosshair comes back with
+    // the next move over the table.
+    axesFrozen_ = false;
+    workTable_->line(3)->hide();
+    workTable_->line(4)->hide();
 }
 
 void MeasuringTools::axesAtPointer()

@@ -49,6 +49,9 @@ public:
     void toggleHelp();
     // The distance box's "Salir", and the second M without the marker.
     void rulerOff(bool showMarker);
+    // The section changed: the crosshair, or the axes frozen at the pointer along the principal
+    // directions, stood over the one before.
+    void sectionChanged();
 
     int crosshairMode() const { return crosshairMode_; }
     bool axesFrozen() const { return axesFrozen_; }

@@ -73,9 +73,13 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
     connect(parts_.properties, &PropertiesPanel::openRequested, this,
             &ResultsDisplay::showProperties);
-    if (parts_.practice)
+    if (parts_.practice) {
         connect(parts_.practice, &PracticePanel::showResultsRequested, this,
                 &ResultsDisplay::calculateAndShow);
+        // A check shown belongs to the section as it was.
+        connect(this, &ResultsDisplay::sectionChanged, parts_.practice,
+                &PracticePanel::sectionChanged);
+    }
 }
 
 void ResultsDisplay::drawReferenceAxes()
@@ -102,24 +106,32 @@ void ResultsDisplay::prepareComponentTable()
 
 void ResultsDisplay::writeComponentRow()
 {
-    writeComponentRows();
+    followSection(false);
 }
 
 void ResultsDisplay::showOpenedSection()
 {
-    // Another exercise: the check of the one before goes with its answers, as for a new section.
+    // Another exercise: the check of the one before goes with its answers, and the points
+    // measured on its drawing with them, as for a new section.
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();
     }
+    hideMeasuringMarks();
     showChangedSection();
+}
+
+void ResultsDisplay::hideMeasuringMarks()
+{
+    WorkTable *table = parts_.workTable;
+    for (int n : {1, 2})
+        table->line(n)->hide();
+    for (int n : {2, 3, 4})
+        table->shape(n)->hide();
 }
 
 void ResultsDisplay::writeComponentRows()
 {
-    // Every change of the section comes through here: a check shown belongs to the one before.
-    if (parts_.practice)
-        parts_.practice->sectionChanged();
     platform::Grid *grid = parts_.componentTable->grid();
     const std::vector<assembly::TableRow> rows = assembly::tableRows(ws_.section);
     for (int r = 1; r < kGridRows; ++r) {
@@ -127,7 +139,6 @@ void ResultsDisplay::writeComponentRows()
         for (int c = 0; c < assembly::kTableColumns; ++c)
             grid->setText(r, c, i < rows.size() ? text(rows[i][std::size_t(c)]) : QString());
     }
-    emit sectionChanged();
 }
 
 void ResultsDisplay::redrawWorkTable()
@@ -135,21 +146,28 @@ void ResultsDisplay::redrawWorkTable()
     assembly::drawSection(ws_, surface_);
     if (parts_.workTable->rulerCheck()->isChecked())
         toggleGraduation();
-    if (ws_.hasResults && parts_.results->panel()->isVisible())
+    marksDrawn_ = ws_.hasResults && parts_.results->panel()->isVisible();
+    if (marksDrawn_)
         assembly::drawCentroidMarks(surface_, ws_.results.centroidScreenX,
                                     ws_.results.centroidScreenY);
 }
 
 void ResultsDisplay::showChangedSection()
 {
+    followSection(true);
+}
+
+void ResultsDisplay::followSection(bool redraw)
+{
+    // Drawn again without its marks when they are on the picture.
+    const bool redrawn = marksDrawn_;
     hideResults();
     // The product box was opened for a row that may now hold another component.
     hideProductEdit();
-    if (auto *explorer
-        = parts_.workTable->panel()->window()->findChild<QWidget *>(QStringLiteral("Panel3D16")))
-        explorer->hide();
     writeComponentRows();
-    redrawWorkTable();
+    if (redraw && !redrawn)
+        redrawWorkTable();
+    emit sectionChanged();
 }
 
 void ResultsDisplay::calculate()
@@ -235,7 +253,11 @@ void ResultsDisplay::hideResults()
     table->line(5)->hide();
     table->line(6)->hide();
     parts_.results->panel()->hide();
-    ws_.hasResults = false;
+    assembly::dropResults(ws_);
+    // The practice check among them: the picture keeps no centre of gravity while the results
+    // are not shown.
+    if (marksDrawn_)
+        redrawWorkTable();
 }
 
 void ResultsDisplay::showResults()
@@ -257,6 +279,7 @@ void ResultsDisplay::showResults()
     turnedY->show();
 
     assembly::drawCentroidMarks(surface_, xs, ys);
+    marksDrawn_ = true;
 
     const assembly::ResultsPanelTexts texts
         = assembly::resultsPanelTexts(r, core::narrowToFloat(ws_.section.totals().area));
@@ -310,19 +333,17 @@ void ResultsDisplay::newSection()
     table->rulerCheck()->setChecked(false);
     parts_.placements->rectangle().hole->setChecked(false);
 
-    for (int n : {1, 2})
-        table->line(n)->hide();
-    for (int n : {2, 3, 4})
-        table->shape(n)->hide();
+    hideMeasuringMarks();
     menu->chosenFrame()->hide();
-    if (auto *explorer = form->findChild<QWidget *>(QStringLiteral("Panel3D16")))
-        explorer->hide();
 
     surface_.clear();
+    marksDrawn_ = false;
     table->line(5)->hide();
     table->line(6)->hide();
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
+    // Before the section menu's fate is decided below: the explorer closing brings it back.
+    emit sectionChanged();
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();
@@ -381,7 +402,8 @@ void ResultsDisplay::storeEditedProduct()
         box->setFocus(Qt::OtherFocusReason);
         return;
     case assembly::EditedProductOutcome::Kind::Stored:
-        writeComponentRows();
+        // Another product is another section: its Jxy and principal axes are not calculated.
+        followSection(false);
         break;
     case assembly::EditedProductOutcome::Kind::NoSuchRow:
         break;

@@ -48,7 +48,8 @@ public:
     void drawReferenceAxes();
     void prepareComponentTable();
 
-    // The rows of the component just placed and of the totals below it.
+    // After a component was placed, and drawn: its row and the totals below it, and nothing of
+    // a calculation of the section as it was stays (see sectionChanged()).
     void writeComponentRow();
     // Every row of the component table from the Section list, the totals row after the last
     // component, and nothing below it.
@@ -58,7 +59,7 @@ public:
     void redrawWorkTable();
 
     // After a component was taken out: the rows and the work table follow the Section list, and
-    // the results of the section as it was are no longer shown.
+    // nothing of a calculation of the section as it was stays.
     void showChangedSection();
     // The same for a section opened from a file, which also ends a check under way.
     void showOpenedSection();
@@ -75,13 +76,18 @@ public:
     void toggleGraduation();
 
 signals:
-    // The component rows were written again: the section may have changed.
+    // After every change of the section: a placement, an undo or a removal, an edited product, a
+    // file opened, a new section. The results, their marks and axes are gone by then; whatever
+    // else shows something of a calculation of the section as it was takes it away here.
     void sectionChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Every change of the section ends here; the work table is drawn again from the state when
+    // `redraw`, or when a calculation's marks are part of its picture.
+    void followSection(bool redraw);
     void runCalculation(bool forPractice);
     void showResults();
     void showProperties();
@@ -91,12 +97,17 @@ private:
     void tableClicked(int row, int col);
     void storeEditedProduct();
     void hideProductEdit();
+    // The three points of the measuring tools and the lines between them.
+    void hideMeasuringMarks();
 
     assembly::Workspace &ws_;
     platform::Services services_;
     Parts parts_;
     CanvasSurface surface_;
     int editedRow_ = 0;
+    // The centre-of-gravity marks are drawn into the picture, not laid over it: only drawing the
+    // work table again takes them away.
+    bool marksDrawn_ = false;
     bool practiceMode_ = false;
 };
 
