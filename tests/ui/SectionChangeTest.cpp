@@ -42,7 +42,7 @@ enum class Step {
     PlaceApart,
     EditProduct, // row 1's product typed in the component table
     Save,
-    Open, // the file saved before, answered yes over the section on the table
+    Open, // the file saved before, the section on the table given up
     ChooseRectangle, // the rectangle's kind chosen, nothing typed
     PracticeCheck, // practice mode on, and the calculator
     AxesAtPointer, // R over the table, away from the section
@@ -181,7 +181,7 @@ protected:
             break;
         case Step::Open:
             fakes.fileChooser.openPaths = {file()};
-            fakes.messages.answers = {true};
+            fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
             click(QStringLiteral("openSectionButton"));
             break;
         case Step::ChooseRectangle:
@@ -214,6 +214,8 @@ protected:
             QTest::keyClick(picture(), 'c');
             break;
         case Step::NewSection:
+            // The section is given up, then the scale kept.
+            fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
             fakes.messages.answers = {true};
             click(QStringLiteral("Command3D15"));
             break;
