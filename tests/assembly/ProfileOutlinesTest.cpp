@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assembly/ProfileOutlines.h"
+
+#include "ProfileTestSupport.h"
+#include "assembly/ComponentKinds.h"
+#include "assembly/ComponentOutlines.h"
+#include "catalogue/ProfileRecords.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace sorvelia::assembly {
+namespace {
+
+using catalogue::EqualAngleRecord;
+using catalogue::ProfileFamily;
+using catalogue::TRecord;
+using catalogue::UnequalAngleRecord;
+using catalogue::UpnRecord;
+
+// The tables give the centroid to 0.1 mm; the outline's may differ from it by the rounding of
+// the radii and thicknesses the table gives.
+constexpr double kCentroidCm = 0.05;
+// A placed figure holds its sizes as the lookup's floats.
+constexpr double kFloatCm = 1e-5;
+
+struct FamilyCheck
+{
+    ProfileFamily family;
+    const char *name;
+    int areaField, jxField, jyField;
+    // The drawing rule the outline follows, named when a row disagrees with its table.
+    const char *rule;
+};
+
+class TableRowOutlines : public ::testing::TestWithParam<FamilyCheck>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue::loadProfileTables(tables, folder).messages.empty());
+    }
+    catalogue::FileSystemTableSource folder {SORVELIA_DATA_DIR};
+    catalogue::ProfileTables tables;
+};
+
+// Every row's outline encloses the table's area within 1.5 % and has its moments within 3 %:
+// the tables' values include the radii, so a row that misses them has its drawing rule wrong.
+TEST_P(TableRowOutlines, AgreeWithTheTable)
+{
+    const FamilyCheck &c = GetParam();
+    const catalogue::ProfileTable &table = tables.table(c.family);
+    int checked = 0;
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        if (table.rowIsEmpty(row))
+            continue;
+        const std::optional<ProfileShape> shape = profileShape(table, row);
+        ASSERT_TRUE(shape) << c.name << " row " << row;
+        ProfileShape compared = *shape;
+        if (c.family == ProfileFamily::Z) {
+            // The Z table's values are those of the section without its radii: compare it with
+            // that, and the real outline with it by the fillets' exact areas.
+            compared.rootRadius = compared.toeRadius = 0;
+            const double r1 = shape->rootRadius, r2 = shape->toeRadius;
+            EXPECT_NEAR(localProfileOutline(*shape).area(),
+                        localProfileOutline(compared).area()
+                            + 2 * (1 - std::numbers::pi / 4) * (r1 * r1 - r2 * r2),
+                        1e-12);
+        }
+        const core::Outline outline = localProfileOutline(compared);
+        const core::AreaIntegrals in = outline.integrals();
+        const core::SecondMoments m = core::secondMomentsAbout(in, outline.centroid());
+        const double area = table.number(row, c.areaField);
+        const double jx = table.number(row, c.jxField), jy = table.number(row, c.jyField);
+        const std::string where = std::string(c.name) + " " + table.cell(row, 1) + " (row "
+            + std::to_string(row) + "), rule: " + c.rule;
+        EXPECT_NEAR(in.area / area, 1.0, 0.015) << where << ": area " << in.area << " / " << area;
+        EXPECT_NEAR(m.jx / jx, 1.0, 0.03) << where << ": Jx " << m.jx << " / " << jx;
+        EXPECT_NEAR(m.jy / jy, 1.0, 0.03) << where << ": Jy " << m.jy << " / " << jy;
+        // Where the table gives the centroid, the outline's lies there.
+        const core::Point g = outline.centroid();
+        if (c.family == ProfileFamily::Upn) {
+            EXPECT_NEAR(g.x, table.number(row, UpnRecord::kCentroidFromBack) / 10, kCentroidCm)
+                << where;
+        }
+        if (c.family == ProfileFamily::EqualAngle) {
+            EXPECT_NEAR(g.x, table.number(row, EqualAngleRecord::kE), kCentroidCm) << where;
+            EXPECT_NEAR(g.y, table.number(row, EqualAngleRecord::kE), kCentroidCm) << where;
+        }
+        if (c.family == ProfileFamily::UnequalAngle) {
+            EXPECT_NEAR(g.x, table.number(row, UnequalAngleRecord::kEx), kCentroidCm) << where;
+            EXPECT_NEAR(g.y, table.number(row, UnequalAngleRecord::kEy), kCentroidCm) << where;
+        }
+        if (c.family == ProfileFamily::T) {
+            EXPECT_NEAR(g.y, table.number(row, TRecord::kEy), kCentroidCm) << where;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << c.name;
+}
+
+using IpnR = catalogue::IpnRecord;
+using UpnR = catalogue::UpnRecord;
+using HebR = catalogue::WideFlangeRecord;
+using EqR = catalogue::EqualAngleRecord;
+using UneqR = catalogue::UnequalAngleRecord;
+using TR = catalogue::TRecord;
+using ZR = catalogue::ZRecord;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTable, TableRowOutlines,
+    ::testing::Values(
+        FamilyCheck {
+            ProfileFamily::Ipn, "IPN", IpnR::kArea, IpnR::kJx, IpnR::kJy,
+            "14 % flange slope, tf a quarter of the width from the tips, r1 and r2 of the row"},
+        FamilyCheck {ProfileFamily::Upn, "UPN", UpnR::kArea, UpnR::kJx, UpnR::kJy,
+                     "8 % flange slope (5 % above 300 mm), tf half the width from the web's "
+                     "back, r1 = tf, r2 = tf / 2"},
+        FamilyCheck {ProfileFamily::WideFlange, "HEB", HebR::kArea, HebR::kJx, HebR::kJy,
+                     "parallel flanges, root radius r"},
+        FamilyCheck {ProfileFamily::EqualAngle, "L", EqR::kArea, EqR::kJx, EqR::kJx,
+                     "parallel legs, root radius r1, toe radius r2"},
+        FamilyCheck {ProfileFamily::UnequalAngle, "L", UneqR::kArea, UneqR::kJx, UneqR::kJy,
+                     "parallel legs, root radius r1, toe radius r2"},
+        FamilyCheck {ProfileFamily::T, "T", TR::kArea, TR::kJx, TR::kJy,
+                     "2 % slope on the flange's inner face (t at b/4) and the stem faces (t at "
+                     "h/2), r1, r2, r3 of the row"},
+        FamilyCheck {
+            ProfileFamily::Z, "Z", ZR::kArea, ZR::kJx, ZR::kJy,
+            "parallel flanges of thickness r1 (the radii left out, as the table computes)"}),
+    [](const auto &info) {
+        return std::string(
+            info.param.name == std::string("L")
+                ? (info.param.family == ProfileFamily::EqualAngle ? "EqualL" : "UnequalL")
+                : info.param.name);
+    });
+
+struct Placed
+{
+    const char *name;
+    int kind;
+    const char *designation; // the number, the size or the (long) leg
+    const char *shortLeg; // unequal angles
+    int option; // angles: the thickness menu's place
+    bool wideBase = false;
+};
+
+class EveryKind : public testing::ProfileWorkspace, public ::testing::WithParamInterface<Placed>
+{
+protected:
+    // The box of the rectangles the program has outlined the component with so far.
+    static std::pair<core::Point, core::Point> rectangleBox(const ComponentFigure &figure)
+    {
+        const core::ComponentOutline pieces = componentOutline(figure);
+        core::Point lo {HUGE_VAL, HUGE_VAL}, hi {-HUGE_VAL, -HUGE_VAL};
+        for (const core::OutlineRect &r : pieces.rects) {
+            lo = {std::min(lo.x, r.x0), std::min(lo.y, r.y0)};
+            hi = {std::max(hi.x, r.x1), std::max(hi.y, r.y1)};
+        }
+        return {lo, hi};
+    }
+};
+
+// The real outline lies where the program places and draws the profile: in the same box, its
+// centroid on the component's, its own moments and product as the entry takes them.
+TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
+{
+    const Placed &c = GetParam();
+    const RolledFamily family = rolledFamilyOf(c.kind);
+    PlacementOutcome out;
+    if (family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle) {
+        ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
+                  ListingResult::Listed);
+        out = choose(c.option);
+    } else {
+        out = profile(c.kind, c.designation, "30", "40", c.wideBase);
+    }
+    ASSERT_EQ(out.result, PlacementResult::Placed) << out.message;
+    const ComponentFigure &figure = ws.figures[1];
+    const std::optional<core::Outline> outline = figureOutline(ws.tables, figure);
+    ASSERT_TRUE(outline);
+
+    const auto [lo, hi] = outline->boundingBox();
+    const auto [rlo, rhi] = rectangleBox(figure);
+    EXPECT_NEAR(lo.x, rlo.x, kFloatCm);
+    EXPECT_NEAR(lo.y, rlo.y, kFloatCm);
+    EXPECT_NEAR(hi.x, rhi.x, kFloatCm);
+    EXPECT_NEAR(hi.y, rhi.y, kFloatCm);
+
+    const core::ComponentEntry &e = ws.section.entry(1);
+    const core::AreaIntegrals in = outline->integrals();
+    EXPECT_NEAR(in.area / e.compArea, 1.0, 0.015);
+    const core::Point g = outline->centroid();
+    EXPECT_NEAR(g.x, e.compX, kCentroidCm);
+    EXPECT_NEAR(g.y, e.compY, kCentroidCm);
+
+    // The table's own moments, exchanged where the kind lays the profile on its side.
+    const KindPlacement k = kindPlacement(c.kind, figure.profile.x0, figure.profile.y0, ws.profile,
+                                          figure.profile.flangeWidth);
+    const double ownX = k.exchanged ? ws.profile.profJy : ws.profile.profJx;
+    const double ownY = k.exchanged ? ws.profile.profJx : ws.profile.profJy;
+    const core::SecondMoments m = core::secondMomentsAbout(in, g);
+    EXPECT_NEAR(m.jx / ownX, 1.0, 0.03);
+    EXPECT_NEAR(m.jy / ownY, 1.0, 0.03);
+    if (e.compIxy != 0.0f) {
+        EXPECT_GT(m.jxy * e.compIxy, 0.0) << m.jxy << " / " << e.compIxy;
+        EXPECT_NEAR(m.jxy / e.compIxy, 1.0, 0.05);
+    } else {
+        EXPECT_NEAR(m.jxy, 0.0, 1e-9 * (m.jx + m.jy));
+    }
+}
+
+const Placed kPlaced[] = {
+    {"Ipn2Upright", 2, "200", "", 0},
+    {"Ipn3Lying", 3, "200", "", 0},
+    {"WideFlange14Upright", 14, "200", "", 0},
+    {"WideFlange15Lying", 15, "200", "", 0},
+    {"Upn4OpensRight", 4, "200", "", 0},
+    {"Upn5OpensLeft", 5, "200", "", 0},
+    {"Upn10OpensDown", 10, "200", "", 0},
+    {"Upn11OpensUp", 11, "200", "", 0},
+    {"Equal12", 12, "6", "", 3},
+    {"Equal13", 13, "6", "", 3},
+    {"Equal16", 16, "6", "", 3},
+    {"Equal17", 17, "6", "", 3},
+    {"Unequal18", 18, "10", "5", 2},
+    {"Unequal19", 19, "10", "5", 2},
+    {"Unequal20", 20, "10", "5", 2},
+    {"Unequal21", 21, "10", "5", 2},
+    {"Unequal22", 22, "10", "5", 2},
+    {"Unequal23", 23, "10", "5", 2},
+    {"Unequal24", 24, "10", "5", 2},
+    {"Unequal25", 25, "10", "5", 2},
+    {"T26", 26, "4", "", 0},
+    {"T27", 27, "4", "", 0},
+    {"T28", 28, "4", "", 0},
+    {"T29", 29, "4", "", 0},
+    {"WideT26", 26, "4", "", 0, true},
+    {"WideT27", 27, "4", "", 0, true},
+    {"Z30", 30, "10", "", 0},
+    {"Z31", 31, "10", "", 0},
+    {"Z32", 32, "10", "", 0},
+    {"Z33", 33, "10", "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(RolledProfiles, EveryKind, ::testing::ValuesIn(kPlaced),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileShapeOf, FindsNoRowForWhatNoTableHolds)
+{
+    catalogue::ProfileTables tables;
+    ProfileFigure f;
+    f.kind = 2;
+    f.height = 20;
+    f.width = 9;
+    f.webThk = 0.75;
+    f.flangeThk = 1.13;
+    EXPECT_FALSE(profileShapeOf(tables, f)); // empty tables
+    ComponentFigure none;
+    EXPECT_FALSE(figureOutline(tables, none));
+    ComponentFigure plate;
+    plate.drawing = KindDrawing::Rectangle;
+    plate.x = 1;
+    plate.y = 2;
+    plate.width = 3;
+    plate.height = 4;
+    ASSERT_TRUE(figureOutline(tables, plate));
+    EXPECT_NEAR(figureOutline(tables, plate)->area(), 12.0, 1e-12);
+}
+
+} // namespace
+} // namespace sorvelia::assembly
