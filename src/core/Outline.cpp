@@ -111,11 +111,6 @@ std::optional<Point> circleMeetsSegment(Point c, double r, Point a, Point b, boo
 
 } // namespace
 
-Point OutlineEdge::end(const OutlineEdge &next) const
-{
-    return next.start;
-}
-
 AreaIntegrals &AreaIntegrals::operator+=(const AreaIntegrals &o)
 {
     area += o.area;

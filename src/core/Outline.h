@@ -26,7 +26,6 @@ struct OutlineEdge
     double startAngle = 0;
     double sweep = 0;
 
-    Point end(const OutlineEdge &next) const;
     static OutlineEdge segmentFrom(Point start)
     {
         OutlineEdge e;

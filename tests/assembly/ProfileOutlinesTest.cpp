@@ -5,6 +5,7 @@
 #include "assembly/ComponentKinds.h"
 #include "assembly/ComponentOutlines.h"
 #include "catalogue/ProfileRecords.h"
+#include "core/PlasticProperties.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -137,6 +138,141 @@ INSTANTIATE_TEST_SUITE_P(
                 ? (info.param.family == ProfileFamily::EqualAngle ? "EqualL" : "UnequalL")
                 : info.param.name);
     });
+
+// The farthest fibre from the minor principal axis η: the distance along ξ (the direction at
+// angle xi) of the outline's farthest point on either side of the centroid.
+double fibreFromEta(const core::Outline &outline, double xi)
+{
+    const double c = std::cos(xi), s = std::sin(xi);
+    const core::Point g = outline.centroid();
+    const double along = g.x * c + g.y * s;
+    return std::max(outline.extreme(c, s) - along, outline.extreme(-c, -s) + along);
+}
+
+// ξ of an equal angle is its symmetry line through the heel. ξ of a Z whose upper flange points
+// to +x runs at -α: the flanges' material lies far from it.
+double equalAngleXi()
+{
+    return std::numbers::pi / 4;
+}
+double zXi(const catalogue::ProfileTable &z, int row)
+{
+    return -std::atan(z.number(row, catalogue::ZRecord::kTanAlpha));
+}
+
+class ExtremeFibres : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue::loadProfileTables(tables, folder).messages.empty());
+    }
+    catalogue::FileSystemTableSource folder {SORVELIA_DATA_DIR};
+    catalogue::ProfileTables tables;
+};
+
+// An equal angle's published Wη is Jη over the heel's distance: the toe radius rounds off the
+// sharp inner corner of each leg's tip, which would stand farther out. Every row agrees.
+TEST_F(ExtremeFibres, EveryEqualAnglesMinorModulusIsTheHeels)
+{
+    const catalogue::ProfileTable &t = tables.equalAngle;
+    for (int row = 1; row <= t.rowCount(); ++row) {
+        const std::optional<ProfileShape> shape = profileShape(t, row);
+        if (!shape)
+            continue;
+        const double fibre = fibreFromEta(localProfileOutline(*shape), equalAngleXi());
+        EXPECT_NEAR(t.number(row, EqualAngleRecord::kJeta) / fibre
+                        / t.number(row, EqualAngleRecord::kWeta),
+                    1.0, 0.01)
+            << "L " << t.cell(row, 1) << " x " << t.cell(row, 2);
+    }
+    // L 45 x 45 x 3 (row 11, Jη 2.04, Wη 1.22): with sharp corners the tip's inner corner is the
+    // farthest fibre and the modulus comes out about 2 % low.
+    const ProfileShape angle = *profileShape(t, 11);
+    ASSERT_NEAR(angle.legThk, 0.3, 1e-12);
+    ProfileShape sharp = angle;
+    sharp.rootRadius = sharp.toeRadius = 0;
+    EXPECT_NEAR(2.04 / fibreFromEta(localProfileOutline(angle), equalAngleXi()), 1.22, 0.005);
+    EXPECT_LT(2.04 / fibreFromEta(localProfileOutline(sharp), equalAngleXi()), 1.22 * 0.982);
+}
+
+// The Z table's Wη is Jη over the distance of the flange tip's inner corner, the flange as thick
+// as the table's field 6 says: every row agrees with the outline of that thickness (its radii
+// left out, as the table's values were computed). Flanges as thick as the web put the corner
+// nearer and give Z 100 9.2 in place of 9.00.
+TEST_F(ExtremeFibres, EveryZsMinorModulusNeedsItsFlangeThickness)
+{
+    using ZR = catalogue::ZRecord;
+    const catalogue::ProfileTable &t = tables.z;
+    int checked = 0;
+    for (int row = 1; row <= t.rowCount(); ++row) {
+        const std::optional<ProfileShape> shape = profileShape(t, row);
+        if (!shape)
+            continue;
+        ProfileShape sharp = *shape;
+        sharp.rootRadius = sharp.toeRadius = 0;
+        const double w
+            = t.number(row, ZR::kJeta) / fibreFromEta(localProfileOutline(sharp), zXi(t, row));
+        EXPECT_NEAR(w / t.number(row, ZR::kWeta), 1.0, 0.01) << "Z " << t.cell(row, 1);
+        // The real outline rounds that corner: its fibre lies no farther out.
+        EXPECT_LE(fibreFromEta(localProfileOutline(*shape), zXi(t, row)),
+                  fibreFromEta(localProfileOutline(sharp), zXi(t, row)) + 1e-12);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+    ProfileShape thin = *profileShape(t, 3); // Z 100: Jη 24.52, Wη 9.00
+    thin.flangeThk = thin.webThk;
+    thin.rootRadius = thin.toeRadius = 0;
+    EXPECT_NEAR(24.52 / fibreFromEta(localProfileOutline(thin), zXi(t, 3)), 9.22, 0.01);
+}
+
+// Plastic moduli of single profiles against the ArcelorMittal catalogue values (as carried by
+// the xcfem/xc section files, arcelor_ipn/upn/he_profiles.json, commit fc773b9d / 9ddd6cb9):
+// strong axis and weak axis, cm³.
+struct PublishedPlastic
+{
+    const char *name;
+    ProfileFamily family;
+    int number; // mm
+    double strong, weak;
+};
+
+class PublishedPlasticModuli : public ::testing::TestWithParam<PublishedPlastic>
+{ };
+
+TEST_P(PublishedPlasticModuli, AgreeWithTheOutline)
+{
+    const PublishedPlastic &c = GetParam();
+    catalogue::FileSystemTableSource folder {SORVELIA_DATA_DIR};
+    catalogue::ProfileTables tables;
+    ASSERT_TRUE(catalogue::loadProfileTables(tables, folder).messages.empty());
+    const catalogue::ProfileTable &table = tables.table(c.family);
+    int row = 1;
+    while (row <= table.rowCount() && table.number(row, 1) != c.number)
+        ++row;
+    const std::optional<ProfileShape> shape = profileShape(table, row);
+    ASSERT_TRUE(shape) << c.name;
+    const core::PlasticProperties p
+        = core::plasticProperties({{localProfileOutline(*shape), 1.0}}, 0.0);
+    // The catalogue rounds to three or four figures and draws its own radii.
+    EXPECT_NEAR(p.aboutX.modulus / c.strong, 1.0, 0.02) << c.name;
+    EXPECT_NEAR(p.aboutY.modulus / c.weak, 1.0, 0.02) << c.name;
+    // The strong axis halves a symmetric profile at its middle.
+    EXPECT_NEAR(p.aboutX.point.y, shape->height / 2, 1e-9 * shape->height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, PublishedPlasticModuli,
+    ::testing::Values(PublishedPlastic {"Ipn100", ProfileFamily::Ipn, 100, 39.8, 8.1},
+                      PublishedPlastic {"Ipn200", ProfileFamily::Ipn, 200, 250, 43.5},
+                      PublishedPlastic {"Ipn400", ProfileFamily::Ipn, 400, 1714, 253},
+                      PublishedPlastic {"Upn100", ProfileFamily::Upn, 100, 49.0, 16.2},
+                      PublishedPlastic {"Upn200", ProfileFamily::Upn, 200, 228, 51.8},
+                      PublishedPlastic {"Upn300", ProfileFamily::Upn, 300, 632, 130},
+                      PublishedPlastic {"Heb100", ProfileFamily::WideFlange, 100, 104.2, 51.42},
+                      PublishedPlastic {"Heb200", ProfileFamily::WideFlange, 200, 642.5, 305.8},
+                      PublishedPlastic {"Heb240", ProfileFamily::WideFlange, 240, 1053, 498.4}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct Placed
 {

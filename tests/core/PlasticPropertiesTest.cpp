@@ -128,6 +128,26 @@ TEST(PlasticProperties, PlateWithAnEccentricHole)
     }
 }
 
+// Turning the section and the axis together changes nothing: the plate with its eccentric hole
+// turned by 0.4 rad, its axes with it.
+TEST(PlasticProperties, TurnsWithTheSection)
+{
+    const std::vector<SignedOutline> s {{Outline::rectangle(0, 0, 100, 200), 1.0},
+                                        {Outline::circle({50, 150}, 20), -1.0},
+                                        {Outline::circle({30, 40}, 10), -1.0}};
+    const double turn = 0.4;
+    std::vector<SignedOutline> turned;
+    for (const SignedOutline &o : s)
+        turned.push_back({o.outline.rotated(turn), o.sign});
+    const PlasticProperties p = plasticProperties(s, 0.0);
+    const PlasticProperties q = plasticProperties(turned, turn);
+    EXPECT_NEAR(q.aboutMajor.modulus, p.aboutX.modulus, 1e-9 * p.aboutX.modulus);
+    EXPECT_NEAR(q.aboutMinor.modulus, p.aboutY.modulus, 1e-9 * p.aboutY.modulus);
+    EXPECT_NEAR(q.aboutMajor.offset, p.aboutX.offset, 1e-9 * 200);
+    // The axis's point turns with it.
+    EXPECT_NEAR(q.aboutMajor.point.x, -std::sin(turn) * p.aboutX.offset, 1e-9 * 200);
+}
+
 // When the axis cuts the hole, the circular segments' closed forms are at work.
 TEST(PlasticProperties, AxisThroughAHole)
 {
