@@ -63,8 +63,11 @@ public:
     // A polygon, its vertices in order.
     static Outline polygon(const std::vector<Point> &vertices);
     // A polygon whose corners are rounded: radii[i] > 0 replaces vertex i by the arc of that
-    // radius tangent to both of its sides. A radius too large for its sides is made as large as
-    // they allow.
+    // radius tangent to both of its sides. An arc may take the whole of a side whose other end is
+    // sharp and half of one it shares with another arc; a larger radius is cut to that. Where a
+    // side shorter than the arc's reach ends in a sharp corner (the end face of a thin leg under
+    // a large toe radius), the arc runs on past that corner to where it meets the side beyond;
+    // the first and the last vertex are never run past.
     static Outline roundedPolygon(const std::vector<Point> &vertices,
                                   const std::vector<double> &radii);
     static Outline rectangle(double x0, double y0, double x1, double y1); // counter-clockwise
