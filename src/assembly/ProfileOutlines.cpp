@@ -4,6 +4,7 @@
 #include "assembly/ComponentKinds.h"
 #include "catalogue/ProfileRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sorvelia::assembly {
@@ -367,6 +368,20 @@ std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &table
     if (!shape)
         return std::nullopt;
     return placedProfileOutline(*shape, figure.profile.kind, figure.profile.x0, figure.profile.y0);
+}
+
+std::vector<core::SignedOutline> realSectionOutlines(const Workspace &ws)
+{
+    std::vector<core::SignedOutline> outlines;
+    const int placed = ws.section.placedCount();
+    outlines.reserve(std::size_t(std::max(placed, 0)));
+    for (int i = 1; i <= placed; ++i) {
+        core::SignedOutline o;
+        o.outline = figureOutline(ws.tables, ws.figures[std::size_t(i)]).value_or(Outline {});
+        o.sign = ws.section.entry(i).sign();
+        outlines.push_back(std::move(o));
+    }
+    return outlines;
 }
 
 } // namespace sorvelia::assembly

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "assembly/ComponentFigure.h"
+#include "assembly/Workspace.h"
 #include "catalogue/ProfileFamily.h"
 #include "catalogue/ProfileTables.h"
 #include "core/Outline.h"
+#include "core/PlasticProperties.h"
 
 #include <optional>
+#include <vector>
 
 // The cross-section of a rolled profile as its standard draws it, from its table row: sloped
 // flanges, root radii between web and flange, toe radii at the flange and leg tips. Built in
@@ -57,5 +60,10 @@ core::Outline placedProfileOutline(const ProfileShape &shape, int kind, double x
 // circles as drawn; nothing when the figure drew nothing or its row is not found.
 std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &tables,
                                            const ComponentFigure &figure);
+
+// The real outlines of the placed components, entry i - 1 for component i: material +1, holes
+// -1. A component whose outline is not found (its row gone from the tables) has an empty one,
+// which the plastic computation passes over.
+std::vector<core::SignedOutline> realSectionOutlines(const Workspace &ws);
 
 } // namespace sorvelia::assembly

@@ -4,6 +4,7 @@
 #include "ProfileTestSupport.h"
 #include "assembly/ComponentKinds.h"
 #include "assembly/ComponentOutlines.h"
+#include "assembly/PlaneFigures.h"
 #include "catalogue/ProfileRecords.h"
 #include "core/PlasticProperties.h"
 
@@ -384,6 +385,42 @@ const Placed kPlaced[] = {
 
 INSTANTIATE_TEST_SUITE_P(RolledProfiles, EveryKind, ::testing::ValuesIn(kPlaced),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class PlacedSection : public testing::ProfileWorkspace
+{ };
+
+// A 4 x 6 plate from (1, 1), a hole of radius 1 centred at (3, 5) and an IPN 200 beside them:
+// three outlines in component order, the hole negative. The plate and hole alone give the
+// plastic modulus by hand: the axis c above the plate's foot halves 24 - π, below the hole.
+TEST_F(PlacedSection, GivesEveryComponentsRealOutlineWithItsSign)
+{
+    DrawContext draw {surface, preview, false};
+    RectangleInput plate;
+    plate.kind = 6;
+    plate.longSide = "6";
+    plate.shortSide = "4";
+    plate.x = "1";
+    plate.y = "1";
+    ASSERT_EQ(placeRectangle(ws, plate, draw).result, PlacementResult::Placed);
+    const CircleInput hole {"1", "3", "5", true};
+    ASSERT_EQ(placeCircle(ws, hole, draw).result, PlacementResult::Placed);
+    std::vector<core::SignedOutline> two = realSectionOutlines(ws);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].sign, 1.0);
+    EXPECT_EQ(two[1].sign, -1.0);
+    const double net = 24 - std::numbers::pi, c = net / 8;
+    const double z = 4 * c * c / 2 + 4 * (6 - c) * (6 - c) / 2 - std::numbers::pi * (4 - c);
+    const core::PlasticAxis axis = core::plasticAxis(two, 0.0);
+    EXPECT_NEAR(axis.offset, 1 + c, 1e-9);
+    EXPECT_NEAR(axis.modulus, z, 1e-9 * z);
+
+    ASSERT_EQ(profile(2, "200", "20", "1").result, PlacementResult::Placed);
+    const std::vector<core::SignedOutline> three = realSectionOutlines(ws);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[2].sign, 1.0);
+    EXPECT_NEAR(three[2].outline.area() / ws.section.entry(3).compArea, 1.0, 0.015);
+    EXPECT_NEAR(three[2].outline.extreme(-1, 0), -20.0, kFloatCm); // its left side at x = 20
+}
 
 TEST(ProfileShapeOf, FindsNoRowForWhatNoTableHolds)
 {
