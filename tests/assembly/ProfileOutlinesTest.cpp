@@ -99,6 +99,27 @@ TEST_P(TableRowOutlines, AgreeWithTheTable)
         if (c.family == ProfileFamily::T) {
             EXPECT_NEAR(g.y, table.number(row, TRecord::kEy), kCentroidCm) << where;
         }
+        // The angles' and the Z's principal moments, and the unequal angle's principal angle.
+        if (c.family == ProfileFamily::EqualAngle || c.family == ProfileFamily::UnequalAngle
+            || c.family == ProfileFamily::Z) {
+            const bool equal = c.family == ProfileFamily::EqualAngle;
+            const int jxiField = equal         ? EqualAngleRecord::kJxi
+                : c.family == ProfileFamily::Z ? catalogue::ZRecord::kJxi
+                                               : UnequalAngleRecord::kJxi;
+            const int jetaField = equal        ? EqualAngleRecord::kJeta
+                : c.family == ProfileFamily::Z ? catalogue::ZRecord::kJeta
+                                               : UnequalAngleRecord::kJeta;
+            const double mean = (m.jx + m.jy) / 2;
+            const double radius = std::hypot((m.jx - m.jy) / 2, m.jxy);
+            EXPECT_NEAR((mean + radius) / table.number(row, jxiField), 1.0, 0.03) << where;
+            EXPECT_NEAR((mean - radius) / table.number(row, jetaField), 1.0, 0.03) << where;
+            if (c.family == ProfileFamily::UnequalAngle) {
+                // ξ turned from x towards the long leg; here the long leg runs along y.
+                const double alpha = 0.5 * std::atan2(-2 * m.jxy, m.jx - m.jy);
+                EXPECT_NEAR(std::tan(alpha), table.number(row, UnequalAngleRecord::kTanAlpha), 0.01)
+                    << where;
+            }
+        }
         ++checked;
     }
     EXPECT_GT(checked, 0) << c.name;
