@@ -204,19 +204,22 @@ const StepDirections &stepDirections()
 MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
 {
     // Solids first, then holes, each in the order of the outlines: the crossings of two circles
-    // are found from the first of them.
+    // are found from the first of them. Without holes the pieces alone are kept.
+    holes_ = std::any_of(outlines.begin(), outlines.end(),
+                         [](const ComponentOutline &o) { return o.hole; });
     for (bool hole : {false, true})
         for (const ComponentOutline &o : outlines) {
             if (o.hole != hole)
                 continue;
-            holes_ = holes_ || hole;
             for (const OutlineRect &r : o.rects) {
-                pieces_.push_back({hole, false, rects_.size(), r.x0, r.y0, r.x1, r.y1});
+                if (holes_)
+                    pieces_.push_back({hole, false, rects_.size(), r.x0, r.y0, r.x1, r.y1});
                 rects_.push_back(r);
             }
             for (const OutlineCircle &c : o.circles) {
-                pieces_.push_back(
-                    {hole, true, circles_.size(), c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r});
+                if (holes_)
+                    pieces_.push_back({hole, true, circles_.size(), c.cx - c.r, c.cy - c.r,
+                                       c.cx + c.r, c.cy + c.r});
                 circles_.push_back(c);
             }
         }
@@ -379,8 +382,17 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
             beside_[i] = materialBeside(candidates_[i]) ? 1 : -1;
         return beside_[i] > 0;
     };
-    // The farthest on each side first, until one has material beside it.
+    // The farthest on each side first, until one has material beside it. Most often the
+    // farthest of all has: it is looked at before any ordering.
     const auto farthest = [&](auto before) {
+        const auto top = std::max_element(scored_.begin(), scored_.end(), before);
+        if (top == scored_.end())
+            return;
+        if (counts(top->candidate)) {
+            const Point p = pointOf(top->candidate);
+            search.point(p.x, p.y);
+            return;
+        }
         std::make_heap(scored_.begin(), scored_.end(), before);
         for (auto end = scored_.end(); end != scored_.begin(); --end) {
             std::pop_heap(scored_.begin(), end, before);
@@ -480,23 +492,26 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
 {
     // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
     // are measured. An outline without pieces meets nothing.
-    const double inf = std::numeric_limits<double>::infinity();
-    std::vector<Bounds> bounds;
-    for (const ComponentOutline &o : outlines) {
-        Bounds b {inf, inf, -inf, -inf};
-        // A coordinate that is not a number stays in the bounds, where it meets every other.
-        const auto low = [](double a, double v) { return v < a || std::isnan(v) ? v : a; };
-        const auto high = [](double a, double v) { return v > a || std::isnan(v) ? v : a; };
-        const auto take = [&](double x0, double y0, double x1, double y1) {
-            b = {low(b.x0, x0), low(b.y0, y0), high(b.x1, x1), high(b.y1, y1)};
-        };
-        for (const OutlineRect &r : o.rects)
-            take(r.x0, r.y0, r.x1, r.y1);
-        for (const OutlineCircle &c : o.circles)
-            take(c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r);
-        bounds.push_back(b);
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (outlines.size() > 1) {
+        const double inf = std::numeric_limits<double>::infinity();
+        std::vector<Bounds> bounds;
+        for (const ComponentOutline &o : outlines) {
+            Bounds b {inf, inf, -inf, -inf};
+            // A coordinate that is not a number stays in the bounds, where it meets every other.
+            const auto low = [](double a, double v) { return v < a || std::isnan(v) ? v : a; };
+            const auto high = [](double a, double v) { return v > a || std::isnan(v) ? v : a; };
+            const auto take = [&](double x0, double y0, double x1, double y1) {
+                b = {low(b.x0, x0), low(b.y0, y0), high(b.x1, x1), high(b.y1, y1)};
+            };
+            for (const OutlineRect &r : o.rects)
+                take(r.x0, r.y0, r.x1, r.y1);
+            for (const OutlineCircle &c : o.circles)
+                take(c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r);
+            bounds.push_back(b);
+        }
+        pairs = meetingPairs(bounds, 0.0);
     }
-    const std::vector<std::pair<std::size_t, std::size_t>> pairs = meetingPairs(bounds, 0.0);
     // Each outline's neighbours in the order of the outlines, so that a hole's covered area is
     // summed in the same order whichever pairs were left out.
     std::vector<std::size_t> first(outlines.size() + 1, 0);
