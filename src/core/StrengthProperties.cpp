@@ -382,17 +382,8 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
             beside_[i] = materialBeside(candidates_[i]) ? 1 : -1;
         return beside_[i] > 0;
     };
-    // The farthest on each side first, until one has material beside it. Most often the
-    // farthest of all has: it is looked at before any ordering.
+    // The farthest on each side first, until one has material beside it.
     const auto farthest = [&](auto before) {
-        const auto top = std::max_element(scored_.begin(), scored_.end(), before);
-        if (top == scored_.end())
-            return;
-        if (counts(top->candidate)) {
-            const Point p = pointOf(top->candidate);
-            search.point(p.x, p.y);
-            return;
-        }
         std::make_heap(scored_.begin(), scored_.end(), before);
         for (auto end = scored_.end(); end != scored_.begin(); --end) {
             std::pop_heap(scored_.begin(), end, before);
