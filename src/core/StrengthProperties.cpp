@@ -373,7 +373,10 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
     scored_.clear();
     for (std::size_t i = 0; i < fixed + 2 * circles_.size(); ++i) {
         const Point p = pointOf(i);
-        scored_.push_back({search.distance(p.x, p.y), i});
+        // A point with a coordinate that is not a number is no candidate: it sets no fibre.
+        const double d = search.distance(p.x, p.y);
+        if (!std::isnan(d))
+            scored_.push_back({d, i});
     }
     const auto counts = [&](std::size_t i) {
         if (i >= fixed)

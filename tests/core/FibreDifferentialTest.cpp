@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -293,6 +294,22 @@ TEST(FibreDifferential, RandomSectionsHaveTheFibresAndOverlapsOfThePairwiseSearc
     // The draws give sections enough of each sort to mean something.
     EXPECT_GT(measured, 200);
     EXPECT_GT(withHoles, 100);
+}
+
+TEST(FibreDifferential, APieceThatIsNotANumberChangesNothingTheSearchFinds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<ComponentOutline> outlines(3);
+    outlines[0].rects = {{0, 0, 4, 2}, {nan, 0, 4, 6}};
+    outlines[1].circles = {{2, nan, 1}, {6, 1, 1}};
+    outlines[2].hole = true;
+    outlines[2].rects = {{3, 1, 8, 3}};
+    MaterialExtent material(outlines);
+    for (const auto &[nx, ny] : {std::pair {0.0, 1.0}, {1.0, 0.0}, {0.6, 0.8}}) {
+        const FibrePair expected = reference::referenceFibres(outlines, 2, 1, nx, ny);
+        ASSERT_TRUE(std::isfinite(expected.positive));
+        expectSame(material.fibresAbout(2, 1, nx, ny), expected, "with a piece not a number");
+    }
 }
 
 } // namespace
