@@ -62,7 +62,7 @@ row "  the same, with the window repainted after it" "$(figure bench_measuring p
 row "  the same at zoom 2" "$(figure bench_measuring pointerMovesWithRepaintAtZoom2 per_move)" "< 0.4 ms" 0.4 ms
 row "the chart of I(theta)" "$(figure bench_measuring chartDrawing)" "< 20 ms" 20 ms
 row "Mohr's circle drawn again at a scroll-bar move" "$(figure bench_measuring mohrRedrawOnAScrollMove)" "< 16 ms" 16 ms
-row "strength properties and overlaps of 28 components" "$(figure bench_strength strengthPropertiesOf28Components)" "< 16 ms" 16 ms
+row "strength properties and overlaps of 28 components" "$(figure bench_strength strengthPropertiesOfComponents/28)" "< 0.1 ms" 0.1 ms
 row "largest catalogue view (94 x 19) after another" "$(figure bench_catalogue_view showTheEqualAngleTableAfterTheUnequal)" "< 20 ms" 20 ms
 row "one IPN placement with its drawing and repaint" "$(figure bench_shell profilePlacementWithDrawing)" "< 16 ms" 16 ms
 row "opening a 28-component section file, drawn" "$(figure bench_document openAFullSectionFile)" "< 16 ms" 16 ms

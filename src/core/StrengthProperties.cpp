@@ -61,21 +61,12 @@ struct FibreSearch
     FibrePair fibres {-std::numeric_limits<double>::infinity(),
                       -std::numeric_limits<double>::infinity()};
 
+    double distance(double x, double y) const { return (x - xg) * nx + (y - yg) * ny; }
     void point(double x, double y, double reach = 0.0)
     {
-        const double d = (x - xg) * nx + (y - yg) * ny;
+        const double d = distance(x, y);
         fibres.positive = std::max(fibres.positive, d + reach);
         fibres.negative = std::max(fibres.negative, -d + reach);
-    }
-    void outline(const ComponentOutline &o)
-    {
-        for (const OutlineRect &r : o.rects)
-            for (double x : {r.x0, r.x1})
-                for (double y : {r.y0, r.y1})
-                    point(x, y);
-        // A circle's farthest points touch the lines parallel to the axis at the radius.
-        for (const OutlineCircle &c : o.circles)
-            point(c.cx, c.cy, c.r);
     }
 };
 
@@ -83,22 +74,22 @@ struct FibreSearch
 // of a hole, a point where a hole's edge crosses a solid's, or a hole's own farthest point: a
 // hole can take away a whole edge or corner. These are the candidates; each counts if material
 // lies right beside it.
-struct Point
+struct EdgeEnd
 {
     double x, y;
 };
 
 struct Edge
 {
-    Point a, b; // a side of a rectangle: one coordinate the same at both ends
+    EdgeEnd a, b; // a side of a rectangle: one coordinate the same at both ends
 };
 
-void edgesOf(const OutlineRect &r, std::vector<Edge> &out)
+std::array<Edge, 4> edgesOf(const OutlineRect &r)
 {
-    out.push_back({{r.x0, r.y0}, {r.x1, r.y0}});
-    out.push_back({{r.x0, r.y1}, {r.x1, r.y1}});
-    out.push_back({{r.x0, r.y0}, {r.x0, r.y1}});
-    out.push_back({{r.x1, r.y0}, {r.x1, r.y1}});
+    return {{{{r.x0, r.y0}, {r.x1, r.y0}},
+             {{r.x0, r.y1}, {r.x1, r.y1}},
+             {{r.x0, r.y0}, {r.x0, r.y1}},
+             {{r.x1, r.y0}, {r.x1, r.y1}}}};
 }
 
 bool horizontal(const Edge &e)
@@ -106,7 +97,7 @@ bool horizontal(const Edge &e)
     return e.a.y == e.b.y;
 }
 
-void crossings(const Edge &e, const Edge &f, std::vector<Point> &out)
+template<typename Out> void crossings(const Edge &e, const Edge &f, Out &out)
 {
     if (horizontal(e) == horizontal(f))
         return; // parallel sides meet only at corners, which are candidates already
@@ -118,7 +109,7 @@ void crossings(const Edge &e, const Edge &f, std::vector<Point> &out)
         out.push_back({x, y});
 }
 
-void crossings(const Edge &e, const OutlineCircle &c, std::vector<Point> &out)
+template<typename Out> void crossings(const Edge &e, const OutlineCircle &c, Out &out)
 {
     const bool flat = horizontal(e);
     const double across = flat ? e.a.y - c.cy : e.a.x - c.cx;
@@ -130,10 +121,11 @@ void crossings(const Edge &e, const OutlineCircle &c, std::vector<Point> &out)
     const double hi = flat ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
     for (double along : {centre - half, centre + half})
         if (along >= lo && along <= hi)
-            out.push_back(flat ? Point {along, e.a.y} : Point {e.a.x, along});
+            out.push_back(flat ? typename Out::value_type {along, e.a.y}
+                               : typename Out::value_type {e.a.x, along});
 }
 
-void crossings(const OutlineCircle &a, const OutlineCircle &b, std::vector<Point> &out)
+template<typename Out> void crossings(const OutlineCircle &a, const OutlineCircle &b, Out &out)
 {
     const double dx = b.cx - a.cx, dy = b.cy - a.cy;
     const double d = std::hypot(dx, dy);
@@ -146,108 +138,272 @@ void crossings(const OutlineCircle &a, const OutlineCircle &b, std::vector<Point
     out.push_back({mx + off * dy / d, my - off * dx / d});
 }
 
-enum class Border { Outside, Inside };
-
-// Whether the point lies within one of the outlines; on an outline's border it counts as the
-// border says.
-bool within(const std::vector<const ComponentOutline *> &outlines, double x, double y,
-            Border border)
+// The bounds of a piece or an outline.
+struct Bounds
 {
-    const bool on = border == Border::Inside;
-    const auto below = [on](double a, double b) { return on ? a <= b : a < b; };
-    for (const ComponentOutline *o : outlines) {
-        for (const OutlineRect &r : o->rects)
-            if (below(r.x0, x) && below(x, r.x1) && below(r.y0, y) && below(y, r.y1))
-                return true;
-        for (const OutlineCircle &c : o->circles)
-            if (below(std::hypot(x - c.cx, y - c.cy), c.r))
-                return true;
+    double x0, y0, x1, y1;
+};
+
+// The pairs i < j of bounds that meet, or come within the margin of each other: the bounds
+// swept from left to right, each against those that begin before it ends. A bound that is not a
+// number meets every other, as nothing can be known of it.
+std::vector<std::pair<std::size_t, std::size_t>> meetingPairs(const std::vector<Bounds> &bounds,
+                                                              double margin)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const Bounds &b = bounds[i];
+        (std::isnan(b.x0) || std::isnan(b.y0) || std::isnan(b.x1) || std::isnan(b.y1) ? unknown
+                                                                                      : order)
+            .push_back(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return bounds[a].x0 < bounds[b].x0; });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Bounds &a = bounds[order[k]];
+        for (std::size_t m = k + 1; m < order.size(); ++m) {
+            const Bounds &b = bounds[order[m]];
+            if (!(b.x0 <= a.x1 + margin))
+                break;
+            if (b.y0 <= a.y1 + margin && a.y0 <= b.y1 + margin)
+                pairs.push_back(std::minmax(order[k], order[m]));
+        }
+    }
+    for (std::size_t u : unknown)
+        for (std::size_t i = 0; i < bounds.size(); ++i)
+            if (i != u && (i > u || !std::binary_search(unknown.begin(), unknown.end(), i)))
+                pairs.push_back(std::minmax(u, i));
+    return pairs;
+}
+
+// The steps that look for material beside a point: sixteen directions that miss the sides' own,
+// so that a step never runs along an edge.
+struct StepDirections
+{
+    std::array<double, 16> cos {}, sin {};
+    StepDirections()
+    {
+        for (int k = 0; k < 16; ++k) {
+            const double a = kPi / 16.0 + k * kPi / 8.0;
+            cos[std::size_t(k)] = std::cos(a);
+            sin[std::size_t(k)] = std::sin(a);
+        }
+    }
+};
+
+const StepDirections &stepDirections()
+{
+    static const StepDirections directions;
+    return directions;
+}
+
+} // namespace
+
+MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
+{
+    // Solids first, then holes, each in the order of the outlines: the crossings of two circles
+    // are found from the first of them. Without holes the pieces alone are kept.
+    holes_ = std::any_of(outlines.begin(), outlines.end(),
+                         [](const ComponentOutline &o) { return o.hole; });
+    for (bool hole : {false, true})
+        for (const ComponentOutline &o : outlines) {
+            if (o.hole != hole)
+                continue;
+            for (const OutlineRect &r : o.rects) {
+                if (holes_)
+                    pieces_.push_back({hole, false, rects_.size(), r.x0, r.y0, r.x1, r.y1});
+                rects_.push_back(r);
+            }
+            for (const OutlineCircle &c : o.circles) {
+                if (holes_)
+                    pieces_.push_back({hole, true, circles_.size(), c.cx - c.r, c.cy - c.r,
+                                       c.cx + c.r, c.cy + c.r});
+                circles_.push_back(c);
+            }
+        }
+    if (holes_)
+        findCandidates();
+}
+
+void MaterialExtent::findCandidates()
+{
+    double extent = 0.0;
+    for (const OutlineRect &r : rects_)
+        extent = std::max(
+            {extent, std::fabs(r.x0), std::fabs(r.x1), std::fabs(r.y0), std::fabs(r.y1)});
+    for (const OutlineCircle &c : circles_)
+        extent = std::max(extent, std::max(std::fabs(c.cx), std::fabs(c.cy)) + c.r);
+    // The step is far below any plate's thickness and well above the float rounding of the
+    // stored sizes, so that a hole cut flush with an edge leaves no sliver behind.
+    step_ = 1e-5 * std::max(extent, 1.0);
+
+    for (const OutlineRect &r : rects_)
+        for (double x : {r.x0, r.x1})
+            for (double y : {r.y0, r.y1})
+                candidates_.push_back({x, y});
+
+    // Only outlines whose bounds meet can cross. The margin keeps a crossing on a bound that
+    // rounding moved.
+    std::vector<Bounds> bounds;
+    for (const Piece &p : pieces_)
+        bounds.push_back({p.x0, p.y0, p.x1, p.y1});
+    for (const auto &[i, j] : meetingPairs(bounds, step_)) {
+        const Piece &p = pieces_[i], &q = pieces_[j];
+        if (!p.circle && !q.circle) {
+            for (const Edge &e : edgesOf(rects_[p.at]))
+                for (const Edge &f : edgesOf(rects_[q.at]))
+                    crossings(e, f, candidates_);
+        } else if (p.circle && q.circle) {
+            crossings(circles_[p.at], circles_[q.at], candidates_);
+        } else {
+            const Piece &rect = p.circle ? q : p;
+            const Piece &circle = p.circle ? p : q;
+            for (const Edge &e : edgesOf(rects_[rect.at]))
+                crossings(e, circles_[circle.at], candidates_);
+        }
+    }
+    beside_.assign(candidates_.size(), 0);
+
+    // A round hole touching a disc from inside leaves material that thins to nothing at the
+    // touching point: no step from it finds the material, yet the material reaches it.
+    const double touch = 1e-9 * std::max(extent, 1.0);
+    for (const Piece &s : pieces_) {
+        if (s.hole || !s.circle)
+            continue;
+        const OutlineCircle &disc = circles_[s.at];
+        for (const Piece &h : pieces_) {
+            if (!h.hole || !h.circle || h.x0 > s.x1 || s.x0 > h.x1 || h.y0 > s.y1 || s.y0 > h.y1)
+                continue;
+            const OutlineCircle &hole = circles_[h.at];
+            const double d = std::hypot(hole.cx - disc.cx, hole.cy - disc.cy);
+            if (!(d > 0.0) || !(hole.r < disc.r) || std::fabs(d - (disc.r - hole.r)) > touch)
+                continue;
+            const double x = disc.cx + disc.r * (hole.cx - disc.cx) / d;
+            const double y = disc.cy + disc.r * (hole.cy - disc.cy) / d;
+            bool covered = false;
+            for (const Piece &other : pieces_) {
+                if (!other.hole)
+                    continue;
+                if (other.circle) {
+                    const OutlineCircle &c = circles_[other.at];
+                    covered = std::hypot(x - c.cx, y - c.cy) < c.r;
+                } else {
+                    const OutlineRect &r = rects_[other.at];
+                    covered = r.x0 < x && x < r.x1 && r.y0 < y && y < r.y1;
+                }
+                if (covered)
+                    break;
+            }
+            if (!covered)
+                touching_.push_back({x, y});
+        }
+    }
+}
+
+// Material beside a point: a step away in some direction lies inside a solid and clear of every
+// hole. Only the pieces within a step of the point can hold the step's end.
+bool MaterialExtent::materialBeside(Point p)
+{
+    const double reach = 2.0 * step_;
+    near_.clear();
+    bool solid = false;
+    for (const Piece &piece : pieces_)
+        if (piece.x0 - reach <= p.x && p.x <= piece.x1 + reach && piece.y0 - reach <= p.y
+            && p.y <= piece.y1 + reach) {
+            near_.push_back(&piece);
+            solid = solid || !piece.hole;
+        }
+    if (!solid)
+        return false;
+    const StepDirections &directions = stepDirections();
+    for (std::size_t k = 0; k < 16; ++k) {
+        const double x = p.x + step_ * directions.cos[k], y = p.y + step_ * directions.sin[k];
+        bool inSolid = false, inHole = false;
+        for (const Piece *piece : near_) {
+            if (piece->hole ? inHole : inSolid)
+                continue;
+            bool in;
+            if (piece->circle) {
+                const OutlineCircle &c = circles_[piece->at];
+                const double d = std::hypot(x - c.cx, y - c.cy);
+                in = piece->hole ? d <= c.r : d < c.r;
+            } else {
+                const OutlineRect &r = rects_[piece->at];
+                in = piece->hole ? r.x0 <= x && x <= r.x1 && r.y0 <= y && y <= r.y1
+                                 : r.x0 < x && x < r.x1 && r.y0 < y && y < r.y1;
+            }
+            (piece->hole ? inHole : inSolid) = in;
+            if (inHole)
+                break;
+        }
+        if (inSolid && !inHole)
+            return true;
     }
     return false;
 }
 
-FibrePair fibresWithHoles(const std::vector<const ComponentOutline *> &solids,
-                          const std::vector<const ComponentOutline *> &holes, double xg, double yg,
-                          double nx, double ny)
+FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny)
 {
-    std::vector<Point> candidates;
-    std::vector<Edge> edges;
-    std::vector<OutlineCircle> circles;
-    double extent = 0.0;
-    for (const auto *group : {&solids, &holes})
-        for (const ComponentOutline *o : *group) {
-            for (const OutlineRect &r : o->rects) {
-                edgesOf(r, edges);
-                for (double x : {r.x0, r.x1})
-                    for (double y : {r.y0, r.y1})
-                        candidates.push_back({x, y});
-                extent = std::max(
-                    {extent, std::fabs(r.x0), std::fabs(r.x1), std::fabs(r.y0), std::fabs(r.y1)});
-            }
-            for (const OutlineCircle &c : o->circles) {
-                circles.push_back(c);
-                candidates.push_back({c.cx + c.r * nx, c.cy + c.r * ny});
-                candidates.push_back({c.cx - c.r * nx, c.cy - c.r * ny});
-                extent = std::max(extent, std::max(std::fabs(c.cx), std::fabs(c.cy)) + c.r);
-            }
-        }
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        for (std::size_t j = i + 1; j < edges.size(); ++j)
-            crossings(edges[i], edges[j], candidates);
-        for (const OutlineCircle &c : circles)
-            crossings(edges[i], c, candidates);
+    FibreSearch search {xg, yg, nx, ny};
+    if (!holes_) {
+        for (const OutlineRect &r : rects_)
+            for (double x : {r.x0, r.x1})
+                for (double y : {r.y0, r.y1})
+                    search.point(x, y);
+        // A circle's farthest points touch the lines parallel to the axis at the radius.
+        for (const OutlineCircle &c : circles_)
+            search.point(c.cx, c.cy, c.r);
+        return search.fibres;
     }
-    for (std::size_t i = 0; i < circles.size(); ++i)
-        for (std::size_t j = i + 1; j < circles.size(); ++j)
-            crossings(circles[i], circles[j], candidates);
+    for (const Point &p : touching_)
+        search.point(p.x, p.y);
 
-    FibreSearch search {xg, yg, nx, ny};
-    // A round hole touching a disc from inside leaves material that thins to nothing at the
-    // touching point: no step from it finds the material, yet the material reaches it.
-    for (const ComponentOutline *s : solids)
-        for (const OutlineCircle &disc : s->circles)
-            for (const ComponentOutline *h : holes)
-                for (const OutlineCircle &hole : h->circles) {
-                    const double d = std::hypot(hole.cx - disc.cx, hole.cy - disc.cy);
-                    if (!(d > 0.0) || !(hole.r < disc.r)
-                        || std::fabs(d - (disc.r - hole.r)) > 1e-9 * std::max(extent, 1.0))
-                        continue;
-                    const double x = disc.cx + disc.r * (hole.cx - disc.cx) / d;
-                    const double y = disc.cy + disc.r * (hole.cy - disc.cy) / d;
-                    if (!within(holes, x, y, Border::Outside))
-                        search.point(x, y);
-                }
-
-    // Material beside a point: a step away in some direction lies inside a solid and clear of
-    // every hole. The step is far below any plate's thickness and well above the float rounding
-    // of the stored sizes, so that a hole cut flush with an edge leaves no sliver behind; the
-    // directions miss the sides' own, so that a step never runs along an edge.
-    const double step = 1e-5 * std::max(extent, 1.0);
-    for (const Point &p : candidates)
-        for (int k = 0; k < 16; ++k) {
-            const double a = kPi / 16.0 + k * kPi / 8.0;
-            const double x = p.x + step * std::cos(a), y = p.y + step * std::sin(a);
-            if (within(solids, x, y, Border::Outside) && !within(holes, x, y, Border::Inside)) {
+    // The candidates of this direction: the fixed ones, then each circle's farthest points on
+    // the two sides.
+    const std::size_t fixed = candidates_.size();
+    const auto pointOf = [&](std::size_t i) {
+        if (i < fixed)
+            return candidates_[i];
+        const OutlineCircle &c = circles_[(i - fixed) / 2];
+        return (i - fixed) % 2 == 0 ? Point {c.cx + c.r * nx, c.cy + c.r * ny}
+                                    : Point {c.cx - c.r * nx, c.cy - c.r * ny};
+    };
+    scored_.clear();
+    for (std::size_t i = 0; i < fixed + 2 * circles_.size(); ++i) {
+        const Point p = pointOf(i);
+        // A point with a coordinate that is not a number is no candidate: it sets no fibre.
+        const double d = search.distance(p.x, p.y);
+        if (!std::isnan(d))
+            scored_.push_back({d, i});
+    }
+    const auto counts = [&](std::size_t i) {
+        if (i >= fixed)
+            return materialBeside(pointOf(i));
+        if (beside_[i] == 0)
+            beside_[i] = materialBeside(candidates_[i]) ? 1 : -1;
+        return beside_[i] > 0;
+    };
+    // The farthest on each side first, until one has material beside it.
+    const auto farthest = [&](auto before) {
+        std::make_heap(scored_.begin(), scored_.end(), before);
+        for (auto end = scored_.end(); end != scored_.begin(); --end) {
+            std::pop_heap(scored_.begin(), end, before);
+            const std::size_t i = (end - 1)->candidate;
+            if (counts(i)) {
+                const Point p = pointOf(i);
                 search.point(p.x, p.y);
-                break;
+                return;
             }
         }
+    };
+    farthest([](const Scored &a, const Scored &b) { return a.d < b.d; });
+    farthest([](const Scored &a, const Scored &b) { return a.d > b.d; });
     return search.fibres;
 }
 
-FibrePair fibresAbout(const std::vector<ComponentOutline> &outlines, double xg, double yg,
-                      double nx, double ny)
-{
-    std::vector<const ComponentOutline *> solids, holes;
-    for (const ComponentOutline &o : outlines)
-        (o.hole ? holes : solids).push_back(&o);
-    if (!holes.empty())
-        return fibresWithHoles(solids, holes, xg, yg, nx, ny);
-    FibreSearch search {xg, yg, nx, ny};
-    for (const ComponentOutline *o : solids)
-        search.outline(*o);
-    return search.fibres;
-}
+namespace {
 
 std::string areaText(double area)
 {
@@ -328,25 +484,68 @@ double outlineArea(const ComponentOutline &outline)
 
 std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
 {
+    // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
+    // are measured. An outline without pieces meets nothing.
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (outlines.size() > 1) {
+        const double inf = std::numeric_limits<double>::infinity();
+        std::vector<Bounds> bounds;
+        for (const ComponentOutline &o : outlines) {
+            Bounds b {inf, inf, -inf, -inf};
+            // A coordinate that is not a number stays in the bounds, where it meets every other.
+            const auto low = [](double a, double v) { return v < a || std::isnan(v) ? v : a; };
+            const auto high = [](double a, double v) { return v > a || std::isnan(v) ? v : a; };
+            const auto take = [&](double x0, double y0, double x1, double y1) {
+                b = {low(b.x0, x0), low(b.y0, y0), high(b.x1, x1), high(b.y1, y1)};
+            };
+            for (const OutlineRect &r : o.rects)
+                take(r.x0, r.y0, r.x1, r.y1);
+            for (const OutlineCircle &c : o.circles)
+                take(c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r);
+            bounds.push_back(b);
+        }
+        pairs = meetingPairs(bounds, 0.0);
+    }
+    // Each outline's neighbours in the order of the outlines, so that a hole's covered area is
+    // summed in the same order whichever pairs were left out.
+    std::vector<std::size_t> first(outlines.size() + 1, 0);
+    for (const auto &[a, b] : pairs) {
+        ++first[a + 1];
+        ++first[b + 1];
+    }
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        first[i + 1] += first[i];
+    std::vector<std::size_t> neighbours(first.back());
+    std::vector<std::size_t> filled(first.begin(), first.end() - 1);
+    for (const auto &[a, b] : pairs) {
+        neighbours[filled[a]++] = b;
+        neighbours[filled[b]++] = a;
+    }
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        std::sort(neighbours.begin() + std::ptrdiff_t(first[i]),
+                  neighbours.begin() + std::ptrdiff_t(first[i + 1]));
+
     const double tolerance = kOverlapTolerance * std::fabs(sectionArea);
     std::vector<Overlap> found;
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const ComponentOutline &a = outlines[i];
+        const auto begin = neighbours.begin() + std::ptrdiff_t(first[i]);
+        const auto end = neighbours.begin() + std::ptrdiff_t(first[i + 1]);
         if (a.hole) {
             // The material under a hole, the solid components taken one by one: where two of
             // them overlap under it, that overlap is reported on its own.
             double covered = 0.0;
-            for (const ComponentOutline &b : outlines)
-                if (!b.hole)
-                    covered += commonArea(a, b);
+            for (auto j = begin; j != end; ++j)
+                if (!outlines[*j].hole)
+                    covered += commonArea(a, outlines[*j]);
             const double outside = outlineArea(a) - covered;
             if (outside > tolerance)
                 found.push_back({OverlapKind::HoleOutside, a.component, 0, outside});
             continue;
         }
-        for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            const ComponentOutline &b = outlines[j];
-            if (b.hole)
+        for (auto j = begin; j != end; ++j) {
+            const ComponentOutline &b = outlines[*j];
+            if (*j < i || b.hole)
                 continue;
             const double common = commonArea(a, b);
             if (common > tolerance)
@@ -417,8 +616,9 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.i1 = gyration(p.j1);
     p.i2 = gyration(allPrincipal ? p.j1 : p.j2);
 
-    const FibrePair vertical = fibresAbout(outlines, p.xg, p.yg, 0.0, 1.0);
-    const FibrePair horizontal = fibresAbout(outlines, p.xg, p.yg, 1.0, 0.0);
+    MaterialExtent material(outlines);
+    const FibrePair vertical = material.fibresAbout(p.xg, p.yg, 0.0, 1.0);
+    const FibrePair horizontal = material.fibresAbout(p.xg, p.yg, 1.0, 0.0);
     if (!std::isfinite(vertical.positive) || !std::isfinite(horizontal.positive))
         return std::nullopt;
     p.eSup = vertical.positive;
@@ -435,8 +635,8 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     // direction (−sin θ, cos θ), the distance from axis 2 along axis 1's.
     const double c = std::cos(p.direction1);
     const double s = std::sin(p.direction1);
-    p.e1 = fibresAbout(outlines, p.xg, p.yg, -s, c);
-    p.e2 = fibresAbout(outlines, p.xg, p.yg, c, s);
+    p.e1 = material.fibresAbout(p.xg, p.yg, -s, c);
+    p.e2 = material.fibresAbout(p.xg, p.yg, c, s);
     const double j2 = allPrincipal ? p.j1 : p.j2;
     p.w1Positive = modulus(p.j1, p.e1.positive);
     p.w1Negative = modulus(p.j1, p.e1.negative);

@@ -4,6 +4,7 @@
 #include "SectionList.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,51 @@ struct FibrePair
     double positive = 0.0; // on the side the axis's normal points to
     double negative = 0.0;
     double largest() const { return positive > negative ? positive : negative; }
+};
+
+// The material of a section, the solids less the holes, made ready for its farthest points in
+// any direction: the candidates (corners, crossings of the outlines near one another) are found
+// once, and each direction tests only the farthest of them until one has material beside it.
+class MaterialExtent
+{
+public:
+    explicit MaterialExtent(const std::vector<ComponentOutline> &outlines);
+
+    // The largest distances of the material on each side of the line through (xg, yg) whose
+    // normal is (nx, ny), a unit vector; minus infinity on both sides without material.
+    FibrePair fibresAbout(double xg, double yg, double nx, double ny);
+
+private:
+    struct Point
+    {
+        double x, y;
+    };
+    struct Piece
+    {
+        bool hole = false;
+        bool circle = false;
+        std::size_t at = 0; // in rects_ or circles_
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // its bounds
+    };
+    struct Scored
+    {
+        double d;
+        std::size_t candidate; // below candidates_.size() a fixed one, then circles' extremes
+    };
+
+    void findCandidates();
+    bool materialBeside(Point p);
+
+    std::vector<OutlineRect> rects_;
+    std::vector<OutlineCircle> circles_;
+    std::vector<Piece> pieces_;
+    bool holes_ = false;
+    double step_ = 0.0;
+    std::vector<Point> candidates_; // corners and crossings, the same in every direction
+    std::vector<signed char> beside_; // per fixed candidate: 0 not tested yet, 1 yes, -1 no
+    std::vector<Point> touching_; // material that reaches a point without any beside it
+    std::vector<Scored> scored_;
+    std::vector<const Piece *> near_;
 };
 
 struct StrengthProperties

@@ -4,8 +4,10 @@
 #include "SectionTestSupport.h"
 #include "core/PrincipalAxes.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace sorvelia::core {
 namespace {
@@ -146,6 +148,82 @@ TEST(Overlaps, NoneGivesNoMessage)
 {
     EXPECT_EQ(overlapMessage({}), "");
 }
+
+struct ExtentCase
+{
+    const char *name;
+    std::vector<ComponentOutline> outlines;
+    std::array<double, 4> line; // through (xg, yg), its normal (nx, ny)
+    FibrePair expected;
+};
+
+class Extent : public ::testing::TestWithParam<ExtentCase>
+{ };
+
+TEST_P(Extent, IsTheFarthestMaterialOnEachSide)
+{
+    const ExtentCase &c = GetParam();
+    MaterialExtent material(c.outlines);
+    const auto [xg, yg, nx, ny] = c.line;
+    const FibrePair found = material.fibresAbout(xg, yg, nx, ny);
+    for (const auto &[side, expected] :
+         {std::pair {found.positive, c.expected.positive}, {found.negative, c.expected.negative}}) {
+        if (std::isinf(expected))
+            EXPECT_EQ(side, expected);
+        else
+            EXPECT_NEAR(side, expected, 1e-12);
+    }
+    const FibrePair again = material.fibresAbout(xg, yg, nx, ny);
+    EXPECT_EQ(again.positive, found.positive) << "asked again, the same";
+    EXPECT_EQ(again.negative, found.negative);
+}
+
+const double kHalfRoot2 = std::sqrt(0.5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, Extent,
+    ::testing::Values(
+        // The hole takes the left plate away whole: the right one alone is left, 2 wide.
+        ExtentCase {"HoleOverAWholePlate",
+                    {rectOutline(1, 0, 0, 4, 2), rectOutline(2, 10, 0, 12, 2),
+                     rectOutline(3, -1, -1, 5, 3, true)},
+                    {11, 1, 1, 0},
+                    {1, 1}},
+        // A strip flush with the top of two plates side by side lowers the top of both.
+        ExtentCase {"StripFlushAcrossTwoPlates",
+                    {rectOutline(1, 0, 0, 4, 2), rectOutline(2, 4, 0, 8, 2),
+                     rectOutline(3, -1, 1.5, 9, 2, true)},
+                    {4, 0, 0, 1},
+                    {1.5, 0}},
+        // The hole's top a float's rounding below the plate's: the sliver left is no material.
+        ExtentCase {"FlushAHairOff",
+                    {rectOutline(1, 0, 0, 10, 12), rectOutline(2, 0, 10, 10, 12 - 1e-7, true)},
+                    {5, 5, 0, 1},
+                    {5, 5}},
+        // A square hole over the corner: along the diagonal the cut's two ends reach farthest.
+        ExtentCase {"SquareCutsACorner",
+                    {rectOutline(1, 0, 0, 10, 10), rectOutline(2, 6, 6, 11, 11, true)},
+                    {0, 0, kHalfRoot2, kHalfRoot2},
+                    {16 * kHalfRoot2, 0}},
+        // A round hole about the corner leaves its arc hollow: the arc's ends reach farthest.
+        ExtentCase {"RoundHoleAboutACorner",
+                    {rectOutline(1, 0, 0, 4, 4), circleOutline(2, 4, 4, 2, true)},
+                    {0, 0, kHalfRoot2, kHalfRoot2},
+                    {6 * kHalfRoot2, 0}},
+        // Two holes leave of a disc only the part right of x = 0 above y = 1: its top, on the
+        // first hole's edge, still holds material beside it, and its lowest point is at 1.
+        ExtentCase {"TwoHolesInADisc",
+                    {circleOutline(1, 0, 0, 2), rectOutline(2, -3, -3, 0, 3, true),
+                     rectOutline(3, 0, -3, 3, 1, true)},
+                    {0, 0, 0, 1},
+                    {2, -1}},
+        // Nothing left.
+        ExtentCase {
+            "HoleOverEverything",
+            {rectOutline(1, 0, 0, 2, 2), rectOutline(2, -1, -1, 3, 3, true)},
+            {1, 1, 0, 1},
+            {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}}),
+    [](const ::testing::TestParamInfo<ExtentCase> &info) { return info.param.name; });
 
 TEST(StrengthProperties, NothingForASectionTheCalculationRefuses)
 {
