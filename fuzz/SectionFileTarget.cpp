@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -95,6 +96,10 @@ Replayed replay(const SectionRecord &record)
     FUZZ_CHECK(!text.output.isEmpty());
     // The text report is UTF-8 and the JSON one is JSON.
     FUZZ_CHECK(QString::fromUtf8(text.output).toUtf8() == text.output);
+    // No result is ever shown as "inf" or "nan".
+    static const QRegularExpression notANumber(QStringLiteral("\\b(inf|nan|infinity)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    FUZZ_CHECK(!QString::fromUtf8(text.output).contains(notANumber));
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(json.output, &error);
     FUZZ_CHECK(error.error == QJsonParseError::NoError && parsed.isObject());
