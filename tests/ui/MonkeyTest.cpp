@@ -242,11 +242,8 @@ protected:
         const bool question = shown.kind != platform::FakeMessages::Kind::Inform;
         if (!texts_.contains(shown.text, question))
             foreignMessage_ = shown.text;
-        if (!question) {
-            ++informed_;
-            return;
-        }
-        fakes.messages.defaultAnswer = pick(2) == 0;
+        if (question)
+            fakes.messages.defaultAnswer = pick(2) == 0;
     }
 
     QString scratch(const QString &name = QString()) const
@@ -806,7 +803,6 @@ protected:
     }
 
     std::unique_ptr<AboutWindow> about_;
-    int informed_ = 0;
     int filesSaved_ = 0;
     int filesOpened_ = 0;
     int explorerOpened_ = 0;
