@@ -98,9 +98,11 @@ const Qt::Key kKeys[]
     = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,       Qt::Key_Left,
        Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Backspace, Qt::Key_Delete};
 const char kCharacters[] = {'+', 'a', ' ', '5', '.'};
-// The chords: undo, save, open, and the zoom's in, in again (Ctrl =), out and back to fit.
-const Qt::Key kChords[]
-    = {Qt::Key_Z, Qt::Key_S, Qt::Key_O, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Minus, Qt::Key_0};
+// The chords: undo, save, open, and the zoom's in, in again (Ctrl =), out and back to fit. Out
+// and fit come twice as often as in: a large zoom costs every later event its drawing at that
+// size, so the run visits it and comes back.
+const Qt::Key kChords[] = {Qt::Key_Z,     Qt::Key_S,     Qt::Key_O, Qt::Key_Plus, Qt::Key_Equal,
+                           Qt::Key_Minus, Qt::Key_Minus, Qt::Key_0, Qt::Key_0};
 
 // Every text the program shows in a message box, whole, or as the start of one that ends in a
 // path.
