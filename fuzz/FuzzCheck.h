@@ -20,6 +20,7 @@ namespace sorvelia::fuzz {
 int readNumberInput(const std::uint8_t *data, std::size_t size);
 int parseTableInput(const std::uint8_t *data, std::size_t size);
 int loadTablesInput(const std::uint8_t *data, std::size_t size);
+int sectionFileInput(const std::uint8_t *data, std::size_t size);
 
 } // namespace sorvelia::fuzz
 

@@ -12,7 +12,7 @@ if [ -n "${CI:-}" ]; then default_seconds=60; else default_seconds=10; fi
 seconds=${FUZZ_SECONDS:-$default_seconds}
 timeout=${FUZZ_TIMEOUT:-10}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
-targets=(read_number parse_table load_tables)
+targets=(read_number parse_table load_tables section_file)
 [ $# -gt 0 ] && targets=("$@")
 
 if [ ! -f "$build/build.ninja" ]; then
@@ -33,10 +33,15 @@ for target in "${targets[@]}"; do
     mkdir -p "$work/corpus" "$work/artifacts"
     echo "== fuzz_$target for ${seconds}s"
     status=0
+    # The sections of the tests seed the section file's corpus as they are.
+    seeds=("fuzz/corpus/$target")
+    [ "$target" = section_file ] && seeds+=(tests/fixtures/sections)
+    dict=()
+    [ -f "fuzz/dict/$target.dict" ] && dict=(-dict="fuzz/dict/$target.dict")
     # The generated corpus grows in the build folder; the seeds in the repository stay as they are.
     "$build/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -max_len=32768 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-        "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1 || status=$?
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
+        "$work/corpus" "${seeds[@]}" >"$work/log" 2>&1 || status=$?
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
     if [ "$status" -ne 0 ]; then
         failed+=("$target")

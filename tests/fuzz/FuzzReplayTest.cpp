@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,8 +28,12 @@ std::ostream &operator<<(std::ostream &out, const Target &target)
 std::vector<fs::path> inputsOf(const Target &target)
 {
     std::vector<fs::path> inputs;
-    for (const fs::path &folder : {fs::path(SORVELIA_FUZZ_DIR) / "corpus" / target.name,
-                                   fs::path(SORVELIA_FIXTURES_DIR) / "fuzz" / target.name}) {
+    std::vector<fs::path> folders {fs::path(SORVELIA_FUZZ_DIR) / "corpus" / target.name,
+                                   fs::path(SORVELIA_FIXTURES_DIR) / "fuzz" / target.name};
+    // The section file's fuzzer starts from the sections of the tests as well.
+    if (std::string_view(target.name) == "section_file")
+        folders.push_back(fs::path(SORVELIA_FIXTURES_DIR) / "sections");
+    for (const fs::path &folder : folders) {
         std::error_code ec;
         for (const auto &entry : fs::directory_iterator(folder, ec))
             if (entry.is_regular_file())
@@ -58,7 +63,9 @@ TEST_P(FuzzReplay, EverySeedAndFoundInputPassesTheChecks)
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values(Target {"read_number", sorvelia::fuzz::readNumberInput},
                                            Target {"parse_table", sorvelia::fuzz::parseTableInput},
-                                           Target {"load_tables", sorvelia::fuzz::loadTablesInput}),
+                                           Target {"load_tables", sorvelia::fuzz::loadTablesInput},
+                                           Target {"section_file",
+                                                   sorvelia::fuzz::sectionFileInput}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
