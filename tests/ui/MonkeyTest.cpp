@@ -764,6 +764,22 @@ protected:
         return {};
     }
 
+    std::string recordDiffers(const QString &path, const assembly::SectionRecord &expected)
+    {
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        assembly::Workspace fresh;
+        const catalogue::FileSystemTableSource folder(fakes.files.programFolder().toStdString());
+        catalogue::loadProfileTables(fresh.tables, folder);
+        assembly::StateOnlySurface surface;
+        const document::OpenOutcome opened
+            = document::openSectionFile(path, fresh, folder, surface);
+        if (!opened.opened)
+            return "the file saved, " + name + ", does not open: " + opened.message.toStdString();
+        if (assembly::recordOf(fresh) != expected)
+            return "the file saved, " + name + ", holds another section than the one saved";
+        return {};
+    }
+
     bool toldDuring(const FileAnswers &answers, const QString &start) const
     {
         const QList<platform::FakeMessages::Shown> &shown = fakes.messages.shown();
@@ -789,6 +805,13 @@ protected:
             if (toldDuring(answers, QString::fromUtf8(kSectionNotSavedMessage))) {
                 if (contentsOf(target) != answers.savedBefore)
                     return "a save that failed changed " + target.toStdString();
+            } else if (assembly::recordOf(window().workspace()) != answers.sectionBefore) {
+                // Saved through the question before the section was replaced (another file
+                // opened, a new section): the file holds the section as it was before the event.
+                if (std::string differs = recordDiffers(target, answers.sectionBefore);
+                    !differs.empty())
+                    return differs;
+                ++filesSaved_;
             } else if (std::string differs = differsFromFile(target, "saved"); !differs.empty()) {
                 return differs;
             } else {
