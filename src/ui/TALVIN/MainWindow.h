@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// src/ui/TALVIN holds the Main window (Form1): the work table, the section menu and its panels.
 #pragma once
 
 #include "assembly/Workspace.h"

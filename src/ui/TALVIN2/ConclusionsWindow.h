@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// src/ui/TALVIN2 holds the Conclusions window (Form3) and the names it saves under.
 #pragma once
 
 #include "platform/Services.h"
