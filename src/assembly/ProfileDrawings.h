@@ -44,8 +44,4 @@ ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &f
 
 void paintProfile(DrawingSurface &surface, const ProfileDrawing &drawing);
 
-// The location question when the control is on, then the drawing; false when the student
-// refused the location and nothing was drawn.
-bool drawProfile(const ProfileFigure &figure, float scale, DrawContext &draw);
-
 } // namespace sorvelia::assembly

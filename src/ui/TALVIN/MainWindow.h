@@ -77,7 +77,6 @@ public:
     PlacementPanels *placementPanels() const { return placementPanels_; }
     ResultsPanel *resultsPanel() const { return resultsPanel_; }
     ComponentTablePanel *componentTable() const { return componentTable_; }
-    CataloguePanel *cataloguePanel() const { return cataloguePanel_; }
     CatalogueController *catalogue() const { return catalogue_; }
     AngleExplorerPanel *angleExplorer() const { return angleExplorer_; }
     MeasuringPanel *measuringPanel() const { return measuringPanel_; }
