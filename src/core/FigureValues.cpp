@@ -24,7 +24,8 @@ bool enterFigure(SectionList &list, const FigureValues &figure, bool hole)
     e.compX = static_cast<float>(figure.x);
     e.compY = static_cast<float>(figure.y);
     e.compIxy = 0.0f;
-    return list.accumulate(static_cast<float>(figure.ownIx), static_cast<float>(figure.ownIy), hole);
+    return list.accumulate(static_cast<float>(figure.ownIx), static_cast<float>(figure.ownIy),
+                           hole);
 }
 
 } // namespace sorvelia::core

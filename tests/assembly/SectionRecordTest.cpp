@@ -73,8 +73,8 @@ core::ComponentInputs rectangle(int kind, std::string longSide, std::string shor
 }
 
 // What the student types into one panel, the location control off.
-using PanelTyping = std::function<PlacementOutcome(Workspace &, const catalogue::TableSource &,
-                                                   DrawContext &)>;
+using PanelTyping
+    = std::function<PlacementOutcome(Workspace &, const catalogue::TableSource &, DrawContext &)>;
 
 PanelTyping inProfilePanel(int kind, std::string_view number, std::string_view x,
                            std::string_view y, bool wideBase = false)
@@ -166,8 +166,8 @@ struct Snapshot
     int kind = 0;
 
     explicit Snapshot(const Workspace &ws)
-        : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx, ws.section.totals().sumIxx,
-                  ws.section.totals().sumIyy},
+        : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx,
+                  ws.section.totals().sumIxx, ws.section.totals().sumIyy},
           scale(ws.scale),
           height(ws.workTableHeight),
           width(ws.workTableWidth),
