@@ -65,7 +65,7 @@ protected:
             ->colourAt(QPoint(int(std::lround(500 + scale * cmX + dxTwips)),
                               int(std::lround(6700 - scale * cmY + dyTwips))));
     }
-    int count() { return window().workspace().section.componentCount; }
+    int count() { return componentRowsShown(); }
 
     float scale = 0;
 };

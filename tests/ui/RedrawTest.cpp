@@ -101,7 +101,7 @@ protected:
 TEST_F(RedrawTest, TheWorkTableDrawnAgainFromTheStateHasTheSamePixels)
 {
     typeTheSection();
-    ASSERT_EQ(window().workspace().section.componentCount, 12) << "every component placed";
+    ASSERT_EQ(componentRowsShown(), 12) << "every component placed";
     const QImage typed = picture()->image();
 
     picture()->clear();
@@ -158,7 +158,7 @@ TEST_F(RedrawTest, RemovingAComponentLeavesTheTableAsIfItHadNeverBeenTyped)
     window();
     acceptSize(QStringLiteral("40"), QStringLiteral("40"));
     typeTheSection(6);
-    ASSERT_EQ(window().workspace().section.componentCount, 11);
+    ASSERT_EQ(componentRowsShown(), 11);
     QStringList rowsTyped;
     grid = window().componentTable()->grid();
     for (int r = 1; r < grid->rows(); ++r)

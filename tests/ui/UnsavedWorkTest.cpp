@@ -58,7 +58,7 @@ protected:
     // What the desktop shows: the modified mark in place of its placeholder.
     QString shownTitle() { return window().windowHandle()->title(); }
 
-    int count() { return window().workspace().section.componentCount; }
+    int count() { return componentRowsShown(); }
 
     static QByteArray contents(const QString &path)
     {
