@@ -143,11 +143,14 @@ TEST_F(RedrawTest, EachEntryRecordsWhatTheStudentTyped)
 TEST_F(RedrawTest, RemovingAComponentLeavesTheTableAsIfItHadNeverBeenTyped)
 {
     typeTheSection();
-    assembly::Workspace &ws = window().workspace();
-    ASSERT_TRUE(assembly::removeComponent(ws, 6)); // the IPN
-    window().resultsDisplay()->writeComponentRows();
-    QStringList rowsAfterRemoval;
+    // The IPN taken out as the student takes it out: its row chosen, the button, Yes.
     platform::Grid *grid = window().componentTable()->grid();
+    grid->setCurrentCell(6, 1);
+    fakes.messages.defaultAnswer = true;
+    click(QStringLiteral("removeComponentButton"));
+    ASSERT_EQ(componentRowsShown(), 11);
+    const assembly::Workspace &ws = window().workspace();
+    QStringList rowsAfterRemoval;
     for (int r = 1; r < grid->rows(); ++r)
         for (int c = 0; c < 13; ++c)
             rowsAfterRemoval.append(grid->text(r, c));
