@@ -3,7 +3,6 @@
 
 #include "assembly/ComponentFigure.h"
 #include "assembly/Drawing.h"
-#include "assembly/Placement.h"
 
 #include <optional>
 #include <vector>

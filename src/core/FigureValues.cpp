@@ -20,12 +20,15 @@ FigureValues rectangleValues(double left, double bottom, double width, double he
 bool enterFigure(SectionList &list, const FigureValues &figure, bool hole)
 {
     ComponentEntry &e = list.current();
+    const ComponentEntry before = e;
     e.compArea = static_cast<float>(figure.area);
     e.compX = static_cast<float>(figure.x);
     e.compY = static_cast<float>(figure.y);
     e.compIxy = 0.0f;
-    return list.accumulate(static_cast<float>(figure.ownIx), static_cast<float>(figure.ownIy),
-                           hole);
+    if (list.accumulate(static_cast<float>(figure.ownIx), static_cast<float>(figure.ownIy), hole))
+        return true;
+    e = before;
+    return false;
 }
 
 } // namespace sorvelia::core

@@ -19,8 +19,8 @@ struct FigureValues
 FigureValues circleValues(double centreX, double centreY, double radius);
 FigureValues rectangleValues(double left, double bottom, double width, double height);
 
-// Completes the entry begun with beginAppend with the figure's values, its product zero; false
-// when the totals cannot take them (a placement asks contribution() before it begins).
+// Completes the entry begun with beginAppend with the figure's values, its product zero; false,
+// with the entry as it was, when the totals cannot take them.
 bool enterFigure(SectionList &list, const FigureValues &figure, bool hole);
 
 } // namespace sorvelia::core
