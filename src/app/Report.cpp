@@ -26,8 +26,6 @@ namespace sorvelia::app {
 
 namespace {
 
-// The text report draws nothing; the placements still draw as they decide.
-
 void printLine(std::FILE *stream, const QString &text)
 {
     std::fputs((text + u'\n').toUtf8().constData(), stream);
@@ -58,6 +56,7 @@ bool openSection(const QString &path, assembly::Workspace &ws,
     for (const std::string &message : catalogue::loadProfileTables(ws.tables, tables).messages)
         printLine(stderr, QString::fromStdString(message));
 
+    // The text report draws nothing; the placements still draw as they decide.
     assembly::StateOnlySurface surface;
     const document::OpenOutcome opened = document::openSectionFile(path, ws, tables, surface);
     if (!opened.opened) {

@@ -2,8 +2,8 @@
 #include "assembly/PlaneFigures.h"
 
 #include "assembly/SectionDrawing.h"
+#include "core/FigureValues.h"
 #include "core/Numbers.h"
-#include "core/PrincipalAxes.h"
 
 #include <cmath>
 
@@ -13,28 +13,23 @@ namespace {
 
 // Whether the totals can take the figure, from its values as they will be stored; asked before
 // anything is drawn or counted.
-bool fitsTheTotals(const Workspace &ws, double area, double x, double y, double ownIx, double ownIy,
-                   bool hole)
+bool fitsTheTotals(const Workspace &ws, const core::FigureValues &v, bool hole)
 {
     using core::narrowToFloat;
     return ws.section
-        .contribution(narrowToFloat(area), narrowToFloat(x), narrowToFloat(y), narrowToFloat(ownIx),
-                      narrowToFloat(ownIy), 0.0, hole)
+        .contribution(narrowToFloat(v.area), narrowToFloat(v.x), narrowToFloat(v.y),
+                      narrowToFloat(v.ownIx), narrowToFloat(v.ownIy), 0.0, hole)
         .has_value();
 }
 
 // Completes the figure's entry: its inputs, own values and row texts. The values were checked
 // by fitsTheTotals.
-void enterFigure(Workspace &ws, core::ComponentInputs inputs, double area, double x, double y,
-                 double ownIx, double ownIy, bool hole, const char *typeText)
+void enterFigure(Workspace &ws, core::ComponentInputs inputs, const core::FigureValues &v,
+                 bool hole, const char *typeText)
 {
     core::ComponentEntry &e = ws.section.current();
     e.inputs = std::move(inputs);
-    e.compArea = static_cast<float>(area);
-    e.compX = static_cast<float>(x);
-    e.compY = static_cast<float>(y);
-    e.compIxy = 0.0f;
-    ws.section.accumulate(static_cast<float>(ownIx), static_cast<float>(ownIy), hole);
+    core::enterFigure(ws.section, v, hole);
     e.typeText = typeText;
 }
 
@@ -59,9 +54,8 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
         out.result = PlacementResult::InvalidInput;
         return out;
     }
-    const double area = core::kPi * r * r;
-    const double own = core::kPi * double(r) * r * r * r / 4.0;
-    if (!fitsTheTotals(ws, area, xc, yc, own, own, input.hole))
+    const core::FigureValues values = core::circleValues(xc, yc, r);
+    if (!fitsTheTotals(ws, values, input.hole))
         return outOfRange();
     if (!beginPlacement(ws, out))
         return out;
@@ -81,7 +75,7 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
     inputs.x = std::string(input.centreX);
     inputs.y = std::string(input.centreY);
     inputs.hole = input.hole;
-    enterFigure(ws, std::move(inputs), area, xc, yc, own, own, input.hole, kCircleTypeText);
+    enterFigure(ws, std::move(inputs), values, input.hole, kCircleTypeText);
     ComponentFigure &figure = ws.figures[std::size_t(ws.section.componentCount)];
     figure = ComponentFigure {};
     figure.drawing = KindDrawing::Circle;
@@ -107,16 +101,14 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     const bool upright = input.kind != codeOf(ComponentKind::RectangleLying);
     const double width = upright ? s : l; // along X
     const double height = upright ? l : s; // along Y
-    const double ownIx = width * height * height * height / 12.0;
-    const double ownIy = height * width * width * width / 12.0;
     double left = x0;
     double bottom = y0;
     if (input.concentric) {
         left -= width / 2;
         bottom -= height / 2;
     }
-    if (!fitsTheTotals(ws, width * height, left + width / 2, bottom + height / 2, ownIx, ownIy,
-                       input.hole))
+    const core::FigureValues values = core::rectangleValues(left, bottom, width, height);
+    if (!fitsTheTotals(ws, values, input.hole))
         return outOfRange();
     if (!beginPlacement(ws, out))
         return out;
@@ -146,8 +138,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     inputs.y = std::string(input.y);
     inputs.concentric = input.concentric;
     inputs.hole = input.hole;
-    enterFigure(ws, std::move(inputs), width * height, left + width / 2, bottom + height / 2, ownIx,
-                ownIy, input.hole, kRectangleTypeText);
+    enterFigure(ws, std::move(inputs), values, input.hole, kRectangleTypeText);
     ComponentFigure &figure = ws.figures[std::size_t(ws.section.componentCount)];
     figure = ComponentFigure {};
     figure.drawing = KindDrawing::Rectangle;

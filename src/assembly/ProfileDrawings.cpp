@@ -297,14 +297,4 @@ void paintProfile(DrawingSurface &surface, const ProfileDrawing &d)
     }
 }
 
-bool drawProfile(const ProfileFigure &figure, float scale, DrawContext &draw)
-{
-    const ProfileDrawing drawing = profileDrawing(figure, DrawingFrame {scale});
-    if (!confirmLocation(draw.locationControlOn, draw.preview, drawing.preview,
-                         kProfileLocationQuestion))
-        return false;
-    paintProfile(draw.surface, drawing);
-    return true;
-}
-
 } // namespace sorvelia::assembly

@@ -3,7 +3,6 @@
 
 #include "assembly/ComponentFigure.h"
 #include "assembly/Drawing.h"
-#include "assembly/Placement.h"
 
 #include <optional>
 #include <vector>
@@ -43,9 +42,5 @@ inline constexpr double kCentroidMarkerRadius = 20.0;
 ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &frame);
 
 void paintProfile(DrawingSurface &surface, const ProfileDrawing &drawing);
-
-// The location question when the control is on, then the drawing; false when the student
-// refused the location and nothing was drawn.
-bool drawProfile(const ProfileFigure &figure, float scale, DrawContext &draw);
 
 } // namespace sorvelia::assembly

@@ -48,10 +48,4 @@ bool ProfileTable::rowIsEmpty(int row) const
     return true;
 }
 
-void ProfileTable::clear()
-{
-    for (auto &c : cells_)
-        c.clear();
-}
-
 } // namespace sorvelia::catalogue

@@ -31,7 +31,6 @@ public:
     double number(int row, int field) const;
 
     bool rowIsEmpty(int row) const;
-    void clear();
 
 private:
     bool contains(int row, int field) const;

@@ -13,9 +13,6 @@ class Check3D : public QCheckBox
 public:
     explicit Check3D(QWidget *parent = nullptr);
     explicit Check3D(const QString &caption, QWidget *parent = nullptr);
-
-    QColor captionColour() const;
-    void setCaptionColour(const QColor &colour);
 };
 
 // Option buttons exclude each other within the container that holds them.
@@ -24,10 +21,6 @@ class Option3D : public QRadioButton
     Q_OBJECT
 public:
     explicit Option3D(QWidget *parent = nullptr);
-    explicit Option3D(const QString &caption, QWidget *parent = nullptr);
-
-    QColor captionColour() const;
-    void setCaptionColour(const QColor &colour);
 };
 
 } // namespace sorvelia::platform

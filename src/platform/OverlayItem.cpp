@@ -63,12 +63,6 @@ void OverlayLine::setPoints(QPoint from, QPoint to)
     notify();
 }
 
-void OverlayLine::setWidth(int pixels)
-{
-    width_ = std::max(1, pixels);
-    notify();
-}
-
 void OverlayLine::setStyle(Qt::PenStyle style)
 {
     style_ = style;
@@ -113,18 +107,6 @@ OverlayShape::OverlayShape(QObject *parent) : OverlayBox(parent) { }
 void OverlayShape::setKind(Kind kind)
 {
     kind_ = kind;
-    notify();
-}
-
-void OverlayShape::setBorderWidth(int pixels)
-{
-    borderWidth_ = std::max(1, pixels);
-    notify();
-}
-
-void OverlayShape::setBorderStyle(Qt::PenStyle style)
-{
-    borderStyle_ = style;
     notify();
 }
 
@@ -187,12 +169,6 @@ void OverlayLabel::setFont(const QFont &font)
 void OverlayLabel::setBackgroundColour(const QColor &colour)
 {
     background_ = colour;
-    notify();
-}
-
-void OverlayLabel::setAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
     notify();
 }
 

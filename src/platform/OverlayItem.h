@@ -61,7 +61,6 @@ public:
 
     // Width in logical pixels.
     int width() const { return width_; }
-    void setWidth(int pixels);
     Qt::PenStyle style() const { return style_; }
     void setStyle(Qt::PenStyle style);
 
@@ -104,9 +103,7 @@ public:
     void setKind(Kind kind);
     // Border width in logical pixels.
     int borderWidth() const { return borderWidth_; }
-    void setBorderWidth(int pixels);
     Qt::PenStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(Qt::PenStyle style);
     // An invalid colour leaves the inside transparent.
     QColor fillColour() const { return fillColour_; }
     void setFillColour(const QColor &colour);
@@ -161,7 +158,6 @@ public:
     void setBackgroundColour(const QColor &colour);
     // On (the default) the box takes the size of the text from its top left corner.
     bool autoSize() const { return autoSize_; }
-    void setAutoSize(bool autoSize);
 
     QRect geometry() const override;
     void paint(QPainter &painter) const override;

@@ -44,12 +44,6 @@ void Frame3D::setCaptionColour(const QColor &colour)
     update();
 }
 
-void Frame3D::setCaptionFont(const QFont &font)
-{
-    captionFont_ = font;
-    update();
-}
-
 void Frame3D::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

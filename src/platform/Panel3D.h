@@ -30,7 +30,6 @@ public:
     QColor captionColour() const { return captionColour_; }
     void setCaptionColour(const QColor &colour);
     QFont captionFont() const { return captionFont_; }
-    void setCaptionFont(const QFont &font);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

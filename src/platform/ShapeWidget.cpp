@@ -13,12 +13,6 @@ ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ShapeWidget::setLook(const OverlayShape::Look &look)
-{
-    look_ = look;
-    update();
-}
-
 void ShapeWidget::setBorderColour(const QColor &colour)
 {
     look_.border = colour;

@@ -16,7 +16,6 @@ public:
     explicit ShapeWidget(QWidget *parent = nullptr);
 
     OverlayShape::Look look() const { return look_; }
-    void setLook(const OverlayShape::Look &look);
     void setBorderColour(const QColor &colour);
 
 protected:

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sorvelia;
@@ -71,30 +72,87 @@ core::ComponentInputs rectangle(int kind, std::string longSide, std::string shor
     return c;
 }
 
-// One component of every family, the check boxes and a decimal comma among them.
+// What the student types into one panel, the location control off.
+using PanelTyping
+    = std::function<PlacementOutcome(Workspace &, const catalogue::TableSource &, DrawContext &)>;
+
+PanelTyping inProfilePanel(int kind, std::string_view number, std::string_view x,
+                           std::string_view y, bool wideBase = false)
+{
+    return [=](Workspace &ws, const catalogue::TableSource &folder, DrawContext &draw) {
+        return placeProfile(ws, {kind, number, x, y, wideBase}, folder, draw);
+    };
+}
+
+// The leg or legs, then the option whose caption offers the thickness.
+PanelTyping inAnglePanel(int kind, std::string_view leg, std::string_view shortLeg,
+                         std::string_view x, std::string_view y, std::string thickness)
+{
+    return [=](Workspace &ws, const catalogue::TableSource &, DrawContext &draw) {
+        AnglePlacement angle;
+        const ThicknessListing listing = angle.listThicknesses(ws, {kind, leg, shortLeg, x, y});
+        EXPECT_EQ(listing.result, ListingResult::Listed);
+        int option = 0;
+        for (int i = 1; i <= catalogue::ThicknessOptions::kCount && option == 0; ++i)
+            if (listing.options.option(i).caption.find(' ' + thickness + ' ') == 0)
+                option = i;
+        EXPECT_NE(option, 0) << thickness;
+        return angle.place(ws, option, draw);
+    };
+}
+
+PanelTyping inCirclePanel(std::string_view radius, std::string_view x, std::string_view y,
+                          bool hole = false)
+{
+    return [=](Workspace &ws, const catalogue::TableSource &, DrawContext &draw) {
+        return placeCircle(ws, {radius, x, y, hole}, draw);
+    };
+}
+
+PanelTyping inRectanglePanel(const RectangleInput &input)
+{
+    return [=](Workspace &ws, const catalogue::TableSource &, DrawContext &draw) {
+        return placeRectangle(ws, input, draw);
+    };
+}
+
+// One component of every family, the check boxes and a decimal comma among them: each as its
+// file records it and as the student types it into its panel.
+struct TypedComponent
+{
+    core::ComponentInputs recorded;
+    PanelTyping typing;
+};
+
+std::vector<TypedComponent> everyFamilyTyped()
+{
+    core::ComponentInputs wideBaseT = rolled(28, "3", "45", "10");
+    wideBaseT.wideBase = true;
+    return {
+        {rolled(2, "200", "10", "5"), inProfilePanel(2, "200", "10", "5")},
+        {rolled(10, "200", "4,5", "18.35"), inProfilePanel(10, "200", "4,5", "18.35")},
+        {rolled(14, "200", "30", "1"), inProfilePanel(14, "200", "30", "1")},
+        {angleOf(17, "10", "", "10", "1", "30"), inAnglePanel(17, "10", "", "1", "30", "10")},
+        {angleOf(22, "10", "6.5", "10", "20", "30"),
+         inAnglePanel(22, "10", "6.5", "20", "30", "10")},
+        {rolled(29, "5", "40", "1"), inProfilePanel(29, "5", "40", "1")},
+        {wideBaseT, inProfilePanel(28, "3", "45", "10", true)},
+        {rolled(31, "10", "50", "20"), inProfilePanel(31, "10", "50", "20")},
+        {circle("2", "60", "5"), inCirclePanel("2", "60", "5")},
+        {rectangle(6, "6", "2", "60", "20"), inRectanglePanel({6, "6", "2", "60", "20"})},
+        {rectangle(7, "2", "1", "61", "23", true, true),
+         inRectanglePanel({7, "2", "1", "61", "23", true, true})},
+        {circle("0.5", "5", "5", true), inCirclePanel("0.5", "5", "5", true)},
+    };
+}
+
 SectionRecord everyFamily()
 {
     SectionRecord r;
     r.workTableHeight = "60";
     r.workTableWidth = "80";
-    r.components = {
-        rolled(2, "200", "10", "5"),
-        rolled(10, "200", "4,5", "18.35"),
-        rolled(14, "200", "30", "1"),
-        angleOf(17, "10", "", "10", "1", "30"),
-        angleOf(22, "10", "6.5", "10", "20", "30"),
-        rolled(29, "5", "40", "1"),
-        [] {
-            core::ComponentInputs t = rolled(28, "3", "45", "10");
-            t.wideBase = true;
-            return t;
-        }(),
-        rolled(31, "10", "50", "20"),
-        circle("2", "60", "5"),
-        rectangle(6, "6", "2", "60", "20"),
-        rectangle(7, "2", "1", "61", "23", true, true),
-        circle("0.5", "5", "5", true),
-    };
+    for (const TypedComponent &c : everyFamilyTyped())
+        r.components.push_back(c.recorded);
     r.editedIxy = {{3, "12,5"}, {3, "7.25"}, {1, "-2"}};
     return r;
 }
@@ -103,13 +161,13 @@ SectionRecord everyFamily()
 struct Snapshot
 {
     std::vector<core::ComponentEntry> entries;
-    float totals[5] {};
+    double totals[5] {};
     float scale = 0, height = 0, width = 0;
     int kind = 0;
 
     explicit Snapshot(const Workspace &ws)
-        : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx, ws.section.totals().sumIxx,
-                  ws.section.totals().sumIyy},
+        : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx,
+                  ws.section.totals().sumIxx, ws.section.totals().sumIyy},
           scale(ws.scale),
           height(ws.workTableHeight),
           width(ws.workTableWidth),
@@ -155,11 +213,11 @@ protected:
         return replaySection(ws, record, folder, surface);
     }
 
-    // The section typed as the window types it: the size panel, then each kind's panel with
-    // the location control off, the row written after each placement.
-    std::vector<ComponentRowValues> type(Workspace &typed, const SectionRecord &record,
-                                         RecordingSurface &drawn)
+    // everyFamily() typed as the window types it: the size panel, then for each component its
+    // kind chosen in the section menu and its panel, the row written after each placement.
+    std::vector<ComponentRowValues> type(Workspace &typed, RecordingSurface &drawn)
     {
+        const SectionRecord record = everyFamily();
         const WorkTableSizeOutcome size
             = acceptWorkTableSize({record.workTableHeight, record.workTableWidth});
         typed.scale = size.scale;
@@ -168,49 +226,11 @@ protected:
         ScriptedPreview yes;
         DrawContext draw {drawn, yes, false};
         std::vector<ComponentRowValues> rows;
-        for (const core::ComponentInputs &c : record.components) {
+        for (const TypedComponent &c : everyFamilyTyped()) {
             drawn.setFillStyle(FillStyle::Transparent);
-            typed.componentKind = std::int16_t(c.kind);
-            PlacementOutcome out;
-            if (c.kind == 0) {
-                out = placeCircle(typed, {c.radius, c.x, c.y, c.hole}, draw);
-            } else if (c.kind == 6 || c.kind == 7) {
-                RectangleInput in;
-                in.kind = c.kind;
-                in.longSide = c.longSide;
-                in.shortSide = c.shortSide;
-                in.x = c.x;
-                in.y = c.y;
-                in.concentric = c.concentric;
-                in.hole = c.hole;
-                out = placeRectangle(typed, in, draw);
-            } else if (!c.thickness.empty()) {
-                AnglePlacement a;
-                AngleInput in;
-                in.kind = c.kind;
-                in.leg = c.leg;
-                in.shortLeg = c.shortLeg;
-                in.x = c.x;
-                in.y = c.y;
-                const ThicknessListing listing = a.listThicknesses(typed, in);
-                EXPECT_EQ(listing.result, ListingResult::Listed);
-                int option = 0;
-                for (int i = 1; i <= catalogue::ThicknessOptions::kCount; ++i)
-                    if (option == 0
-                        && listing.options.option(i).caption.find(' ' + c.thickness + ' ') == 0)
-                        option = i;
-                EXPECT_NE(option, 0) << c.thickness;
-                out = a.place(typed, option, draw);
-            } else {
-                ProfileInput in;
-                in.kind = c.kind;
-                in.number = c.number;
-                in.x = c.x;
-                in.y = c.y;
-                in.wideBase = c.wideBase;
-                out = placeProfile(typed, in, folder, draw);
-            }
-            EXPECT_EQ(out.result, PlacementResult::Placed) << "kind " << c.kind;
+            typed.componentKind = std::int16_t(c.recorded.kind);
+            EXPECT_EQ(c.typing(typed, folder, draw).result, PlacementResult::Placed)
+                << "kind " << c.recorded.kind;
             rows.push_back(componentRowValues(typed.section, typed.section.componentCount));
         }
         return rows;
@@ -223,7 +243,7 @@ TEST_F(Replay, PlacesDrawsAndRowsEveryFamilyAsTypingDoes)
     Workspace typed;
     typed.tables = ws.tables;
     RecordingSurface drawnByTyping;
-    std::vector<ComponentRowValues> typedRows = type(typed, record, drawnByTyping);
+    std::vector<ComponentRowValues> typedRows = type(typed, drawnByTyping);
     for (const EditedIxy &e : record.editedIxy) {
         const EditedProductOutcome stored = storeEditedProduct(typed.section, e.row, e.typed);
         typedRows[std::size_t(e.row - 1)].editedIxy = stored.value;
@@ -250,7 +270,7 @@ TEST_F(Replay, TheRecordOfATypedSectionReplaysToTheSameEntries)
     Workspace typed;
     typed.tables = ws.tables;
     RecordingSurface drawnByTyping;
-    type(typed, everyFamily(), drawnByTyping);
+    type(typed, drawnByTyping);
     for (const EditedIxy &e : everyFamily().editedIxy)
         storeEditedProduct(typed.section, e.row, e.typed);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SectionTestSupport.h"
+#include "core/PrincipalAxes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -238,6 +239,58 @@ TEST(ContributionOutOfRange, AContributionInRangeIsTheOneAccumulated)
     EXPECT_EQ(list.totals().sumIxx, c->totals.sumIxx);
     EXPECT_EQ(list.totals().area, c->totals.area);
     EXPECT_FLOAT_EQ(list.totals().area, 24.0f);
+}
+
+} // namespace
+
+namespace {
+
+struct FigureCase
+{
+    const char *name;
+    FigureValues values;
+    FigureValues expected;
+};
+
+void PrintTo(const FigureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlaneFigure : public ::testing::TestWithParam<FigureCase>
+{ };
+
+TEST_P(PlaneFigure, HasItsAreaCentroidAndOwnMoments)
+{
+    const FigureValues &v = GetParam().values;
+    const FigureValues &e = GetParam().expected;
+    EXPECT_DOUBLE_EQ(v.area, e.area);
+    EXPECT_DOUBLE_EQ(v.x, e.x);
+    EXPECT_DOUBLE_EQ(v.y, e.y);
+    EXPECT_DOUBLE_EQ(v.ownIx, e.ownIx);
+    EXPECT_DOUBLE_EQ(v.ownIy, e.ownIy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, PlaneFigure,
+    ::testing::Values(
+        // Upright: its moment about the horizontal axis is the larger one.
+        FigureCase {"UprightRectangle", rectangleValues(1, 2, 2, 6), {12, 2, 5, 36, 4}},
+        FigureCase {"LyingRectangle", rectangleValues(0, 0, 6, 2), {12, 3, 1, 4, 36}},
+        FigureCase {"Circle", circleValues(3, 4, 2), {4 * kPi, 3, 4, 4 * kPi, 4 * kPi}}),
+    [](const ::testing::TestParamInfo<FigureCase> &info) { return info.param.name; });
+
+TEST(PlaneFigure, ValuesNoFloatHoldsLeaveTheEntryAsItWas)
+{
+    SectionList list;
+    ASSERT_EQ(list.beginAppend(), AppendOutcome::Started);
+    EXPECT_FALSE(enterFigure(list, rectangleValues(0, 0, 1e20, 1e20), false));
+    EXPECT_EQ(list.current().compArea, 0.0f);
+    EXPECT_FALSE(list.current().placed);
+    EXPECT_EQ(list.totals().area, 0.0);
+    EXPECT_TRUE(enterFigure(list, rectangleValues(0, 0, 2, 6), true));
+    EXPECT_TRUE(list.current().isHole);
+    EXPECT_DOUBLE_EQ(list.totals().area, -12.0);
 }
 
 } // namespace

@@ -1,35 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/FigureValues.h"
 #include "core/SectionList.h"
 
 #include <gtest/gtest.h>
 
-// Places plane figures the way a placement does: start the entry, fill it, accumulate.
+// Places plane figures with the placements' own values: start the entry, then enter the figure.
 namespace sorvelia::core::testing {
 
 inline void placeRect(SectionList &list, double left, double bottom, double width, double height,
                       bool hole = false)
 {
     ASSERT_EQ(list.beginAppend(), AppendOutcome::Started);
-    ComponentEntry &e = list.current();
-    e.compArea = static_cast<float>(width * height);
-    e.compX = static_cast<float>(left + width / 2);
-    e.compY = static_cast<float>(bottom + height / 2);
-    list.accumulate(width * height * height * height / 12, height * width * width * width / 12,
-                    hole);
+    ASSERT_TRUE(enterFigure(list, rectangleValues(left, bottom, width, height), hole));
 }
 
 inline void placeCircle(SectionList &list, double cx, double cy, double radius, bool hole = false)
 {
-    const double pi = 3.14159265358979323846;
     ASSERT_EQ(list.beginAppend(), AppendOutcome::Started);
-    ComponentEntry &e = list.current();
-    e.compArea = static_cast<float>(pi * radius * radius);
-    e.compX = static_cast<float>(cx);
-    e.compY = static_cast<float>(cy);
-    const double own = pi * radius * radius * radius * radius / 4;
-    list.accumulate(own, own, hole);
+    ASSERT_TRUE(enterFigure(list, circleValues(cx, cy, radius), hole));
 }
 
 } // namespace sorvelia::core::testing

@@ -123,10 +123,6 @@ TEST(Controls3D, CaptionColours)
     button.setCaptionColour(Palette::colour(4));
     EXPECT_EQ(button.captionColour(), Palette::colour(4));
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), Palette::colour(4));
-
-    Check3D check(QStringLiteral("Regla"));
-    check.setCaptionColour(Palette::colour(1));
-    EXPECT_EQ(check.captionColour(), Palette::colour(1));
 }
 
 QIcon filled(const QColor &colour)

@@ -532,7 +532,7 @@ protected:
             QTest::keyClick(find(QStringLiteral("Text10")), Qt::Key_Return);
             click(QStringLiteral("Command3D4"));
         }
-        ASSERT_EQ(window().workspace().section.componentCount, 2);
+        ASSERT_EQ(componentRowsShown(), 2);
         platform::Grid *grid = window().componentTable()->grid();
         emit grid->clicked(2, 10);
         auto *edit = find<QLineEdit>(QStringLiteral("Text51"));
@@ -591,7 +591,7 @@ TEST_F(PrintingTest, DataSheetPrintsTheMomentsOfTheSectionNotTheirRoundingNoise)
     type(QStringLiteral("Text12"), QStringLiteral("5"));
     QTest::keyClick(find(QStringLiteral("Text12")), Qt::Key_Return);
     click(QStringLiteral("Command3D5"));
-    ASSERT_EQ(window().workspace().section.componentCount, 1);
+    ASSERT_EQ(componentRowsShown(), 1);
     click(QStringLiteral("Command3D14"));
     fakes.messages.answers = {true};
     click(QStringLiteral("Command3D21"));

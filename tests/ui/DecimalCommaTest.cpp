@@ -53,7 +53,7 @@ protected:
             click(QStringLiteral("Option3D1(%1)").arg(c.thicknessOption));
             click(QStringLiteral("Command3D32"));
         }
-        EXPECT_EQ(window().workspace().section.componentCount, 1)
+        EXPECT_EQ(componentRowsShown(), 1)
             << (withComma ? "comma" : "point");
         QStringList seen;
         auto *grid = find<platform::Grid>(QStringLiteral("Grid1"));

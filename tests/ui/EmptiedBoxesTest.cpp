@@ -68,11 +68,11 @@ TEST_P(EmptiedBoxes, KeepNoUndoHistory)
 {
     if (QString::fromLatin1(GetParam().name) != QLatin1String("WorkTableSize"))
         acceptSize(QStringLiteral("30"), QStringLiteral("30"));
-    const int componentsBefore = window().workspace().section.componentCount;
+    const int componentsBefore = componentRowsShown();
     for (int i = 0; i < GetParam().cycles; ++i)
         GetParam().cycle(*this);
     if (GetParam().cycles > 1)
-        ASSERT_EQ(window().workspace().section.componentCount, componentsBefore + GetParam().cycles)
+        ASSERT_EQ(componentRowsShown(), componentsBefore + GetParam().cycles)
             << "every cycle placed its component";
     for (const QString &name : GetParam().boxes) {
         auto *box = find<QLineEdit>(name);

@@ -65,7 +65,7 @@ protected:
             ->colourAt(QPoint(int(std::lround(500 + scale * cmX + dxTwips)),
                               int(std::lround(6700 - scale * cmY + dyTwips))));
     }
-    int count() { return window().workspace().section.componentCount; }
+    int count() { return componentRowsShown(); }
 
     float scale = 0;
 };
@@ -172,9 +172,8 @@ TEST_F(FigurePlacementTest, ConcentricRectangleIsDrawnWhereItsPreviewWasShown)
               QStringLiteral("10"), false, true);
     ASSERT_EQ(count(), 1);
     // The centre (5, 10) puts the lower left corner at (4, 7).
-    const ::sorvelia::core::ComponentEntry &e = window().workspace().section.entry(1);
-    EXPECT_FLOAT_EQ(e.compX, 5.0f);
-    EXPECT_FLOAT_EQ(e.compY, 10.0f);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("5.")) << "the centroid's x in the component table";
+    EXPECT_EQ(cell(1, 3), QStringLiteral("10."));
     EXPECT_NEAR(preview.left(), 500 + 4 * scale, 1);
     EXPECT_NEAR(preview.top(), 6700 - 13 * scale, 1);
     EXPECT_NEAR(preview.width(), 2 * scale, 1);
@@ -235,8 +234,8 @@ TEST_F(FigurePlacementTest, HolesHatchedAndTheFillStyleStays)
     rectangle(7, QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("5"),
               QStringLiteral("2"), /*hole=*/true, false, /*select=*/false);
     ASSERT_EQ(count(), 2);
-    EXPECT_FLOAT_EQ(window().workspace().section.totals().area, 150.0f);
-    EXPECT_FLOAT_EQ(window().workspace().section.entry(2).compArea, 50.0f);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("50.")) << "the hole's area, unsigned";
+    EXPECT_EQ(cell(3, 1), QStringLiteral("150.")) << "the totals row: the hole taken off";
     // Inside the hole: white with black diagonal hatching.
     int white = 0, black = 0;
     for (int d = 0; d < 200; d += 15) {

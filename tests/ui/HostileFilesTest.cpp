@@ -136,7 +136,7 @@ protected:
 TEST_P(DamagedTables, SetUpCompletesWithTheMessagesDueAndTheSectionUntouched)
 {
     placeCircle();
-    ASSERT_EQ(window().workspace().section.componentCount, 1);
+    ASSERT_EQ(componentRowsShown(), 1);
     const Snapshot before = snapshot();
     const catalogue::ProfileTables tablesBefore = window().workspace().tables;
 
@@ -191,7 +191,7 @@ TEST_P(DamagedTables, SetUpCompletesWithTheMessagesDueAndTheSectionUntouched)
     type(QStringLiteral("Text58"), QStringLiteral("10"));
     QTest::keyClick(find(QStringLiteral("Text58")), Qt::Key_Return);
     click(QStringLiteral("Command3D34"));
-    EXPECT_EQ(window().workspace().section.componentCount, 2);
+    EXPECT_EQ(componentRowsShown(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTableFile, DamagedTables,
@@ -450,7 +450,7 @@ TEST_F(UiFixture, WithoutAPrinterThePrintButtonsDoNothingAndTheSectionStays)
     type(QStringLiteral("Text58"), QStringLiteral("5"));
     QTest::keyClick(find(QStringLiteral("Text58")), Qt::Key_Return);
     click(QStringLiteral("Command3D34"));
-    ASSERT_EQ(main->workspace().section.componentCount, 1);
+    ASSERT_EQ(componentRowsShown(), 1);
     click(QStringLiteral("Command3D14")); // calculate
     fakes.messages.clear();
     fakes.messages.defaultAnswer = true;
@@ -461,7 +461,7 @@ TEST_F(UiFixture, WithoutAPrinterThePrintButtonsDoNothingAndTheSectionStays)
     form->findChild<QAbstractButton *>(QStringLiteral("Command3D2"))->click();
 
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
-    EXPECT_EQ(main->workspace().section.componentCount, 1);
+    EXPECT_EQ(componentRowsShown(), 1);
     EXPECT_TRUE(fakes.printer.documents.isEmpty());
 }
 

@@ -272,7 +272,7 @@ TEST_F(MeasuringToolsTest, AfterANewSectionKeepingTheScaleMAndRFindNoOldResults)
     };
     rectangle(6, "10", "2", "0", "0");
     rectangle(7, "8", "2", "2", "0");
-    ASSERT_EQ(workspace().section.componentCount, 2);
+    ASSERT_EQ(componentRowsShown(), 2);
     click(QStringLiteral("Command3D14"));
     ASSERT_TRUE(table().centroidMarker()->isVisible());
     const core::PrincipalCase principal = workspace().results.principal.principalCase;
@@ -310,7 +310,7 @@ TEST_F(MeasuringToolsTest, SpaceHandsThePointerToTheOpenPanelOnlyOnceThereIsACom
     movePointer(onPixel(3000, 4000));
     typeOnTable(' ');
     EXPECT_TRUE(circle.x->text().isEmpty());
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     typeOnTable(' ');
     EXPECT_EQ(circle.x->text(), textOf(QStringLiteral("Text44")));
     EXPECT_EQ(circle.y->text(), textOf(QStringLiteral("Text43")));
@@ -336,7 +336,7 @@ TEST_P(Calculator, GivesLengthAndAngleAtTheFirstPoint)
 {
     const AngleCase &c = GetParam();
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     // Through the focus chain: Enter in the last box turns the angle on.
     typeAndEnter(QStringLiteral("Text71"), QStringLiteral("0"));
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MeasuringToolsTest, APointBeyondTheLengthLimitIsInvalidInput)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     type(QStringLiteral("Text74"), QStringLiteral("3"));
     type(QStringLiteral("Text73"), QStringLiteral("4"));
@@ -392,7 +392,7 @@ TEST_F(MeasuringToolsTest, APointBeyondTheLengthLimitIsInvalidInput)
 TEST_F(MeasuringToolsTest, LengthOnlyUntilAThirdPointIsGiven)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     type(QStringLiteral("Text74"), QStringLiteral("3"));
     type(QStringLiteral("Text73"), QStringLiteral("4"));
@@ -411,7 +411,7 @@ TEST_F(MeasuringToolsTest, PanelNeedsAComponentAndClosesOrClearsKeepingThePoints
               QStringList {QString::fromUtf8("Aún no hay perfiles ingresados para cálculos!")});
     EXPECT_FALSE(measuring().panel()->isVisible());
 
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     EXPECT_TRUE(measuring().panel()->isVisible());
     EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Command3D26")));
@@ -438,7 +438,7 @@ TEST_F(MeasuringToolsTest, PanelNeedsAComponentAndClosesOrClearsKeepingThePoints
 TEST_F(MeasuringToolsTest, CompactViewNarrowsThePanelAndBack)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     measuring().compactView()->setChecked(true);
     EXPECT_FALSE(measuring().firstPointFrame()->isVisible());
@@ -459,7 +459,7 @@ TEST_F(MeasuringToolsTest, CompactViewNarrowsThePanelAndBack)
 TEST_F(MeasuringToolsTest, ClosingTheWindowWithThePointerBesideTheNarrowedPanelIsClean)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     QWidget *panel = measuring().panel();
     const QRect full = panel->geometry();
@@ -487,7 +487,7 @@ TEST_F(MeasuringToolsTest, ClosingTheWindowWithThePointerBesideTheNarrowedPanelI
 TEST_F(MeasuringToolsTest, DraggedPanelStaysInTheWindowWhenThePointerLeavesIt)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     QWidget *panel = measuring().panel();
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(3, 3));
@@ -517,7 +517,7 @@ TEST_F(MeasuringToolsTest, DraggedPanelStaysInTheWindowWhenThePointerLeavesIt)
 TEST_F(MeasuringToolsTest, HelpButtonShowsAndHidesTheUsageNote)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     click(QStringLiteral("Command3D20"));
     QPlainTextEdit *help = measuring().helpBox();
     click(QStringLiteral("Command3D29"));
@@ -540,7 +540,7 @@ TEST_F(MeasuringToolsTest, ClickPlacesANoteThatEnterStampsAndEscDrops)
     clickTable(onPixel(3000, 4000));
     EXPECT_FALSE(note->isVisible()) << "no note before the first component";
 
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     const RectangleInputPanel &rectangle = window().placementPanels()->rectangle();
     rectangle.panel->show();
     rectangle.x->setText(QStringLiteral("5"));
@@ -571,7 +571,7 @@ TEST_F(MeasuringToolsTest, ClickPlacesANoteThatEnterStampsAndEscDrops)
 TEST_F(MeasuringToolsTest, NoteIsDraggedOnceAndStampedWhereItWasLeft)
 {
     sizedTable();
-    addComponent(4.0f, 2.0f, 2.0f, 1.0, 1.0);
+    addRectangle(1, 1, 2, 2);
     auto *note = find<QLineEdit>(QStringLiteral("Text52"));
     clickTable(onPixel(3000, 4000));
     ASSERT_TRUE(tools().noteDraggable());

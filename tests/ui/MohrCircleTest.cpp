@@ -122,8 +122,8 @@ TEST_F(MohrCircleTest, GraficoAndMohrSwitchThePictureAndSalirClosesBoth)
 
 TEST_F(MohrCircleTest, ASquareHasEveryAxisPrincipalAndItsCircleIsAPoint)
 {
-    // A 4 x 4 plate: Jx = Jy = 256/12, no product.
-    addComponent(16.0f, 5.0f, 5.0f, 256.0 / 12.0, 256.0 / 12.0);
+    // A 4 x 4 plate centred at (5, 5): Jx = Jy = 256/12, no product.
+    addRectangle(3, 3, 4, 4);
     openExplorer();
     click(QStringLiteral("mohrButton"));
     const assembly::MohrCircle c = circle();

@@ -152,7 +152,7 @@ TEST_F(PanelKeysTest, TheArrowKeysChooseTheComponentToRemove)
     key(Qt::Key_Down);
     key(Qt::Key_Delete);
     EXPECT_EQ(fakes.messages.texts(), QStringList {QStringLiteral("¿Quitar el componente 3?")});
-    EXPECT_EQ(window().workspace().section.componentCount, 3);
+    EXPECT_EQ(componentRowsShown(), 3);
 }
 
 } // namespace

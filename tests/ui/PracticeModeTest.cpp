@@ -326,7 +326,7 @@ TEST_F(PracticeModeTest, ASectionOpenedFromAFileEndsTheCheck)
     fakes.fileChooser.openPaths
         = {QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia")};
     click(QStringLiteral("openSectionButton"));
-    ASSERT_EQ(window().workspace().section.componentCount, 2);
+    ASSERT_EQ(componentRowsShown(), 2);
     EXPECT_FALSE(find(QStringLiteral("practicePanel"))->isVisible());
     EXPECT_FALSE(find(QStringLiteral("practiceStepsPanel"))->isVisible());
     EXPECT_EQ(answer("Area")->text(), QString());

@@ -9,6 +9,8 @@
 #include "ui/TALVIN/WorkTable.h"
 
 #include <QImage>
+#include <functional>
+#include <vector>
 
 using namespace sorvelia;
 using namespace sorvelia::ui;
@@ -28,42 +30,78 @@ protected:
         acceptSize(QStringLiteral("40"), QStringLiteral("40"));
     }
 
-    void typeTheSection()
+    // The twelve components in the order they are typed; the sixth is the IPN.
+    std::vector<std::function<void()>> theSection()
     {
-        rectangle(QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("2"),
-                  QStringLiteral("2"), false);
-        // A hole and then, with the kind not chosen again, a solid over the hatching it left.
-        rectangle(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4"),
-                  QStringLiteral("5"), true, false);
-        rectangle(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("7"),
-                  QStringLiteral("3"), false, false);
-        circle(QStringLiteral("3"), QStringLiteral("25"), QStringLiteral("6"), false);
-        circle(QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("6"), true);
-        profile(2, QStringLiteral("200"), QStringLiteral("10"), QStringLiteral("15"),
-                QStringLiteral("Text13"), QStringLiteral("Text14"), QStringLiteral("Text12"),
-                QStringLiteral("Command3D5"));
-        profile(10, QStringLiteral("200"), QStringLiteral("4.5"), QStringLiteral("35.35"),
-                QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text15"),
-                QStringLiteral("Command3D6"));
-        profile(15, QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("20"),
-                QStringLiteral("Text21"), QStringLiteral("Text8"), QStringLiteral("Text22"),
-                QStringLiteral("Command3D3"));
-        angle(13, QStringLiteral("6"), {}, QStringLiteral("30"), QStringLiteral("30"), 1);
-        angle(22, QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("30"),
-              QStringLiteral("12"), 1);
-        profile(29, QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("30"),
-                QStringLiteral("Text20"), QStringLiteral("Text18"), QStringLiteral("Text19"),
-                QStringLiteral("Command3D9"));
-        profile(31, QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("28"),
-                QStringLiteral("Text20"), QStringLiteral("Text18"), QStringLiteral("Text19"),
-                QStringLiteral("Command3D42"));
+        return {
+            [this] {
+                rectangle(QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("2"),
+                          QStringLiteral("2"), false);
+            },
+            // A hole and then, with the kind not chosen again, a solid over the hatching it left.
+            [this] {
+                rectangle(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4"),
+                          QStringLiteral("5"), true, false);
+            },
+            [this] {
+                rectangle(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("7"),
+                          QStringLiteral("3"), false, false);
+            },
+            [this] {
+                circle(QStringLiteral("3"), QStringLiteral("25"), QStringLiteral("6"), false);
+            },
+            [this] {
+                circle(QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("6"), true);
+            },
+            [this] {
+                profile(2, QStringLiteral("200"), QStringLiteral("10"), QStringLiteral("15"),
+                        QStringLiteral("Text13"), QStringLiteral("Text14"),
+                        QStringLiteral("Text12"), QStringLiteral("Command3D5"));
+            },
+            [this] {
+                profile(10, QStringLiteral("200"), QStringLiteral("4.5"), QStringLiteral("35.35"),
+                        QStringLiteral("Text16"), QStringLiteral("Text17"),
+                        QStringLiteral("Text15"), QStringLiteral("Command3D6"));
+            },
+            [this] {
+                profile(15, QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("20"),
+                        QStringLiteral("Text21"), QStringLiteral("Text8"), QStringLiteral("Text22"),
+                        QStringLiteral("Command3D3"));
+            },
+            [this] {
+                angle(13, QStringLiteral("6"), {}, QStringLiteral("30"), QStringLiteral("30"), 1);
+            },
+            [this] {
+                angle(22, QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("30"),
+                      QStringLiteral("12"), 1);
+            },
+            [this] {
+                profile(29, QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("30"),
+                        QStringLiteral("Text20"), QStringLiteral("Text18"),
+                        QStringLiteral("Text19"), QStringLiteral("Command3D9"));
+            },
+            [this] {
+                profile(31, QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("28"),
+                        QStringLiteral("Text20"), QStringLiteral("Text18"),
+                        QStringLiteral("Text19"), QStringLiteral("Command3D42"));
+            },
+        };
+    }
+
+    // The section as typed, or without its component number `left out` (1 ... 12).
+    void typeTheSection(int leftOut = 0)
+    {
+        int n = 0;
+        for (const std::function<void()> &typeComponent : theSection())
+            if (++n != leftOut)
+                typeComponent();
     }
 };
 
 TEST_F(RedrawTest, TheWorkTableDrawnAgainFromTheStateHasTheSamePixels)
 {
     typeTheSection();
-    ASSERT_EQ(window().workspace().section.componentCount, 12) << "every component placed";
+    ASSERT_EQ(componentRowsShown(), 12) << "every component placed";
     const QImage typed = picture()->image();
 
     picture()->clear();
@@ -105,11 +143,14 @@ TEST_F(RedrawTest, EachEntryRecordsWhatTheStudentTyped)
 TEST_F(RedrawTest, RemovingAComponentLeavesTheTableAsIfItHadNeverBeenTyped)
 {
     typeTheSection();
-    assembly::Workspace &ws = window().workspace();
-    ASSERT_TRUE(assembly::removeComponent(ws, 6)); // the IPN
-    window().resultsDisplay()->writeComponentRows();
-    QStringList rowsAfterRemoval;
+    // The IPN taken out as the student takes it out: its row chosen, the button, Yes.
     platform::Grid *grid = window().componentTable()->grid();
+    grid->setCurrentCell(6, 1);
+    fakes.messages.defaultAnswer = true;
+    click(QStringLiteral("removeComponentButton"));
+    ASSERT_EQ(componentRowsShown(), 11);
+    const assembly::Workspace &ws = window().workspace();
+    QStringList rowsAfterRemoval;
     for (int r = 1; r < grid->rows(); ++r)
         for (int c = 0; c < 13; ++c)
             rowsAfterRemoval.append(grid->text(r, c));
@@ -119,30 +160,8 @@ TEST_F(RedrawTest, RemovingAComponentLeavesTheTableAsIfItHadNeverBeenTyped)
     main.reset();
     window();
     acceptSize(QStringLiteral("40"), QStringLiteral("40"));
-    rectangle(QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("2"),
-              false);
-    rectangle(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5"),
-              true, false);
-    rectangle(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("3"),
-              false, false);
-    circle(QStringLiteral("3"), QStringLiteral("25"), QStringLiteral("6"), false);
-    circle(QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("6"), true);
-    profile(10, QStringLiteral("200"), QStringLiteral("4.5"), QStringLiteral("35.35"),
-            QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text15"),
-            QStringLiteral("Command3D6"));
-    profile(15, QStringLiteral("200"), QStringLiteral("20"), QStringLiteral("20"),
-            QStringLiteral("Text21"), QStringLiteral("Text8"), QStringLiteral("Text22"),
-            QStringLiteral("Command3D3"));
-    angle(13, QStringLiteral("6"), {}, QStringLiteral("30"), QStringLiteral("30"), 1);
-    angle(22, QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("30"), QStringLiteral("12"),
-          1);
-    profile(29, QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("30"),
-            QStringLiteral("Text20"), QStringLiteral("Text18"), QStringLiteral("Text19"),
-            QStringLiteral("Command3D9"));
-    profile(31, QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("28"),
-            QStringLiteral("Text20"), QStringLiteral("Text18"), QStringLiteral("Text19"),
-            QStringLiteral("Command3D42"));
-    ASSERT_EQ(window().workspace().section.componentCount, 11);
+    typeTheSection(6);
+    ASSERT_EQ(componentRowsShown(), 11);
     QStringList rowsTyped;
     grid = window().componentTable()->grid();
     for (int r = 1; r < grid->rows(); ++r)

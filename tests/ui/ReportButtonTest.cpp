@@ -40,7 +40,7 @@ protected:
         profile(10, QStringLiteral("200"), QStringLiteral("4.5"), QStringLiteral("18.35"),
                 QStringLiteral("Text16"), QStringLiteral("Text17"), QStringLiteral("Text15"),
                 QStringLiteral("Command3D6"));
-        ASSERT_EQ(window().workspace().section.componentCount, 2);
+        ASSERT_EQ(componentRowsShown(), 2);
     }
 
     void pressReport()
@@ -104,7 +104,7 @@ TEST_F(ReportButtonTest, ASectionOpenedFromAFileHasItsNameInTheTitle)
     fakes.fileChooser.openPaths
         = {QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/ipn-upn.sorvelia")};
     click(QStringLiteral("openSectionButton"));
-    ASSERT_EQ(window().workspace().section.componentCount, 2);
+    ASSERT_EQ(componentRowsShown(), 2);
     fakes.messages.answers = {true};
     pressReport();
     ASSERT_EQ(fakes.printer.pages.size(), 1);
@@ -168,7 +168,7 @@ TEST_P(ReportButton, CalculatesWhenNeededThenAsksThenPrints)
                   QStringLiteral("1"), false);
         rectangle(QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("10"),
                   QStringLiteral("10"), true, false);
-        ASSERT_EQ(window().workspace().section.componentCount, 2)
+        ASSERT_EQ(componentRowsShown(), 2)
             << fakes.messages.texts().join(u'|').toStdString();
     } else
         typeGirder();

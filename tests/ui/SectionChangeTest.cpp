@@ -255,7 +255,7 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
             return;
     }
     const Seen after = seen();
-    const int count = window().workspace().section.componentCount;
+    const int count = componentRowsShown();
     const QString pointerX = window().workTable()->cursorX()->text();
     const QString pointerY = window().workTable()->cursorY()->text();
 
@@ -267,7 +267,7 @@ TEST_P(SectionChangeTest, TheWorkTableShowsWhatTheSameSectionTypedAfreshShows)
     // The boxes read where the pointer last crossed the table, whatever the section.
     window().workTable()->cursorX()->setText(pointerX);
     window().workTable()->cursorY()->setText(pointerY);
-    ASSERT_EQ(count, window().workspace().section.componentCount);
+    ASSERT_EQ(count, componentRowsShown());
     const Seen fresh = seen();
     ASSERT_EQ(after.table.size(), fresh.table.size());
     EXPECT_TRUE(after.table == fresh.table)

@@ -414,7 +414,7 @@ TEST_F(SectionFilesTest, OpeningOverUnsavedWorkAsksAndNoChangesNothing)
     openFrom(kFixtures + QStringLiteral("/ipn-upn.sorvelia"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kOpenOverQuestion)});
     EXPECT_EQ(count(), 2);
-    EXPECT_EQ(window().workspace().section.entry(1).inputs.number, "200");
+    EXPECT_EQ(window().componentTable()->grid()->text(1, 12), QString::fromUtf8("IPN: Nº 200"));
     EXPECT_NE(rows(), typedRows);
 
     // Opened and not changed since: another file opens without a question.

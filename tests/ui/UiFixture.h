@@ -3,6 +3,8 @@
 
 #include "../platform/QtPrinters.h"
 #include "platform/FakeServices.h"
+#include "platform/Grid.h"
+#include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/MainWindow.h"
 
 #include <QAbstractButton>
@@ -64,6 +66,17 @@ protected:
         type(QStringLiteral("Text1"), height);
         type(QStringLiteral("Text2"), width);
         click(QStringLiteral("Command3D2"));
+    }
+
+    // The components the student sees placed: the component table's rows headed "Area: n".
+    int componentRowsShown()
+    {
+        const platform::Grid *grid = window().componentTable()->grid();
+        int rows = 0;
+        for (int r = 1; r < grid->rows(); ++r)
+            if (grid->text(r, 0).startsWith(QStringLiteral("Area: ")))
+                ++rows;
+        return rows;
     }
 
     platform::FakeServices fakes;

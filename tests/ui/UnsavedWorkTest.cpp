@@ -3,6 +3,7 @@
 // unsaved, with Guardar / Salir sin guardar (Descartar) / Cancelar, and the Main window's title
 // tells the section's file and whether it is saved.
 #include "TypedSection.h"
+#include "assembly/PlaneFigures.h"
 #include "ui/TALVIN/ResultsDisplay.h"
 #include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
@@ -58,7 +59,7 @@ protected:
     // What the desktop shows: the modified mark in place of its placeholder.
     QString shownTitle() { return window().windowHandle()->title(); }
 
-    int count() { return window().workspace().section.componentCount; }
+    int count() { return componentRowsShown(); }
 
     static QByteArray contents(const QString &path)
     {
@@ -146,7 +147,8 @@ TEST_P(GivingUpTheSection, AsksWithThreeAnswersAndGoesOnOnlyWhenNothingIsLost)
     }
     if (way.way == WayOut::OpenOther) {
         EXPECT_EQ(count(), answer.goesOn ? 2 : 1);
-        EXPECT_EQ(window().workspace().section.entry(1).inputs.number, answer.goesOn ? "200" : "");
+        EXPECT_EQ(window().componentTable()->grid()->text(1, 12),
+                  QString::fromUtf8(answer.goesOn ? "IPN: Nº 200" : assembly::kCircleTypeText));
     }
     if (!answer.goesOn && !leaving)
         EXPECT_EQ(rows(), typedRows);

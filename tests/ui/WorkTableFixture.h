@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UiFixture.h"
+#include "core/FigureValues.h"
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
 #include "platform/Canvas.h"
@@ -23,23 +24,21 @@ protected:
     platform::Canvas *picture() { return table().picture(); }
     assembly::Workspace &workspace() { return window().workspace(); }
 
-    // One component: area, centroid and own moments.
-    void addComponent(float area, float x, float y, double ownIx, double ownIy)
+    // A solid rectangle from its lower left corner and its sides, entered into the section with
+    // the values its placement gives it; nothing is drawn and no row is written.
+    void addRectangle(double left, double bottom, double width, double height)
     {
         core::SectionList &list = workspace().section;
         ASSERT_EQ(list.beginAppend(), core::AppendOutcome::Started);
-        core::ComponentEntry &e = list.current();
-        e.compArea = area;
-        e.compX = x;
-        e.compY = y;
-        list.accumulate(ownIx, ownIy, false);
+        ASSERT_TRUE(
+            core::enterFigure(list, core::rectangleValues(left, bottom, width, height), false));
     }
 
     // An L of a 2 x 10 web and an 8 x 2 flange: unequal moments and a product of inertia.
     void addAngleSection()
     {
-        addComponent(20.0f, 1.0f, 5.0f, 2.0 * 1000.0 / 12.0, 10.0 * 8.0 / 12.0);
-        addComponent(16.0f, 6.0f, 1.0f, 8.0 * 8.0 / 12.0, 2.0 * 512.0 / 12.0);
+        addRectangle(0, 0, 2, 10);
+        addRectangle(2, 0, 8, 2);
     }
 
     // The calculation as the calculator button runs it: the results, J1 in Text24, the marker

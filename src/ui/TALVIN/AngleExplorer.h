@@ -33,8 +33,6 @@ public:
     void drawChart();
     // "Mohr": the circle of inertia on the chart's picture, turning with the scroll bar.
     void drawMohr();
-    // Which picture the chart's picture holds.
-    bool showsMohr() const { return showsMohr_; }
     void alternateView();
     // "Salir": the panel and the chart go, the section menu comes back.
     void close();

@@ -41,7 +41,6 @@ public:
     QSvgWidget *familyPicture(catalogue::ProfileFamily family) const;
     // Label30(1) ... Label30(20).
     QLabel *detailLine(int line) const;
-    platform::Button3D *otherProfileButton() const { return command3D31_; }
 
     void placeForSetUp();
 

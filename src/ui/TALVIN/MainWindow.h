@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// src/ui/TALVIN holds the Main window (Form1): the work table, the section menu and its panels.
 #pragma once
 
 #include "assembly/Workspace.h"
@@ -76,7 +77,6 @@ public:
     PlacementPanels *placementPanels() const { return placementPanels_; }
     ResultsPanel *resultsPanel() const { return resultsPanel_; }
     ComponentTablePanel *componentTable() const { return componentTable_; }
-    CataloguePanel *cataloguePanel() const { return cataloguePanel_; }
     CatalogueController *catalogue() const { return catalogue_; }
     AngleExplorerPanel *angleExplorer() const { return angleExplorer_; }
     MeasuringPanel *measuringPanel() const { return measuringPanel_; }

@@ -57,7 +57,6 @@ public:
     bool axesFrozen() const { return axesFrozen_; }
     int crosshairColour() const { return crosshairColour_; }
     bool angleMode() const { return angleMode_; }
-    QString noteText() const { return noteText_; }
     QPoint notePosition() const { return notePosition_; }
     bool noteDraggable() const { return noteDraggable_; }
 

@@ -32,11 +32,8 @@ public:
                   const platform::Services &services);
 
     platform::Panel3D *panel() const { return panel_; }
-    platform::Panel3D *stepsPanel() const { return stepsPanel_; }
     // In the order of assembly::practiceQuantities().
     const QList<QLineEdit *> &answerBoxes() const { return answers_; }
-    const QList<QLabel *> &hintLabels() const { return hints_; }
-    QPlainTextEdit *stepsText() const { return steps_; }
 
     // After a calculation in practice mode: the panel in front, the earlier marks gone, the
     // answers typed so far kept.

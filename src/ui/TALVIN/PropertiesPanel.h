@@ -30,10 +30,8 @@ class PropertiesPanel : public QObject
 public:
     PropertiesPanel(QWidget *form, ResultsPanel *results);
 
-    platform::PictureButton3D *openButton() const { return open_; }
     platform::Panel3D *panel() const { return panel_; }
     platform::Button3D *closeButton() const { return close_; }
-    QLineEdit *valueBox(int row) const { return boxes_[std::size_t(row)]; }
 
     // Writes the properties into the boxes, shows the panel in front.
     void show(const core::StrengthProperties &properties);

@@ -24,7 +24,6 @@ public:
     platform::Panel3D *panel() const { return panel_; }
     QLineEdit *heightBox() const { return text1_; }
     QLineEdit *widthBox() const { return text2_; }
-    platform::Button3D *acceptButton() const { return command3D2_; }
 
 signals:
     void acceptRequested();

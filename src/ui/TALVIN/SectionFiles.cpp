@@ -29,13 +29,6 @@ namespace sorvelia::ui {
 
 namespace {
 
-using assembly::Colour;
-using assembly::FillStyle;
-
-// A replay draws as it places. It draws here, on nothing, so that a file refused halfway leaves
-// the work table untouched; the drawing state it keeps is what each component records, so the
-// work table drawn from the state afterwards has the pixels typing would have given.
-
 // A name given without an extension is a section file's.
 QString withSuffix(QString path)
 {
@@ -142,6 +135,9 @@ bool SectionFiles::openFile(const QString &path)
     // Replayed into a copy: on a fault nothing of the section on screen has changed, an angle
     // waiting for its thickness included.
     assembly::Workspace opened = ws_;
+    // A replay draws as it places. It draws here, on nothing, so that a file refused halfway
+    // leaves the work table untouched; the drawing state it keeps is what each component records,
+    // so the work table drawn from the state afterwards has the pixels typing would have given.
     const CanvasSurface canvas(parts_.workTable->picture());
     assembly::StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());

@@ -240,15 +240,12 @@ bool SectionMenu::eventFilter(QObject *watched, QEvent *event)
     if (hover) {
         if (watched == command3D13_) {
             setDoorHighlighted(true);
-            emit doorHovered();
         } else if (watched == frame3D1_) {
             // Moves over the buttons reach the frame too; only its bare surface counts.
             const bool bare = event->type() != QEvent::MouseMove
                 || !frame3D1_->childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (bare) {
+            if (bare)
                 setDoorHighlighted(false);
-                emit menuHovered();
-            }
         } else {
             for (auto it = sectionButtons_.cbegin(); it != sectionButtons_.cend(); ++it)
                 if (it.value() == watched) {

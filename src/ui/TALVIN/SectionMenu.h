@@ -48,9 +48,6 @@ public:
 
     // Command3D1(k), or nullptr for an index without a button (1).
     platform::PictureButton3D *sectionButton(int kind) const { return sectionButtons_.value(kind); }
-    const QMap<int, platform::PictureButton3D *> &sectionButtons() const { return sectionButtons_; }
-    platform::PictureButton3D *arrowButton24() const { return command3D24_; }
-    platform::PictureButton3D *arrowButton37() const { return command3D37_; }
     platform::PictureButton3D *printButton() const { return command3D35_; }
     platform::PictureButton3D *copyButton() const { return command3D33_; }
     platform::TwoStateButton3D *locationControl() const { return control3d_; }
@@ -70,15 +67,12 @@ public:
     void resetToFirstPage();
     // The door drawn in red while the pointer is on it, the plain door elsewhere.
     void setDoorHighlighted(bool red);
-    bool doorHighlighted() const { return doorRed_; }
     // Shows the red hover frame around a section button.
     void showHoverFrame(int kind);
 
 signals:
     void sectionChosen(int kind);
     void sectionHovered(int kind);
-    void doorHovered();
-    void menuHovered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

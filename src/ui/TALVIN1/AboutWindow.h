@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// src/ui/TALVIN1 holds the About window (Form2), the first window the program shows.
 #pragma once
 
 #include "platform/Services.h"

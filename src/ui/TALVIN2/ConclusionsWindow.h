@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// src/ui/TALVIN2 holds the Conclusions window (Form3) and the names it saves under.
 #pragma once
 
 #include "platform/Services.h"
@@ -37,9 +38,7 @@ public:
     QPlainTextEdit *text() const { return text1_; }
     platform::Canvas *picture() const { return picture1_; }
     QLineEdit *textNameBox() const { return text2_; }
-    QLineEdit *pictureNameBox() const { return text3_; }
     // Where each name box's file will be written, shown beside the box while it is.
-    QLabel *textPathHint() const { return textHint_; }
     QLabel *picturePathHint() const { return pictureHint_; }
     // Whether the conclusions hold something of the student's that was never saved: neither the
     // text last saved nor one of the program's headings (at the start, after clearing).
