@@ -9,6 +9,7 @@
 #include "assembly/ExactSection.h"
 #include "assembly/PlaneFigures.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableSize.h"
 
 #include <algorithm>
@@ -169,7 +170,7 @@ protected:
         DrawContext draw {drawn, yes, false};
         std::vector<ComponentRowValues> rows;
         for (const core::ComponentInputs &c : record.components) {
-            drawn.setFillStyle(FillStyle::Transparent);
+            chooseKindFill(typed); // as choosing the kind in the section menu does
             typed.componentKind = std::int16_t(c.kind);
             PlacementOutcome out;
             if (c.kind == 0) {

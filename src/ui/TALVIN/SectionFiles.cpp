@@ -9,7 +9,6 @@
 #include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
-#include "ui/CanvasSurface.h"
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
@@ -29,12 +28,9 @@ namespace sorvelia::ui {
 
 namespace {
 
-using assembly::Colour;
-using assembly::FillStyle;
-
 // A replay draws as it places. It draws here, on nothing, so that a file refused halfway leaves
-// the work table untouched; the drawing state it keeps is what each component records, so the
-// work table drawn from the state afterwards has the pixels typing would have given.
+// the work table untouched; each component records its own fill, so the work table drawn from the
+// state afterwards has the pixels typing would have given.
 
 // A name given without an extension is a section file's.
 QString withSuffix(QString path)
@@ -142,8 +138,7 @@ bool SectionFiles::openFile(const QString &path)
     // Replayed into a copy: on a fault nothing of the section on screen has changed, an angle
     // waiting for its thickness included.
     assembly::Workspace opened = ws_;
-    const CanvasSurface canvas(parts_.workTable->picture());
-    assembly::StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
+    assembly::StateOnlySurface scratch;
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
     const document::OpenOutcome out = document::openSectionFile(path, opened, folder, scratch);
     if (!out.opened) {
