@@ -181,17 +181,15 @@ void Canvas::line(QPointF from, QPointF to, const QColor &colour)
         return;
     const QColor ink = colourOr(colour);
     const int width = drawWidth_;
-    draw(TwipMapping::pixelBox(from, to), [from, to, ink, width](FigurePainter &figure) {
-        figure.line(from, to, ink, width);
-    });
+    draw(TwipMapping::pixelBox(from, to),
+         [from, to, ink, width](FigurePainter &figure) { figure.line(from, to, ink, width); });
 }
 
 void Canvas::fillBox(QPointF corner, QPointF opposite, const QColor &colour)
 {
     const QColor ink = colourOr(colour);
-    draw(TwipMapping::pixelBox(corner, opposite), [corner, opposite, ink](FigurePainter &figure) {
-        figure.fillBox(corner, opposite, ink);
-    });
+    draw(TwipMapping::pixelBox(corner, opposite),
+         [corner, opposite, ink](FigurePainter &figure) { figure.fillBox(corner, opposite, ink); });
 }
 
 void Canvas::outlineBox(QPointF corner, QPointF opposite, const QColor &colour)

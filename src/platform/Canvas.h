@@ -17,7 +17,6 @@
 
 namespace sorvelia::platform {
 
-
 // A picture box: a persistent image drawn on in twips, kept when the box is covered or hidden,
 // with line, shape, image and label items painted above it. The image holds the box's design
 // size at the screen's device pixel ratio, whatever the zoom; at another zoom the screen shows

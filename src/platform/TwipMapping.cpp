@@ -35,8 +35,8 @@ TwipMapping TwipMapping::fitted(QSizeF pictureTwips, const QRectF &target)
     TwipMapping m;
     m.grid_ = false;
     m.picture_ = pictureTwips;
-    m.factor_ = std::min(target.width() / pictureTwips.width(),
-                         target.height() / pictureTwips.height());
+    m.factor_
+        = std::min(target.width() / pictureTwips.width(), target.height() / pictureTwips.height());
     const QSizeF fitted = pictureTwips * m.factor_;
     m.origin_ = target.topLeft()
         + QPointF((target.width() - fitted.width()) / 2, (target.height() - fitted.height()) / 2);

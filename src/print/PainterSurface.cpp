@@ -32,8 +32,7 @@ PainterSurface::PainterSurface(QPainter &painter, QSizeF pictureSize, const QRec
 { }
 
 PainterSurface::PainterSurface(QPainter &painter, const platform::TwipMapping &mapping)
-    : figure_(painter, mapping),
-      font_(platform::printerFont(QStringLiteral("Arial"), textPoints))
+    : figure_(painter, mapping), font_(platform::printerFont(QStringLiteral("Arial"), textPoints))
 { }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, assembly::Colour colour)

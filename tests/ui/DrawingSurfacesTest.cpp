@@ -5,8 +5,8 @@
 #include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableAxes.h"
 #include "platform/Canvas.h"
-#include "platform/Twips.h"
 #include "platform/TwipMapping.h"
+#include "platform/Twips.h"
 #include "print/PainterSurface.h"
 #include "ui/CanvasSurface.h"
 
