@@ -137,11 +137,11 @@ void Canvas::ensureImage() const
 template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint paint)
 {
     if constexpr (std::is_invocable_v<Paint, FigurePainter &>) {
-        draw(changedPixels, [paint](QPainter &painter) {
+        // A figure: the same primitive on the image, on the zoomed screen and in the record.
+        drawOnPainter(changedPixels, [paint](QPainter &painter) {
             FigurePainter figure(painter, TwipMapping::designPixels());
             paint(figure);
         });
-        return;
     } else {
         drawOnPainter(changedPixels, Primitive(std::move(paint)));
     }
