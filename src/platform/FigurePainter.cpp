@@ -37,7 +37,10 @@ FigurePainter::FigurePainter(QPainter &painter, const TwipMapping &mapping)
     : painter_(painter), mapping_(mapping)
 {
     if (mapping_.onPixelGrid()) {
-        painter_.setRenderHint(QPainter::Antialiasing, false);
+        // Asked only when needed: the work table paints one primitive at a time, each on a
+        // painter that is aliased already.
+        if (painter_.testRenderHint(QPainter::Antialiasing))
+            painter_.setRenderHint(QPainter::Antialiasing, false);
         return;
     }
     painter_.save();
