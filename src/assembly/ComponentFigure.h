@@ -28,8 +28,7 @@ struct ProfileFigure
     bool operator==(const ProfileFigure &) const = default;
 };
 
-// The picture's drawing state a component was drawn over. A drawing leaves its fill style and
-// colour behind and the next one may paint with them, so drawing again starts from this.
+// The picture's drawing state, as a surface keeps it.
 struct SurfaceState
 {
     FillStyle fillStyle = FillStyle::Transparent;
@@ -68,12 +67,23 @@ private:
 };
 
 SurfaceState surfaceStateOf(const DrawingSurface &surface);
-void applySurfaceState(DrawingSurface &surface, const SurfaceState &state);
+
+// The fill a figure's outlines and circles are painted inside with. Each figure carries its own,
+// decided when it was placed (see Workspace::nextFill), and sets it on the surface before it
+// draws: nothing a figure paints depends on what was drawn before it or on what else (a hover,
+// the reference axes) touched the surface.
+struct FigureFill
+{
+    FillStyle style = FillStyle::Transparent;
+    Colour colour = Colour::fromPalette(0);
+
+    bool operator==(const FigureFill &) const = default;
+};
 
 struct ComponentFigure
 {
     KindDrawing drawing = KindDrawing::None; // None: nothing to draw
-    SurfaceState before;
+    FigureFill fill;
     // Circle: centre and radius, cm; rectangle: lower left corner and sizes, cm.
     double x = 0, y = 0, radius = 0, width = 0, height = 0;
     bool hatched = false; // a hole drawn hatched

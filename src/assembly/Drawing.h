@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/FillStyle.h"
 #include "core/WorkTableOrigin.h"
 
 #include <cstdint>
@@ -25,8 +26,7 @@ struct Colour
     bool operator==(const Colour &) const = default;
 };
 
-// The design's fill style numbers.
-enum class FillStyle { Solid = 0, Transparent = 1, HorizontalLines = 2, UpwardDiagonal = 5 };
+using FillStyle = core::FillStyle;
 
 // The work table's picture with its persistent drawing state (fill style and colour, fore
 // colour, text position). Coordinates in twips from the picture's top left corner.

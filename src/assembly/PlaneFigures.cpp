@@ -84,7 +84,7 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
     figure.radius = r;
     // The first component is never drawn hatched, hole or not.
     figure.hatched = input.hole && ws.section.componentCount != 1;
-    drawDecided(draw.surface, figure, ws.scale);
+    drawDecided(ws, draw.surface, figure);
     return placed(ws.section.current());
 }
 
@@ -147,7 +147,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     figure.width = width;
     figure.height = height;
     figure.hatched = input.hole;
-    drawDecided(draw.surface, figure, ws.scale);
+    drawDecided(ws, draw.surface, figure);
     return placed(ws.section.current());
 }
 

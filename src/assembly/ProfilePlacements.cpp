@@ -157,7 +157,7 @@ PlacementOutcome enterProfile(Workspace &ws, core::ComponentInputs inputs, const
     figure = ComponentFigure {};
     figure.drawing = kindFacts(profileFigure.kind).drawing;
     figure.profile = profileFigure;
-    drawDecided(surface, figure, ws.scale);
+    drawDecided(ws, surface, figure);
 
     PlacementOutcome out;
     out.result = PlacementResult::Placed;

@@ -53,18 +53,12 @@ SurfaceState surfaceStateOf(const DrawingSurface &surface)
     return {surface.fillStyle(), surface.fillColour(), surface.foreColour()};
 }
 
-void applySurfaceState(DrawingSurface &surface, const SurfaceState &state)
-{
-    surface.setFillStyle(state.fillStyle);
-    surface.setFillColour(state.fillColour);
-    surface.setForeColour(state.foreColour);
-}
-
 void drawComponent(DrawingSurface &surface, const ComponentFigure &figure, float scale)
 {
     if (figure.drawing == KindDrawing::None)
         return;
-    applySurfaceState(surface, figure.before);
+    surface.setFillStyle(figure.fill.style);
+    surface.setFillColour(figure.fill.colour);
     const DrawingFrame frame {scale};
     switch (figure.drawing) {
     case KindDrawing::Circle:
@@ -81,10 +75,19 @@ void drawComponent(DrawingSurface &surface, const ComponentFigure &figure, float
     }
 }
 
-void drawDecided(DrawingSurface &surface, ComponentFigure &figure, float scale)
+void drawDecided(Workspace &ws, DrawingSurface &surface, ComponentFigure &figure)
 {
-    figure.before = surfaceStateOf(surface);
-    drawComponent(surface, figure, scale);
+    figure.fill = ws.nextFill;
+    drawComponent(surface, figure, ws.scale);
+    // Taken from the drawing alone, not from the surface, which other drawings share.
+    StateOnlySurface after;
+    drawComponent(after, figure, ws.scale);
+    ws.nextFill = {after.fillStyle(), after.fillColour()};
+}
+
+void chooseKindFill(Workspace &ws)
+{
+    ws.nextFill.style = FillStyle::Transparent;
 }
 
 void drawSection(const Workspace &ws, DrawingSurface &surface)

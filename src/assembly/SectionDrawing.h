@@ -8,12 +8,15 @@
 // Drawing the section from its record: one routine per component, one for the whole work table.
 namespace sorvelia::assembly {
 
-// The drawing of one placed component, over the drawing state recorded with it.
+// The drawing of one placed component, with its own fill.
 void drawComponent(DrawingSurface &surface, const ComponentFigure &figure, float scale);
 
-// Records the surface's state in the figure, then draws it: what a placement does once it has
-// decided.
-void drawDecided(DrawingSurface &surface, ComponentFigure &figure, float scale);
+// What a placement does once it has decided: gives the figure the workspace's next fill, draws
+// it, and keeps the fill its drawing ended with for the figure placed after it.
+void drawDecided(Workspace &ws, DrawingSurface &surface, ComponentFigure &figure);
+
+// Choosing a kind in the section menu: the next figure's outlines are transparent inside.
+void chooseKindFill(Workspace &ws);
 
 // The work table from the state alone: cleared, the reference axes, then every component in the
 // order it was placed. The same pixels as when they were typed.

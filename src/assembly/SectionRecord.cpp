@@ -5,6 +5,7 @@
 #include "assembly/PlaneFigures.h"
 #include "assembly/ProfilePlacements.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableSize.h"
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
@@ -217,8 +218,8 @@ ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
     int n = 0;
     for (const core::ComponentInputs &c : record.components) {
         ++n;
-        // Choosing a kind in the section menu leaves the work table's fill style transparent.
-        surface.setFillStyle(FillStyle::Transparent);
+        // As choosing the kind in the section menu does.
+        chooseKindFill(fresh);
         fresh.componentKind = static_cast<std::int16_t>(c.kind);
         const std::string why = placeComponent(fresh, c, tableFolder, draw);
         if (!why.empty()) {

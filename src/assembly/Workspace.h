@@ -29,6 +29,11 @@ struct Workspace
     std::optional<core::StrengthProperties> strength;
 
     std::int16_t componentKind = 0;
+    // The fill the next figure placed gets: transparent inside once a kind is chosen, and
+    // otherwise what the last figure's drawing ended with (a solid rectangle placed after a hole,
+    // without choosing the kind again, is hatched as the hole was). Only choosing a kind and
+    // placing a figure change it.
+    FigureFill nextFill;
 
     float scale = 0.0f; // twips per cm; 0 until a work-table size is accepted
     float workTableHeight = 0.0f; // cm, as typed

@@ -13,78 +13,21 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace sorvelia::platform {
 
 namespace {
 
-// The hatching repeats every eight pixels, anchored at the picture's top left corner.
-constexpr int hatchSpacing = 8;
-
-// Nothing this far from the picture is ever seen; held within it, every pixel position, box
-// and update region stays far from int overflow and from the painter's fixed-point limits,
-// whatever scale and coordinates a section has.
-constexpr double farPixels = 1 << 22;
-
-double heldPixels(double pixels)
-{
-    if (!(pixels > -farPixels)) // a NaN goes here too
-        return -farPixels;
-    return std::min(pixels, farPixels);
-}
-
 int pixel(double twips)
 {
-    return static_cast<int>(std::lround(heldPixels(twips / twipsPerPixel)));
-}
-
-// The part of a segment (in twips) within the held area, so that a line towards a far point
-// keeps its direction on the picture; false when none of it is there.
-bool clipToHeldArea(QPointF &from, QPointF &to)
-{
-    const double limit = farPixels * twipsPerPixel;
-    const double dx = to.x() - from.x();
-    const double dy = to.y() - from.y();
-    double enter = 0;
-    double leave = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {from.x() + limit, limit - from.x(), from.y() + limit, limit - from.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(p[i]) || !std::isfinite(q[i]))
-            return false;
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
-        return false;
-    const QPointF start = from;
-    from = start + QPointF(dx, dy) * enter;
-    to = start + QPointF(dx, dy) * leave;
-    return true;
+    return TwipMapping::pixel(twips);
 }
 
 QPoint pixel(QPointF twips)
 {
-    return {pixel(twips.x()), pixel(twips.y())};
-}
-
-// Both corners included, as the design's boxes are: a filled box and the outline of the same
-// corners cover the same pixels, and a patch inset by one pixel lies just inside the outline.
-QRect pixelBox(QPointF corner, QPointF opposite)
-{
-    const QPoint a = pixel(corner);
-    const QPoint b = pixel(opposite);
-    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+    return TwipMapping::pixel(twips);
 }
 
 // A pointer position on the screen, at the zoom, in twips.
@@ -101,11 +44,6 @@ constexpr qsizetype longestRecord = 50000;
 // Rows of the picture copied at a time when repainting: fewer than Qt's raster engine shares out
 // among threads.
 constexpr int copyBandRows = 64;
-
-QPen pixelPen(const QColor &colour, int width, Qt::PenCapStyle cap = Qt::SquareCap)
-{
-    return QPen(colour, width, Qt::SolidLine, cap, Qt::MiterJoin);
-}
 
 } // namespace
 
@@ -198,6 +136,19 @@ void Canvas::ensureImage() const
 
 template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint paint)
 {
+    if constexpr (std::is_invocable_v<Paint, FigurePainter &>) {
+        // A figure: the same primitive on the image, on the zoomed screen and in the record.
+        drawOnPainter(changedPixels, [paint](QPainter &painter) {
+            FigurePainter figure(painter, TwipMapping::designPixels());
+            paint(figure);
+        });
+    } else {
+        drawOnPainter(changedPixels, Primitive(std::move(paint)));
+    }
+}
+
+void Canvas::drawOnPainter(const QRect &changedPixels, Primitive paint)
+{
     ensureImage();
     {
         QPainter painter(&image_);
@@ -226,91 +177,43 @@ template<typename Paint> void Canvas::draw(const QRect &changedPixels, Paint pai
 
 void Canvas::line(QPointF from, QPointF to, const QColor &colour)
 {
-    if (!clipToHeldArea(from, to))
+    if (!TwipMapping::clipToHeldArea(from, to))
         return;
-    const QPoint a = pixel(from);
-    const QPoint b = pixel(to);
     const QColor ink = colourOr(colour);
     const int width = drawWidth_;
-    draw(pixelBox(from, to), [a, b, ink, width](QPainter &painter) {
-        // Through the pixel centres with square ends: both end pixels are drawn.
-        painter.setPen(pixelPen(ink, width));
-        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
-    });
+    draw(TwipMapping::pixelBox(from, to),
+         [from, to, ink, width](FigurePainter &figure) { figure.line(from, to, ink, width); });
 }
 
 void Canvas::fillBox(QPointF corner, QPointF opposite, const QColor &colour)
 {
-    const QRect box = pixelBox(corner, opposite);
     const QColor ink = colourOr(colour);
-    draw(box, [box, ink](QPainter &painter) { painter.fillRect(box, ink); });
+    draw(TwipMapping::pixelBox(corner, opposite),
+         [corner, opposite, ink](FigurePainter &figure) { figure.fillBox(corner, opposite, ink); });
 }
 
 void Canvas::outlineBox(QPointF corner, QPointF opposite, const QColor &colour)
 {
-    const QRect box = pixelBox(corner, opposite);
     const QColor edge = colourOr(colour);
     const int w = drawWidth_;
-    const FillStyle style = fillStyle_;
-    const QColor fill = fillColour_;
-    draw(box, [box, edge, w, style, fill](QPainter &painter) {
-        const QRect inside = box.adjusted(w, w, -w, -w);
-        if (inside.isValid()) {
-            QPainterPath path;
-            path.addRect(inside);
-            paintInside(painter, path, style, fill);
-        }
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), w), edge);
-        painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), edge);
-        painter.fillRect(QRect(box.left(), box.top(), w, box.height()), edge);
-        painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), edge);
-    });
+    const Fill fill {fillStyle_, fillColour_};
+    draw(TwipMapping::pixelBox(corner, opposite),
+         [corner, opposite, edge, w, fill](FigurePainter &figure) {
+             figure.outlineBox(corner, opposite, edge, w, fill);
+         });
 }
 
 void Canvas::circle(QPointF centre, double radius, const QColor &colour)
 {
-    // Centred on a pixel's centre, so that the circle is symmetric about the marked point.
     const QPointF middle = QPointF(pixel(centre)) + QPointF(0.5, 0.5);
-    const double r = std::min(std::abs(heldPixels(radius / twipsPerPixel)), farPixels);
+    const double r = TwipMapping::pixelLength(radius);
     const QRectF bounds(middle - QPointF(r, r), QSizeF(2 * r, 2 * r));
     const QColor ink = colourOr(colour);
     const int width = drawWidth_;
-    const FillStyle style = fillStyle_;
-    const QColor fill = fillColour_;
-    draw(bounds.toAlignedRect(), [middle, r, ink, width, style, fill](QPainter &painter) {
-        QPainterPath inside;
-        inside.addEllipse(middle, r, r);
-        paintInside(painter, inside, style, fill);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(pixelPen(ink, width));
-        painter.drawEllipse(middle, r, r);
+    const Fill fill {fillStyle_, fillColour_};
+    draw(bounds.toAlignedRect(), [centre, radius, ink, width, fill](FigurePainter &figure) {
+        figure.circle(centre, radius, ink, width, fill);
     });
-}
-
-void Canvas::paintInside(QPainter &painter, const QPainterPath &inside, FillStyle fillStyle,
-                         const QColor &fillColour)
-{
-    switch (fillStyle) {
-    case FillStyle::Transparent:
-        return;
-    case FillStyle::Solid:
-        painter.fillPath(inside, fillColour);
-        return;
-    case FillStyle::HorizontalLines:
-    case FillStyle::UpwardDiagonal:
-        // A texture in logical pixels, so the hatching keeps its spacing at any pixel ratio,
-        // anchored at the picture's corner like the patterns of the design.
-        QImage tile(hatchSpacing, hatchSpacing, QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
-        for (int i = 0; i < hatchSpacing; ++i) {
-            if (fillStyle == FillStyle::HorizontalLines)
-                tile.setPixelColor(i, 0, fillColour);
-            else // rising to the right: x + y on a multiple of the spacing
-                tile.setPixelColor(i, (hatchSpacing - i) % hatchSpacing, fillColour);
-        }
-        painter.fillPath(inside, QBrush(tile));
-        return;
-    }
 }
 
 void Canvas::point(QPointF at, const QColor &colour)
@@ -319,7 +222,8 @@ void Canvas::point(QPointF at, const QColor &colour)
     const QRect dot(centre - QPoint((drawWidth_ - 1) / 2, (drawWidth_ - 1) / 2),
                     QSize(drawWidth_, drawWidth_));
     const QColor ink = colourOr(colour);
-    draw(dot, [dot, ink](QPainter &painter) { painter.fillRect(dot, ink); });
+    const int width = drawWidth_;
+    draw(dot, [at, ink, width](FigurePainter &figure) { figure.point(at, ink, width); });
     textPosition_ = at;
 }
 
@@ -333,12 +237,10 @@ void Canvas::printText(const QString &text)
     const QFontMetrics metrics(printFont);
     const QPoint topLeft = pixel(textPosition_);
     const QRect box(topLeft, metrics.size(Qt::TextSingleLine, text));
-    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
     const QColor ink = foreColour_;
-    draw(box, [printFont, ink, baseline, text](QPainter &painter) {
-        painter.setFont(printFont);
-        painter.setPen(ink);
-        painter.drawText(baseline, text);
+    const QPointF at = textPosition_;
+    draw(box, [printFont, ink, at, text](FigurePainter &figure) {
+        figure.text(at, text, printFont, ink);
     });
     textPosition_ = QPointF(0, textPosition_.y() + double(metrics.lineSpacing()) * twipsPerPixel);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/FigurePainter.h"
 #include "platform/OverlayItem.h"
 
 #include <QColor>
@@ -15,15 +16,6 @@
 #include <functional>
 
 namespace sorvelia::platform {
-
-// How the inside of an outlined box or a circle is painted. The values are the design's style
-// numbers.
-enum class FillStyle {
-    Solid = 0,
-    Transparent = 1,
-    HorizontalLines = 2,
-    UpwardDiagonal = 5,
-};
 
 // A picture box: a persistent image drawn on in twips, kept when the box is covered or hidden,
 // with line, shape, image and label items painted above it. The image holds the box's design
@@ -127,11 +119,11 @@ private:
     QRect onScreen(const QRect &designPixels) const;
     QColor colourOr(const QColor &colour) const;
     // Paints on the image in logical pixels, then repaints the part of the widget that changed.
+    // A figure is painted with the one figure painter on the design's pixel grid.
     template<typename Paint> void draw(const QRect &changedPixels, Paint paint);
-    static void paintInside(QPainter &painter, const QPainterPath &inside, FillStyle fillStyle,
-                            const QColor &fillColour);
 
     using Primitive = std::function<void(QPainter &)>;
+    void drawOnPainter(const QRect &changedPixels, Primitive paint);
     mutable QImage image_;
     // What was drawn since the last clear, in order, to draw it again at another zoom.
     QList<Primitive> record_;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "assembly/Drawing.h"
+#include "platform/FigurePainter.h"
+#include "platform/TwipMapping.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,28 +12,33 @@
 #include <QSizeF>
 
 class QPainter;
-class QPainterPath;
 
 namespace sorvelia::print {
 
+// The one conversion of the drawing routines' colours.
 QColor toQColor(assembly::Colour colour);
+// The fill the drawing routines asked for, as the figure painter takes it.
+platform::Fill toFill(assembly::FillStyle style, assembly::Colour colour);
 
-// The drawing routines' surface on any painter: a picture of `pictureSize` twips drawn into
-// `target` of the painter's coordinates, kept to its proportions and clipped to it. Everything
-// stays vector, text stays text, so a PDF page keeps the drawing sharp and its numbers
-// selectable.
+// The drawing routines' surface on any painter, through a mapping of the picture's twips to the
+// device. Fitted into a rectangle (paper, PDF) everything stays vector and text stays text, so a
+// page keeps the drawing sharp and its numbers selectable, and the painter draws in the
+// picture's twips while the surface lives. On the design's pixel grid it paints the same pixels
+// as the work table does.
 class PainterSurface : public assembly::DrawingSurface
 {
 public:
+    // A picture of `pictureSize` twips fitted into `target` of the painter's coordinates, kept to
+    // its proportions and clipped to it.
     PainterSurface(QPainter &painter, QSizeF pictureSize, const QRectF &target);
-    ~PainterSurface() override;
+    PainterSurface(QPainter &painter, const platform::TwipMapping &mapping);
 
     // Page units per picture twip.
-    double factor() const { return factor_; }
+    double factor() const { return figure_.mapping().factor(); }
     // Where a picture point lands in the painter's coordinates.
-    QPointF toPage(QPointF picture) const { return origin_ + picture * factor_; }
+    QPointF toPage(QPointF picture) const { return figure_.mapping().toDevice(picture); }
     // The picture's own rectangle on the page.
-    QRectF pictureRect() const;
+    QRectF pictureRect() const { return figure_.mapping().pictureRect(); }
 
     void line(double x1, double y1, double x2, double y2, assembly::Colour colour) override;
     void fillBox(double x1, double y1, double x2, double y2, assembly::Colour colour) override;
@@ -49,12 +56,7 @@ public:
     void clear() override;
 
 private:
-    void paintInside(const QPainterPath &inside);
-
-    QPainter &painter_;
-    QSizeF picture_;
-    QPointF origin_;
-    double factor_ = 1.0;
+    platform::FigurePainter figure_;
     QFont font_;
     assembly::FillStyle fillStyle_ = assembly::FillStyle::Transparent;
     assembly::Colour fillColour_ = assembly::Colour::fromPalette(0);

@@ -4,7 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/OverlayItem.h"
-#include "platform/Palette.h"
+#include "print/PainterSurface.h"
 
 #include <QRect>
 #include <cmath>
@@ -12,13 +12,7 @@
 namespace sorvelia::ui {
 
 using assembly::Colour;
-
-QColor toQColor(Colour colour)
-{
-    if (colour.palette >= 0)
-        return platform::Palette::colour(colour.palette);
-    return QColor(colour.red, colour.green, colour.blue);
-}
+using print::toQColor;
 
 int twipsForGeometry(double twips)
 {
@@ -62,12 +56,12 @@ void CanvasSurface::printText(std::string_view text)
 
 void CanvasSurface::setFillStyle(assembly::FillStyle style)
 {
-    canvas_->setFillStyle(static_cast<platform::FillStyle>(static_cast<int>(style)));
+    canvas_->setFillStyle(style);
 }
 
 assembly::FillStyle CanvasSurface::fillStyle() const
 {
-    return static_cast<assembly::FillStyle>(static_cast<int>(canvas_->fillStyle()));
+    return canvas_->fillStyle();
 }
 
 void CanvasSurface::setFillColour(Colour colour)

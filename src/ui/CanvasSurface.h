@@ -13,13 +13,12 @@ class OverlayShape;
 
 namespace sorvelia::ui {
 
-QColor toQColor(assembly::Colour colour);
-
 // A twip position for a widget or overlay item, held to what an int geometry can take: a
 // component at an absurd scale still gets a place, far off the table.
 int twipsForGeometry(double twips);
 
-// The drawing routines' surface on a real picture box.
+// The drawing routines' surface on the work table's picture box, which paints every primitive
+// with the one figure painter on the design's pixel grid and keeps it to draw again at any zoom.
 class CanvasSurface : public assembly::DrawingSurface
 {
 public:

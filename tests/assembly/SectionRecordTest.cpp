@@ -9,6 +9,7 @@
 #include "assembly/ExactSection.h"
 #include "assembly/PlaneFigures.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionDrawing.h"
 #include "assembly/WorkTableSize.h"
 
 #include <algorithm>
@@ -227,7 +228,7 @@ protected:
         DrawContext draw {drawn, yes, false};
         std::vector<ComponentRowValues> rows;
         for (const TypedComponent &c : everyFamilyTyped()) {
-            drawn.setFillStyle(FillStyle::Transparent);
+            chooseKindFill(typed); // as choosing the kind in the section menu does
             typed.componentKind = std::int16_t(c.recorded.kind);
             EXPECT_EQ(c.typing(typed, folder, draw).result, PlacementResult::Placed)
                 << "kind " << c.recorded.kind;

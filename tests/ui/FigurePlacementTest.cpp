@@ -256,6 +256,32 @@ TEST_F(FigurePlacementTest, HolesHatchedAndTheFillStyleStays)
     EXPECT_GT(hatch, 0);
 }
 
+TEST_F(FigurePlacementTest, AHoverOverAKindButtonLeavesTheNextFigureItsFill)
+{
+    rectangle(7, QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0"),
+              QStringLiteral("0"));
+    rectangle(7, QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("5"),
+              QStringLiteral("2"), /*hole=*/true, false, /*select=*/false);
+    // The pointer passes over another kind's button without choosing it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(find(QStringLiteral("Command3D1(0)")), &enter);
+    ASSERT_TRUE(window().findChild<QWidget *>(QStringLiteral("Shape1"))->isVisible())
+        << "the hover was seen";
+
+    rectangle(7, QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("15"),
+              QStringLiteral("12"), false, false, /*select=*/false);
+    ASSERT_EQ(count(), 3);
+    // Hatched upward as the hole was: along one row, both hatching and the rectangle's colour.
+    int hatch = 0, fill = 0;
+    for (int d = 0; d < 200; d += 15) {
+        const QColor c = at(16, 13, d, 0);
+        hatch += c == QColor(Qt::black);
+        fill += c == QColor(255, 222, 111);
+    }
+    EXPECT_GT(hatch, 0);
+    EXPECT_GT(fill, 0);
+}
+
 TEST_F(FigurePlacementTest, GraduationTicksAtEveryStep)
 {
     // 25 cm wide, 20 high: step 1, ticks at 500 + k * scale.

@@ -2,6 +2,7 @@
 #include "ui/TALVIN/KindSelection.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/SectionDrawing.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/Check3D.h"
@@ -75,7 +76,7 @@ void KindSelection::select(int kind)
 
     workTable_->centroidLabel()->hide();
     results_->panel()->hide();
-    workTable_->picture()->setFillStyle(platform::FillStyle::Transparent);
+    assembly::chooseKindFill(ws_);
 
     if (platform::PictureButton3D *button = menu_->sectionButton(kind)) {
         const QRect at = platform::twipsGeometry(button);

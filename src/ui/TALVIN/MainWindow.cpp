@@ -415,7 +415,6 @@ void MainWindow::hoverBareBackground()
 
 void MainWindow::hoverSectionButton()
 {
-    workTable_->picture()->setFillStyle(platform::FillStyle::Transparent);
     workTable_->cursorX()->setText(QStringLiteral("0"));
     workTable_->cursorY()->setText(QStringLiteral("0"));
 }

@@ -9,7 +9,6 @@
 #include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
 #include "platform/ShapeWidget.h"
-#include "ui/CanvasSurface.h"
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
@@ -136,10 +135,9 @@ bool SectionFiles::openFile(const QString &path)
     // waiting for its thickness included.
     assembly::Workspace opened = ws_;
     // A replay draws as it places. It draws here, on nothing, so that a file refused halfway
-    // leaves the work table untouched; the drawing state it keeps is what each component records,
-    // so the work table drawn from the state afterwards has the pixels typing would have given.
-    const CanvasSurface canvas(parts_.workTable->picture());
-    assembly::StateOnlySurface scratch(assembly::surfaceStateOf(canvas));
+    // leaves the work table untouched; each component records its own fill, so the work table
+    // drawn from the state afterwards has the pixels typing would have given.
+    assembly::StateOnlySurface scratch;
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
     const document::OpenOutcome out = document::openSectionFile(path, opened, folder, scratch);
     if (!out.opened) {
