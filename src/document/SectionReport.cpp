@@ -127,9 +127,10 @@ QByteArray textReport(const assembly::Workspace &ws,
     return out.toUtf8();
 }
 
-QByteArray jsonReport(const assembly::Workspace &ws,
-                      const std::vector<assembly::ComponentRowValues> &rows,
-                      const core::SectionResults &r)
+QJsonObject jsonReport(const assembly::Workspace &ws,
+                       const std::vector<assembly::ComponentRowValues> &rows,
+                       const core::SectionResults &r,
+                       const std::optional<core::StrengthProperties> &stored)
 {
     // Derived again in double from the inputs and the tables' texts; the stored floats only when
     // that cannot be done.
@@ -159,8 +160,9 @@ QByteArray jsonReport(const assembly::Workspace &ws,
         root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
         root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
     }
+    // The stored values' properties are those already worked out for the warning.
     const std::optional<core::StrengthProperties> strength
-        = exact ? assembly::exactStrength(*exact) : assembly::sectionStrength(ws);
+        = exact ? assembly::exactStrength(*exact) : stored;
     if (strength)
         insertStrength(root, *strength);
 
@@ -221,7 +223,7 @@ QByteArray jsonReport(const assembly::Workspace &ws,
         totals.insert(QStringLiteral("iyy"), full(s.totals().sumIyy));
     }
     root.insert(QStringLiteral("totales"), totals);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return root;
 }
 
 } // namespace
@@ -236,10 +238,16 @@ ReportOutcome sectionReport(const assembly::Workspace &ws,
         return out;
     }
     out.calculated = true;
-    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+    // Worked out once: the warning and the JSON form of the stored values share them.
+    const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws);
+    if (strength)
         out.warning = QString::fromStdString(core::overlapMessage(strength->overlaps));
-    out.output = form == ReportForm::Json ? jsonReport(ws, rows, calculation.results)
-                                          : textReport(ws, rows, calculation.results);
+    if (form == ReportForm::Json) {
+        out.values = jsonReport(ws, rows, calculation.results, strength);
+        out.output = QJsonDocument(out.values).toJson(QJsonDocument::Indented);
+    } else {
+        out.output = textReport(ws, rows, calculation.results);
+    }
     return out;
 }
 

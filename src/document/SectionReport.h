@@ -5,6 +5,7 @@
 #include "assembly/Workspace.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ReportOutcome
 {
     bool calculated = false;
     QByteArray output; // UTF-8, when calculated
+    // The JSON form's values, for a caller that writes them otherwise (one line per file).
+    QJsonObject values;
     QString message; // the calculation's own refusal otherwise
     // What the window tells over the results of a calculated section (components that overlap,
     // a hole reaching out of the material); empty when it tells nothing.
