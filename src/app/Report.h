@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReportRun.h"
 #include "document/SectionReport.h"
 
 #include <QString>
@@ -23,15 +24,9 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form);
 // place of the text on stdout. Needs no display: with no platform asked for, Qt's offscreen one
 // gives the fonts. The PDF appears only whole, and never over the section file itself; a file
 // that cannot be written is told on stderr.
-// Returns the exit status: 0 with the PDF written, 1 without.
+// Returns the exit status: 0 with the PDF written, 1 without. In the report module, which the
+// program loads for it (Modules.h): the rest of the command line needs no Qt Gui.
 int writeReportPdf(int argc, char *argv[], const QString &path, const QString &pdfPath);
-
-// One of several section files of a run: the path to open it by, and its name as given.
-struct ReportFile
-{
-    QString path;
-    QString shown;
-};
 
 // sorvelia --report [--json] A B ... (or a folder): every file answered in one process over
 // tables read once, in the order given. JSON: one compact object per line, its "archivo" the
