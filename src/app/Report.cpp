@@ -2,9 +2,13 @@
 #include "Report.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace sorvelia::app {
 
@@ -20,6 +24,101 @@ bool writeOut(const QByteArray &bytes)
 
 const QString kOutputLost = QStringLiteral("No se pudieron escribir los resultados en la salida.");
 
+void appendJson(std::string &out, const QJsonValue &value);
+
+void appendJsonString(std::string &out, const QString &text)
+{
+    out += '"';
+    for (const char c : text.toStdString()) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// As Qt writes numbers: a whole number that a double holds exactly without its fraction, any
+// other the shortest text that reads back as the same double.
+void appendJsonNumber(std::string &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    constexpr double largestExact = 9007199254740991.0; // 2^53 - 1
+    const auto end = value == std::trunc(value) && std::fabs(value) <= largestExact
+        ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr
+        : std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end);
+}
+
+void appendJson(std::string &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double:
+        appendJsonNumber(out, value.toDouble());
+        break;
+    case QJsonValue::String:
+        appendJsonString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendJson(out, array.at(i));
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        out += '{';
+        const QJsonObject object = value.toObject();
+        bool first = true;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendJsonString(out, it.key());
+            out += ':';
+            appendJson(out, it.value());
+        }
+        out += '}';
+        break;
+    }
+    default:
+        out += "null";
+    }
+}
+
+// One JSON Lines line: the object compact, its keys in Qt's order. Written here rather than by
+// QJsonDocument, whose number formatting took most of the time of a run over many files.
+QByteArray jsonLine(const QJsonObject &object)
+{
+    std::string out;
+    out.reserve(4096);
+    appendJson(out, object);
+    out += '\n';
+    return QByteArray::fromStdString(out);
+}
+
 } // namespace
 
 int printReport(int argc, char *argv[], const QString &path, ReportForm form)
@@ -29,6 +128,7 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form)
     ReportRun run(false, 1);
     const ReportFile file {path, path};
     assembly::Workspace ws;
+    ws.tables = run.loaded();
     std::vector<assembly::ComponentRowValues> rows;
     if (const QString failure = openSection(path, run, ws, &rows); !failure.isEmpty()) {
         run.tell(file, failure);
@@ -55,17 +155,20 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
     int count = argc;
     QCoreApplication application(count, argv);
     ReportRun run(true, int(files.size()));
-    run.loaded();
+    // One workspace for the run, as the Main window opens file after file: each file that opens
+    // replaces the whole section, and the tables are not copied again for each.
+    assembly::Workspace ws;
+    ws.tables = run.loaded();
     int status = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const ReportFile &file = files[i];
         run.showProgress(int(i + 1), file.path);
-        assembly::Workspace ws;
         std::vector<assembly::ComponentRowValues> rows;
         document::ReportOutcome report;
         QString failure = openSection(file.path, run, ws, &rows);
         if (failure.isEmpty()) {
-            report = document::sectionReport(ws, rows, form);
+            report = document::sectionReport(
+                ws, rows, form == ReportForm::Json ? ReportForm::JsonValues : form);
             if (!report.calculated)
                 failure = report.message;
         }
@@ -81,7 +184,7 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
             line.insert(QStringLiteral("archivo"), file.shown);
             if (!failure.isEmpty())
                 line.insert(QStringLiteral("error"), failure);
-            out = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+            out = jsonLine(line);
         } else {
             if (i > 0)
                 out += '\n';

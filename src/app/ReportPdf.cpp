@@ -81,6 +81,7 @@ QString reportPdf(const ReportFile &file, const QString &pdfPath, ReportRun &run
     if (standsInTheWay(pdfPath))
         return pdfNotSaved(pdfPath, QStringLiteral(": ya existe y no es un archivo común."));
     assembly::Workspace ws;
+    ws.tables = run.loaded();
     if (const QString failure = openSection(file.path, run, ws, nullptr); !failure.isEmpty())
         return failure;
     const core::CalculationOutcome calculation = core::calculateSection(ws.section, ws.scale);

@@ -123,7 +123,6 @@ void ReportRun::clearProgress()
 QString openSection(const QString &path, ReportRun &run, assembly::Workspace &ws,
                     std::vector<assembly::ComponentRowValues> *rows)
 {
-    ws.tables = run.loaded();
     assembly::StateOnlySurface surface;
     const document::OpenOutcome opened = document::openSectionFile(path, ws, run.source(), surface);
     if (!opened.opened)

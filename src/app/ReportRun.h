@@ -58,8 +58,8 @@ private:
     catalogue::ProfileTables loaded_;
 };
 
-// Opens the section file over the run's tables, as the Main window would; the window's message
-// for a file that cannot be opened, empty when it opened.
+// Opens the section file into ws, whose tables are the run's (loaded()), as the Main window
+// would; the window's message for a file that cannot be opened, empty when it opened.
 QString openSection(const QString &path, ReportRun &run, assembly::Workspace &ws,
                     std::vector<assembly::ComponentRowValues> *rows);
 

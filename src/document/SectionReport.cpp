@@ -242,9 +242,10 @@ ReportOutcome sectionReport(const assembly::Workspace &ws,
     const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws);
     if (strength)
         out.warning = QString::fromStdString(core::overlapMessage(strength->overlaps));
-    if (form == ReportForm::Json) {
+    if (form != ReportForm::Text) {
         out.values = jsonReport(ws, rows, calculation.results, strength);
-        out.output = QJsonDocument(out.values).toJson(QJsonDocument::Indented);
+        if (form == ReportForm::Json)
+            out.output = QJsonDocument(out.values).toJson(QJsonDocument::Indented);
     } else {
         out.output = textReport(ws, rows, calculation.results);
     }

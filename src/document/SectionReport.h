@@ -13,13 +13,14 @@
 // captions and the component table, as text; or every value at full precision, as JSON.
 namespace sorvelia::document {
 
-enum class ReportForm { Text, Json };
+// JsonValues: the JSON form's values alone, for a caller that writes them itself.
+enum class ReportForm { Text, Json, JsonValues };
 
 struct ReportOutcome
 {
     bool calculated = false;
     QByteArray output; // UTF-8, when calculated
-    // The JSON form's values, for a caller that writes them otherwise (one line per file).
+    // The values of the JSON forms.
     QJsonObject values;
     QString message; // the calculation's own refusal otherwise
     // What the window tells over the results of a calculated section (components that overlap,
