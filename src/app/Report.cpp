@@ -2,13 +2,7 @@
 #include "Report.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <string>
 
 namespace sorvelia::app {
 
@@ -24,99 +18,17 @@ bool writeOut(const QByteArray &bytes)
 
 const QString kOutputLost = QStringLiteral("No se pudieron escribir los resultados en la salida.");
 
-void appendJson(std::string &out, const QJsonValue &value);
-
-void appendJsonString(std::string &out, const QString &text)
+// One JSON Lines line: the file's name first, then its results or its error.
+QByteArray jsonLine(const ReportFile &file, const QString &failure, const QByteArray &results)
 {
-    out += '"';
-    for (const char c : text.toStdString()) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-// As Qt writes numbers: a whole number that a double holds exactly without its fraction, any
-// other the shortest text that reads back as the same double.
-void appendJsonNumber(std::string &out, double value)
-{
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char text[32];
-    constexpr double largestExact = 9007199254740991.0; // 2^53 - 1
-    const auto end = value == std::trunc(value) && std::fabs(value) <= largestExact
-        ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr
-        : std::to_chars(text, text + sizeof text, value).ptr;
-    out.append(text, end);
-}
-
-void appendJson(std::string &out, const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        out += value.toBool() ? "true" : "false";
-        break;
-    case QJsonValue::Double:
-        appendJsonNumber(out, value.toDouble());
-        break;
-    case QJsonValue::String:
-        appendJsonString(out, value.toString());
-        break;
-    case QJsonValue::Array: {
-        out += '[';
-        const QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            appendJson(out, array.at(i));
-        }
-        out += ']';
-        break;
-    }
-    case QJsonValue::Object: {
-        out += '{';
-        const QJsonObject object = value.toObject();
-        bool first = true;
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (!first)
-                out += ',';
-            first = false;
-            appendJsonString(out, it.key());
-            out += ':';
-            appendJson(out, it.value());
-        }
-        out += '}';
-        break;
-    }
-    default:
-        out += "null";
-    }
-}
-
-// One JSON Lines line: the object compact, its keys in Qt's order. Written here rather than by
-// QJsonDocument, whose number formatting took most of the time of a run over many files.
-QByteArray jsonLine(const QJsonObject &object)
-{
-    std::string out;
-    out.reserve(4096);
-    appendJson(out, object);
-    out += '\n';
-    return QByteArray::fromStdString(out);
+    QByteArray line = "{\"archivo\":" + document::jsonText(file.shown);
+    if (!failure.isEmpty())
+        line += ",\"error\":" + document::jsonText(failure) + '}';
+    else if (results.size() > 2)
+        line += ',' + results.mid(1);
+    else
+        line += '}';
+    return line + '\n';
 }
 
 } // namespace
@@ -168,7 +80,7 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
         QString failure = openSection(file.path, run, ws, &rows);
         if (failure.isEmpty()) {
             report = document::sectionReport(
-                ws, rows, form == ReportForm::Json ? ReportForm::JsonValues : form);
+                ws, rows, form == ReportForm::Json ? ReportForm::JsonLine : form);
             if (!report.calculated)
                 failure = report.message;
         }
@@ -180,11 +92,7 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
         }
         QByteArray out;
         if (form == ReportForm::Json) {
-            QJsonObject line = failure.isEmpty() ? report.values : QJsonObject();
-            line.insert(QStringLiteral("archivo"), file.shown);
-            if (!failure.isEmpty())
-                line.insert(QStringLiteral("error"), failure);
-            out = jsonLine(line);
+            out = jsonLine(file, failure, report.output);
         } else {
             if (i > 0)
                 out += '\n';

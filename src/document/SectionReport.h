@@ -5,7 +5,6 @@
 #include "assembly/Workspace.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 #include <vector>
 
@@ -13,15 +12,13 @@
 // captions and the component table, as text; or every value at full precision, as JSON.
 namespace sorvelia::document {
 
-// JsonValues: the JSON form's values alone, for a caller that writes them itself.
-enum class ReportForm { Text, Json, JsonValues };
+// JsonLine: the JSON object compact on one line (no line end), for JSON Lines.
+enum class ReportForm { Text, Json, JsonLine };
 
 struct ReportOutcome
 {
     bool calculated = false;
     QByteArray output; // UTF-8, when calculated
-    // The values of the JSON forms.
-    QJsonObject values;
     QString message; // the calculation's own refusal otherwise
     // What the window tells over the results of a calculated section (components that overlap,
     // a hole reaching out of the material); empty when it tells nothing.
@@ -31,5 +28,8 @@ struct ReportOutcome
 // Calculates the section in ws as the calculate button does; rows are the component table's.
 ReportOutcome sectionReport(const assembly::Workspace &ws,
                             const std::vector<assembly::ComponentRowValues> &rows, ReportForm form);
+
+// The text as a JSON string, quotes and escapes included, in UTF-8.
+QByteArray jsonText(const QString &text);
 
 } // namespace sorvelia::document
