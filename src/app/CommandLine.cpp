@@ -7,9 +7,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -75,9 +75,8 @@ QString helpText(const QString &program, const QList<QCommandLineOption> &option
     for (const QString &names : named)
         column = std::max(column, names.size() + 2);
     for (qsizetype i = 0; i < options.size(); ++i)
-        text += QStringLiteral("  %1%2\n")
-                    .arg(named[i], -int(column))
-                    .arg(options[i].description());
+        text
+            += QStringLiteral("  %1%2\n").arg(named[i], -int(column)).arg(options[i].description());
     text += QStringLiteral("\nCon un archivo, la ventana principal abre esa sección.\n"
                            "También acepta las opciones de Qt, como -platform y -style.\n");
     return text;
@@ -170,9 +169,10 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         QStringLiteral("report"),
         QStringLiteral("Calcula la sección del archivo sin abrir ventanas, imprime sus "
                        "resultados y termina. Acepta varios archivos y carpetas."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Con --report: los resultados en JSON (con varios archivos, una "
-                                                 "línea por archivo)."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("Con --report: los resultados en JSON (con varios archivos, una "
+                       "línea por archivo)."));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         QStringLiteral("Con --report: escribe el informe de una página en el PDF indicado "
@@ -222,8 +222,9 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         if (files.size() > 1 || QFileInfo(file).isDir()) {
             const std::vector<ReportFile> sections = sectionFilesOf(argc, argv, files);
             if (sections.empty()) {
-                print(stderr, QStringLiteral("%1: la carpeta «%2» no tiene archivos .sorvelia.\n")
-                                  .arg(program, files.first()));
+                print(stderr,
+                      QStringLiteral("%1: la carpeta «%2» no tiene archivos .sorvelia.\n")
+                          .arg(program, files.first()));
                 return {1, {}};
             }
             if (parser.isSet(pdf))
@@ -234,9 +235,9 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         }
         if (parser.isSet(pdf))
             return {writeReportPdf(argc, argv, file, parser.value(pdf)), {}};
-        return {printReport(argc, argv, file,
-                            parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
-                {}};
+        return {
+            printReport(argc, argv, file, parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
+            {}};
     }
     return {std::nullopt, file};
 }

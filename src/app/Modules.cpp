@@ -29,8 +29,9 @@ void *entryOf(const char *module, const char *entry)
     void *found = handle ? ::dlsym(handle, entry) : nullptr;
     if (!found) {
         const char *why = ::dlerror();
-        printLine(stderr, QStringLiteral("sorvelia: no se puede cargar «%1»: %2")
-                              .arg(QFile::decodeName(path), QString::fromLocal8Bit(why)));
+        printLine(stderr,
+                  QStringLiteral("sorvelia: no se puede cargar «%1»: %2")
+                      .arg(QFile::decodeName(path), QString::fromLocal8Bit(why)));
     }
     return found;
 }

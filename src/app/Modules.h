@@ -17,11 +17,11 @@
 // What each module gives the program.
 extern "C" {
 using SorveliaRunWindows = int(int argc, char **argv, const QString *sectionFile);
-using SorveliaWriteReportPdf = int(int argc, char **argv, const QString *path,
-                                   const QString *pdfPath);
-using SorveliaWriteReportPdfs = int(int argc, char **argv,
-                                    const std::vector<sorvelia::app::ReportFile> *files,
-                                    const QString *folder);
+using SorveliaWriteReportPdf
+    = int(int argc, char **argv, const QString *path, const QString *pdfPath);
+using SorveliaWriteReportPdfs
+    = int(int argc, char **argv, const std::vector<sorvelia::app::ReportFile> *files,
+          const QString *folder);
 }
 
 namespace sorvelia::app {

@@ -2,7 +2,6 @@
 // The PDF reports, in the report module: the one place of the command line that needs Qt Gui.
 #include "Modules.h"
 #include "Report.h"
-
 #include "assembly/ComponentOutlines.h"
 #include "document/SectionFile.h"
 #include "platform/Clock.h"
@@ -34,7 +33,6 @@ bool platformAsked(int argc, char *argv[])
             return true;
     return false;
 }
-
 
 // Whether the two names lead to the one file, through a link or another spelling of its path.
 bool sameFile(const QString &a, const QString &b)
@@ -154,7 +152,8 @@ int writeReportPdfs(int argc, char *argv[], const std::vector<ReportFile> &files
         const QString pdfPath = into.filePath(name);
         // Two sections of one name from two folders: the second report would replace the first.
         const QString failure = taken.contains(name)
-            ? pdfNotSaved(pdfPath, QStringLiteral(": otro archivo de la lista ya tiene ese informe."))
+            ? pdfNotSaved(pdfPath,
+                          QStringLiteral(": otro archivo de la lista ya tiene ese informe."))
             : reportPdf(file, pdfPath, run);
         taken.insert(name);
         if (!failure.isEmpty()) {
@@ -167,9 +166,8 @@ int writeReportPdfs(int argc, char *argv[], const std::vector<ReportFile> &files
 
 } // namespace sorvelia::app
 
-extern "C" SORVELIA_MODULE_ENTRY int sorveliaWriteReportPdf(int argc, char **argv,
-                                                            const QString *path,
-                                                            const QString *pdfPath)
+extern "C" SORVELIA_MODULE_ENTRY int
+sorveliaWriteReportPdf(int argc, char **argv, const QString *path, const QString *pdfPath)
 {
     return sorvelia::app::writeReportPdf(argc, argv, *path, *pdfPath);
 }

@@ -52,7 +52,8 @@ constexpr int kProgressFrom = 5;
 } // namespace
 
 ReportRun::ReportRun(bool several, int total)
-    : several_(several), total_(total),
+    : several_(several),
+      total_(total),
       progress_(several && total >= kProgressFrom && ::isatty(STDERR_FILENO) == 1)
 { }
 
@@ -89,7 +90,8 @@ void ReportRun::showProgress(int number, const QString &path)
         return;
     QString line
         = QStringLiteral("%1/%2 %3").arg(number).arg(total_).arg(document::shownFileName(path));
-    struct winsize size {};
+    struct winsize size
+    { };
     if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
         line.truncate(size.ws_col - 1);
     std::fputs((QStringLiteral("\r\033[K") + line).toUtf8().constData(), stderr);

@@ -271,9 +271,9 @@ QByteArray textReport(const assembly::Workspace &ws,
 }
 
 JsonNode jsonReport(const assembly::Workspace &ws,
-                       const std::vector<assembly::ComponentRowValues> &rows,
-                       const core::SectionResults &r,
-                       const std::optional<core::StrengthProperties> &stored)
+                    const std::vector<assembly::ComponentRowValues> &rows,
+                    const core::SectionResults &r,
+                    const std::optional<core::StrengthProperties> &stored)
 {
     // Derived again in double from the inputs and the tables' texts; the stored floats only when
     // that cannot be done.
@@ -406,11 +406,21 @@ QByteArray jsonText(const QString &text)
     out += '"';
     for (const char c : text.toUtf8()) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];

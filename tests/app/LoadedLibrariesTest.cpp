@@ -89,10 +89,10 @@ TEST(WindowLibraries, AWindowLoadsQtWidgets)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const Finished run = runWithoutDisplay(
-        {}, home,
-        {QStringLiteral("LD_DEBUG=files"), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-         QStringLiteral("SORVELIA_SELF_CHECK=1")});
+    const Finished run = runWithoutDisplay({}, home,
+                                           {QStringLiteral("LD_DEBUG=files"),
+                                            QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                            QStringLiteral("SORVELIA_SELF_CHECK=1")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(qtLibrariesLoaded(run.err).contains(QStringLiteral("Widgets")));
 }

@@ -89,13 +89,16 @@ TEST_F(ManyReports, EveryFileHasItsLineAndABadOneItsError)
     const QString notJson = QStringLiteral("El archivo «notas.sorvelia» no se puede abrir: línea "
                                            "1, columna 1: hay un valor no válido.");
     const QString unread = QStringLiteral("No se puede leer el archivo «nada.sorvelia».");
-    EXPECT_EQ(lines[1],
-              (QJsonObject {{QStringLiteral("archivo"), notes}, {QStringLiteral("error"), notJson}}));
-    EXPECT_EQ(lines[2],
-              (QJsonObject {{QStringLiteral("archivo"), missing}, {QStringLiteral("error"), unread}}));
+    EXPECT_EQ(
+        lines[1],
+        (QJsonObject {{QStringLiteral("archivo"), notes}, {QStringLiteral("error"), notJson}}));
+    EXPECT_EQ(
+        lines[2],
+        (QJsonObject {{QStringLiteral("archivo"), missing}, {QStringLiteral("error"), unread}}));
     EXPECT_EQ(lines[3], alone(channel, channel));
-    EXPECT_EQ(run.err, notes + QStringLiteral(": ") + notJson + u'\n' + missing
-                  + QStringLiteral(": ") + unread + u'\n');
+    EXPECT_EQ(run.err,
+              notes + QStringLiteral(": ") + notJson + u'\n' + missing + QStringLiteral(": ")
+                  + unread + u'\n');
 }
 
 // A section that opens but that the calculate button refuses has its error line too; a warning
@@ -114,9 +117,11 @@ TEST_F(ManyReports, ARefusedCalculationIsAnErrorAndAWarningNamesItsFile)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].value(QStringLiteral("archivo")).toString(), twice);
     EXPECT_TRUE(lines[0].value(QStringLiteral("area")).isDouble());
-    const QString refused = QStringLiteral("N o   H a y   S e c c i o n e s   I n g r e s a d a s !");
+    const QString refused
+        = QStringLiteral("N o   H a y   S e c c i o n e s   I n g r e s a d a s !");
     EXPECT_EQ(lines[1].value(QStringLiteral("error")).toString(), refused);
-    EXPECT_EQ(run.err, twice
+    EXPECT_EQ(run.err,
+              twice
                   + QStringLiteral(": Atención: los componentes 1 y 2 se superponen (1.25 cm² en "
                                    "común); el área común se cuenta dos veces.\n")
                   + empty + QStringLiteral(": ") + refused + u'\n');
@@ -126,12 +131,10 @@ TEST_F(ManyReports, ARefusedCalculationIsAnErrorAndAWarningNamesItsFile)
 // Off a terminal, stderr gets no progress line however many files there are.
 TEST_F(ManyReports, AFolderAnswersItsSectionFilesInNameOrder)
 {
-    const QStringList names {QStringLiteral("ejercicio-3.sorvelia"),
-                             QStringLiteral("ejercicio-1.sorvelia"),
-                             QStringLiteral("ejercicio-2.sorvelia"),
-                             QStringLiteral("b.sorvelia"),
-                             QStringLiteral("a.sorvelia"),
-                             QStringLiteral("c.sorvelia")};
+    const QStringList names {
+        QStringLiteral("ejercicio-3.sorvelia"), QStringLiteral("ejercicio-1.sorvelia"),
+        QStringLiteral("ejercicio-2.sorvelia"), QStringLiteral("b.sorvelia"),
+        QStringLiteral("a.sorvelia"),           QStringLiteral("c.sorvelia")};
     for (const QString &name : names)
         copy("rectangulo.sorvelia", QStringLiteral("curso/") + name);
     write(QStringLiteral("curso/notas.txt"), "no es una sección");
@@ -145,9 +148,10 @@ TEST_F(ManyReports, AFolderAnswersItsSectionFilesInNameOrder)
         answered << line.value(QStringLiteral("archivo")).toString();
         EXPECT_EQ(line.value(QStringLiteral("area")).toDouble(), 12);
     }
-    QStringList expected {QStringLiteral("a.sorvelia"),           QStringLiteral("b.sorvelia"),
-                          QStringLiteral("c.sorvelia"),           QStringLiteral("ejercicio-1.sorvelia"),
-                          QStringLiteral("ejercicio-2.sorvelia"), QStringLiteral("ejercicio-3.sorvelia")};
+    QStringList expected {
+        QStringLiteral("a.sorvelia"),           QStringLiteral("b.sorvelia"),
+        QStringLiteral("c.sorvelia"),           QStringLiteral("ejercicio-1.sorvelia"),
+        QStringLiteral("ejercicio-2.sorvelia"), QStringLiteral("ejercicio-3.sorvelia")};
     for (QString &name : expected)
         name = folder + u'/' + name;
     EXPECT_EQ(answered, expected);
@@ -160,8 +164,9 @@ TEST_F(ManyReports, AFolderWithoutSectionFilesIsAFailure)
     const Finished run = runWithoutDisplay({kReport, kJson, folder}, home);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_EQ(run.err,
-              QStringLiteral("sorvelia: la carpeta «%1» no tiene archivos .sorvelia.\n").arg(folder));
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("sorvelia: la carpeta «%1» no tiene archivos .sorvelia.\n").arg(folder));
 }
 
 // Without --json each file's text report, as it is alone, under a heading with its name.
@@ -177,7 +182,8 @@ TEST_F(ManyReports, TextReportsStandUnderTheirFilesNames)
     const Finished run = runWithoutDisplay({kReport, girder, missing, plate}, home);
     EXPECT_EQ(run.status, 1);
     const QString unread = QStringLiteral("No se puede leer el archivo «nada.sorvelia».\n");
-    EXPECT_EQ(run.out, QStringLiteral("== %1 ==\n").arg(girder) + first.out
+    EXPECT_EQ(run.out,
+              QStringLiteral("== %1 ==\n").arg(girder) + first.out
                   + QStringLiteral("\n== %1 ==\n").arg(missing) + unread
                   + QStringLiteral("\n== %1 ==\n").arg(plate) + second.out);
     EXPECT_EQ(run.err, missing + QStringLiteral(": ") + unread);
@@ -223,8 +229,9 @@ TEST_F(ManyPdfReports, WritesOnePdfPerFileIntoTheFolder)
                                                 "se puede abrir")))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(again + QStringLiteral(": No se pudo guardar el documento en ")
-                                 + out + QStringLiteral("/viga.pdf: otro archivo de la lista ya "
-                                                        "tiene ese informe.")))
+                                 + out
+                                 + QStringLiteral("/viga.pdf: otro archivo de la lista ya "
+                                                  "tiene ese informe.")))
         << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(girder) && QFile::exists(plate) && QFile::exists(notes));
 }
@@ -236,8 +243,9 @@ TEST_F(ManyPdfReports, AFileWhereTheFolderShouldBeTakesNothing)
                                             fixture("ipn-upn.sorvelia"), fixture("upn.sorvelia")},
                                            home);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, QStringLiteral("No se pudo guardar el documento en %1: no es una carpeta.\n")
-                           .arg(taken));
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("No se pudo guardar el documento en %1: no es una carpeta.\n").arg(taken));
     QFile file(taken);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("no es una carpeta"));
@@ -254,12 +262,12 @@ TEST_F(ManyReports, ATerminalShowsHowFarTheRunIs)
         copy("rectangulo.sorvelia", QStringLiteral("curso/ejercicio-%1.sorvelia").arg(i));
     const QString folder = home.filePath(QStringLiteral("curso"));
     const QString lines = home.filePath(QStringLiteral("respuestas.jsonl"));
-    const Finished run = runWithoutDisplay(
-        {QStringLiteral("-qec"),
-         QStringLiteral("'%1' --report --json '%2' > '%3'")
-             .arg(QStringLiteral(SORVELIA_EXECUTABLE), folder, lines),
-         QStringLiteral("/dev/null")},
-        home, {}, script);
+    const Finished run
+        = runWithoutDisplay({QStringLiteral("-qec"),
+                             QStringLiteral("'%1' --report --json '%2' > '%3'")
+                                 .arg(QStringLiteral(SORVELIA_EXECUTABLE), folder, lines),
+                             QStringLiteral("/dev/null")},
+                            home, {}, script);
     ASSERT_EQ(run.status, 0) << run.out.toStdString();
     for (int i = 1; i <= 6; ++i)
         EXPECT_TRUE(run.out.contains(QStringLiteral("%1/6 ejercicio-%1.sorvelia").arg(i)))
