@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <unistd.h>
 
 namespace sorvelia::app {
 
@@ -71,6 +72,7 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
     // replaces the whole section, and the tables are not copied again for each.
     assembly::Workspace ws;
     ws.tables = run.loaded();
+    const bool stdoutOnATerminal = ::isatty(STDOUT_FILENO) == 1;
     int status = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const ReportFile &file = files[i];
@@ -99,6 +101,8 @@ int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, R
             out += QStringLiteral("== %1 ==\n").arg(file.shown).toUtf8();
             out += failure.isEmpty() ? report.output : (failure + u'\n').toUtf8();
         }
+        if (stdoutOnATerminal)
+            run.clearProgress();
         if (!writeOut(out)) {
             run.tell(kOutputLost);
             return 1;

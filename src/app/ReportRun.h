@@ -45,10 +45,11 @@ public:
 
     // "12/200 ejercicio-12.sorvelia", cut to the terminal's width so that it never wraps.
     void showProgress(int number, const QString &path);
+    // Takes the progress line away before stdout writes on the same terminal.
+    void clearProgress();
 
 private:
     TablesReadOnce *tables();
-    void clearProgress();
 
     bool several_;
     int total_;
