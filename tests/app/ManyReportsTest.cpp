@@ -278,4 +278,31 @@ TEST_F(ManyReports, ATerminalShowsHowFarTheRunIs)
     EXPECT_EQ(jsonLines(QString::fromUtf8(answers.readAll())).size(), 6u);
 }
 
+// The tables are read once for the whole run: the wide-flange placement, which reads its file at
+// every profile in the window, finds it already read. Seen through strace(1), the system's own
+// record of the files the process opened.
+TEST_F(ManyReports, ReadsEachTableFileOnceForTheWholeRun)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "no strace(1)";
+    const QString flange = fixture("ala-ancha.sorvelia");
+    const QString girder = fixture("ipn-upn.sorvelia");
+    const QString log = home.filePath(QStringLiteral("strace.log"));
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("-f"), QStringLiteral("-e"), QStringLiteral("trace=openat,open"),
+         QStringLiteral("-o"), log, QStringLiteral(SORVELIA_EXECUTABLE), kReport, kJson, flange,
+         girder, flange, flange},
+        home, {}, strace);
+    if (run.status != 1 && run.err.contains(QStringLiteral("ptrace")))
+        GTEST_SKIP() << "strace may not trace here: " << run.err.toStdString();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(jsonLines(run.out).size(), 4u);
+    QFile opened(log);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QString calls = QString::fromUtf8(opened.readAll());
+    for (const char *table : {"alaancha.txt", "tablapni.txt", "tablau.txt", "tablaz.txt"})
+        EXPECT_EQ(calls.count(QStringLiteral("/%1\"").arg(QString::fromLatin1(table))), 1) << table;
+}
+
 } // namespace
