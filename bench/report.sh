@@ -14,6 +14,7 @@ for b in "$bin"/bench_*; do
     "$b" --benchmark_out="$out/$(basename "$b").csv" --benchmark_out_format=csv
 done
 bash bench/startup.sh "$bin" | tee "$out/startup.txt"
+bash bench/commandline.sh "$bin" | tee "$out/commandline.txt"
 
 # The milliseconds of one benchmark (or of one of its counters, in seconds) from its CSV.
 figure() {
@@ -53,6 +54,13 @@ row "start-up to the About window / empty Qt window" "$ratio" "<= 1.1x" 1.1 "x"
 printf '| %-52s | %12s | %-14s | %-6s |\n' "  medians: About window / empty window" "$about / $empty ms" "" ""
 printf '| %-52s | %12s | %-14s | %-6s |\n' "  the About window's text alone / empty window" "${textOverEmpty}x" "" ""
 printf '| %-52s | %12s | %-14s | %-6s |\n' "  About window / its text alone ($text ms)" "${ratioToText}x" "" ""
+cli() { awk -v key="$1" '$1 == key { print $2 }' "$out/commandline.txt"; }
+row "--version / a bare Qt Core program" "$(cli cli_version_ratio)" "<= 1.3x" 1.3 "x"
+row "--report --json, 28 components / bare Qt Core" "$(cli cli_report_json_ratio)" "<= 1.5x" 1.5 "x"
+row "1,000 files of 28 components, --report --json" "$(cli class_one_process_ms)" "< 1000 ms" 1000 ms
+speedUp=$(cli class_speed_up)
+printf '| %-52s | %12s | %-14s | %-6s |\n' "  against one process per file" "${speedUp}x" ">= 20x" \
+    "$(awk -v v="$speedUp" 'BEGIN { print (v != "" && v + 0 >= 20) ? "ok" : "MISSED" }')"
 row "Main window set-up" "$(figure bench_shell mainWindowSetUp)" "< 10 ms" 10 ms
 row "loading the seven tables" "$(figure bench_catalogue loadTheDeliveredTables)" "< 1 ms" 1 ms
 row "calculation with 28 components" "$(figure bench_core calculateWithPrincipalStep/28)" "< 1 ms" 1 ms

@@ -7,10 +7,13 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #ifndef SORVELIA_VERSION
 #error "SORVELIA_VERSION comes from the project version in CMake"
@@ -72,9 +75,8 @@ QString helpText(const QString &program, const QList<QCommandLineOption> &option
     for (const QString &names : named)
         column = std::max(column, names.size() + 2);
     for (qsizetype i = 0; i < options.size(); ++i)
-        text += QStringLiteral("  %1%2\n")
-                    .arg(named[i], -int(column))
-                    .arg(options[i].description());
+        text
+            += QStringLiteral("  %1%2\n").arg(named[i], -int(column)).arg(options[i].description());
     text += QStringLiteral("\nCon un archivo, la ventana principal abre esa sección.\n"
                            "También acepta las opciones de Qt, como -platform y -style.\n");
     return text;
@@ -113,6 +115,38 @@ QString openableArgument(int argc, char *argv[], const QString &name)
     return given ? platform::openablePathOf(QByteArray(given)) : name;
 }
 
+// The section files a report is asked of: each file as named, each folder's *.sorvelia files in
+// name order (by their bytes, as the system names them).
+std::vector<ReportFile> sectionFilesOf(int argc, char *argv[], const QStringList &named)
+{
+    std::vector<ReportFile> files;
+    for (const QString &name : named) {
+        const QString path = openableArgument(argc, argv, name);
+        if (!QFileInfo(path).isDir()) {
+            files.push_back({path, name});
+            continue;
+        }
+        const QByteArray folder = QFile::encodeName(path);
+        std::vector<std::string> entries;
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(folder.toStdString()), error)) {
+            const std::string file = entry.path().filename().native();
+            std::error_code notAFile;
+            if (file.size() > 9 && file.ends_with(".sorvelia") && entry.is_regular_file(notAFile))
+                entries.push_back(file);
+        }
+        std::sort(entries.begin(), entries.end());
+        const QString shownFolder = name.endsWith(u'/') ? name : name + u'/';
+        for (const std::string &entry : entries) {
+            const QByteArray bytes = QByteArray::fromStdString(entry);
+            files.push_back({platform::openablePathOf(folder + '/' + bytes),
+                             shownFolder + QFile::decodeName(bytes)});
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 CommandLineOutcome handleCommandLine(int argc, char *argv[])
@@ -134,12 +168,15 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Calcula la sección del archivo sin abrir ventanas, imprime sus "
-                       "resultados y termina."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Con --report: los resultados en JSON."));
+                       "resultados y termina. Acepta varios archivos y carpetas."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("Con --report: los resultados en JSON (con varios archivos, una "
+                       "línea por archivo)."));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QStringLiteral("Con --report: escribe el informe de una página en el PDF indicado."),
+        QStringLiteral("Con --report: escribe el informe de una página en el PDF indicado "
+                       "(con varios archivos, en la carpeta indicada, uno por archivo)."),
         QStringLiteral("SALIDA.pdf"));
     parser.addOption(help);
     parser.addOption(version);
@@ -166,10 +203,10 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
         return answer(helpText(program, {help, version, report, json, pdf}));
     if (parser.isSet(version))
         return answer(QStringLiteral("%1 %2\n").arg(program, QStringLiteral(SORVELIA_VERSION)));
-    // One section file at most: a second word is a mistake, not something to pass over in
-    // silence.
+    // One section file at most for the window: a second word is a mistake, not something to pass
+    // over in silence. A report takes any number of files and folders.
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
+    if (files.size() > 1 && !parser.isSet(report))
         return usageError(QStringLiteral("argumento inesperado «%1»").arg(files.at(1)));
     if (parser.isSet(json) && !parser.isSet(report))
         return usageError(QStringLiteral("la opción «--json» va con «--report»"));
@@ -181,11 +218,26 @@ CommandLineOutcome handleCommandLine(int argc, char *argv[])
     if (parser.isSet(report)) {
         if (files.isEmpty())
             return usageError(QStringLiteral("falta el archivo de la opción «--report»"));
+        // One file answers as it always has; several, or a folder, one answer per file.
+        if (files.size() > 1 || QFileInfo(file).isDir()) {
+            const std::vector<ReportFile> sections = sectionFilesOf(argc, argv, files);
+            if (sections.empty()) {
+                print(stderr,
+                      QStringLiteral("%1: la carpeta «%2» no tiene archivos .sorvelia.\n")
+                          .arg(program, files.first()));
+                return {1, {}};
+            }
+            if (parser.isSet(pdf))
+                return {writeReportPdfs(argc, argv, sections, parser.value(pdf)), {}};
+            return {printReports(argc, argv, sections,
+                                 parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
+                    {}};
+        }
         if (parser.isSet(pdf))
             return {writeReportPdf(argc, argv, file, parser.value(pdf)), {}};
-        return {printReport(argc, argv, file,
-                            parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
-                {}};
+        return {
+            printReport(argc, argv, file, parser.isSet(json) ? ReportForm::Json : ReportForm::Text),
+            {}};
     }
     return {std::nullopt, file};
 }

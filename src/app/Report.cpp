@@ -1,179 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
-#include "assembly/ComponentFigure.h"
-#include "assembly/ComponentOutlines.h"
-#include "catalogue/FileSystemTableSource.h"
-#include "catalogue/ProfileTables.h"
-#include "document/SectionFile.h"
-#include "platform/Clock.h"
-#include "platform/Files.h"
-#include "platform/Printer.h"
-#include "print/ReportPage.h"
-
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <unistd.h>
 
 namespace sorvelia::app {
 
 namespace {
 
-void printLine(std::FILE *stream, const QString &text)
+// False when the bytes did not get out whole (a full disk, a closed output).
+bool writeOut(const QByteArray &bytes)
 {
-    std::fputs((text + u'\n').toUtf8().constData(), stream);
-    std::fflush(stream);
+    const std::size_t size = std::size_t(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+    return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
 }
 
-// Whether the user chose Qt's platform, on the command line or in the environment.
-bool platformAsked(int argc, char *argv[])
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0
-            || std::strncmp(argv[i], "-platform=", 10) == 0
-            || std::strncmp(argv[i], "--platform=", 11) == 0)
-            return true;
-    return false;
-}
+const QString kOutputLost = QStringLiteral("No se pudieron escribir los resultados en la salida.");
 
-// Opens the section file over the tables of the program's folder, as the Main window would;
-// false, with the message printed, for a file that cannot be opened.
-bool openSection(const QString &path, assembly::Workspace &ws,
-                 std::vector<assembly::ComponentRowValues> *rows)
+// One JSON Lines line: the file's name first, then its results or its error.
+QByteArray jsonLine(const ReportFile &file, const QString &failure, const QByteArray &results)
 {
-    const std::string folder
-        = platform::programFolderFor(QCoreApplication::applicationDirPath()).toStdString();
-    const catalogue::FileSystemTableSource tables(folder);
-    for (const std::string &message : catalogue::loadProfileTables(ws.tables, tables).messages)
-        printLine(stderr, QString::fromStdString(message));
-
-    // The text report draws nothing; the placements still draw as they decide.
-    assembly::StateOnlySurface surface;
-    const document::OpenOutcome opened = document::openSectionFile(path, ws, tables, surface);
-    if (!opened.opened) {
-        printLine(stderr, opened.message);
-        return false;
-    }
-    if (rows)
-        *rows = opened.replay.rows;
-    return true;
-}
-
-// Whether the two names lead to the one file, through a link or another spelling of its path.
-bool sameFile(const QString &a, const QString &b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
-                                       std::filesystem::path(QFile::encodeName(b).toStdString()),
-                                       error)
-        && !error;
-}
-
-// Whether something other than a file (or a link to one) stands at the output's name: writing
-// the PDF would put a device, a pipe or a folder aside for a file.
-bool standsInTheWay(const QString &output)
-{
-    const QFileInfo info(output);
-    return info.exists() && !info.isFile();
-}
-
-// Whether the name was given as bytes that are not UTF-8: Qt reads them as U+FFFD, and a file made
-// under the name read would be another file than the one asked for.
-bool givenUnreadable(int argc, char *argv[], const QString &name)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == name
-            && QFile::encodeName(name) != QByteArray(argv[i]))
-            return true;
-    return false;
+    QByteArray line = "{\"archivo\":" + document::jsonText(file.shown);
+    if (!failure.isEmpty())
+        line += ",\"error\":" + document::jsonText(failure) + '}';
+    else if (results.size() > 2)
+        line += ',' + results.mid(1);
+    else
+        line += '}';
+    return line + '\n';
 }
 
 } // namespace
 
 int printReport(int argc, char *argv[], const QString &path, ReportForm form)
 {
-    // The program's folder comes from the executable's path, which needs an application; a core
-    // one needs no display.
     int count = argc;
     QCoreApplication application(count, argv);
+    ReportRun run(false, 1);
+    const ReportFile file {path, path};
     assembly::Workspace ws;
+    ws.tables = run.loaded();
     std::vector<assembly::ComponentRowValues> rows;
-    if (!openSection(path, ws, &rows))
+    if (const QString failure = openSection(path, run, ws, &rows); !failure.isEmpty()) {
+        run.tell(file, failure);
         return 1;
+    }
     const document::ReportOutcome report = document::sectionReport(ws, rows, form);
     if (!report.calculated) {
-        printLine(stderr, report.message);
+        run.tell(file, report.message);
         return 1;
     }
     // The window's warning over these results, told beside them as its other messages are.
     if (!report.warning.isEmpty())
-        printLine(stderr, report.warning);
+        run.tell(file, report.warning);
     // A full disk or a closed output loses the results: that is no report.
-    const std::size_t size = std::size_t(report.output.size());
-    const bool written = std::fwrite(report.output.constData(), 1, size, stdout) == size;
-    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
-        printLine(stderr, QStringLiteral("No se pudieron escribir los resultados en la salida."));
+    if (!writeOut(report.output)) {
+        run.tell(kOutputLost);
         return 1;
     }
     return 0;
 }
 
-int writeReportPdf(int argc, char *argv[], const QString &path, const QString &pdfPath)
+int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, ReportForm form)
 {
-    // Text on a page needs the fonts of a GUI application, which needs a platform; the offscreen
-    // one opens no window and needs no display.
-    if (!platformAsked(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
-    QGuiApplication application(count, argv);
-    if (givenUnreadable(argc, argv, pdfPath)) {
-        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
-                              + QDir::toNativeSeparators(pdfPath)
-                              + QStringLiteral(": el nombre no es texto UTF-8 válido."));
-        return 1;
-    }
-    // The PDF would take the section's place: the student's file is worth more than its report.
-    if (sameFile(pdfPath, path)) {
-        printLine(stderr, QStringLiteral("El informe no puede guardarse sobre el archivo de la "
-                                         "sección «%1».")
-                              .arg(document::shownFileName(path)));
-        return 1;
-    }
-    if (standsInTheWay(pdfPath)) {
-        printLine(stderr, QString::fromUtf8(platform::kPdfNotSavedMessage)
-                              + QDir::toNativeSeparators(pdfPath)
-                              + QStringLiteral(": ya existe y no es un archivo común."));
-        return 1;
-    }
+    QCoreApplication application(count, argv);
+    ReportRun run(true, int(files.size()));
+    // One workspace for the run, as the Main window opens file after file: each file that opens
+    // replaces the whole section, and the tables are not copied again for each.
     assembly::Workspace ws;
-    if (!openSection(path, ws, nullptr))
-        return 1;
-    const core::CalculationOutcome calculation = core::calculateSection(ws.section, ws.scale);
-    if (calculation.guard != core::CalculationGuard::None) {
-        printLine(stderr, QString::fromUtf8(core::guardMessage(calculation.guard)).trimmed());
-        return 1;
+    ws.tables = run.loaded();
+    const bool stdoutOnATerminal = ::isatty(STDOUT_FILENO) == 1;
+    int status = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const ReportFile &file = files[i];
+        run.showProgress(int(i + 1), file.path);
+        std::vector<assembly::ComponentRowValues> rows;
+        document::ReportOutcome report;
+        QString failure = openSection(file.path, run, ws, &rows);
+        if (failure.isEmpty()) {
+            report = document::sectionReport(
+                ws, rows, form == ReportForm::Json ? ReportForm::JsonLine : form);
+            if (!report.calculated)
+                failure = report.message;
+        }
+        if (!failure.isEmpty()) {
+            run.tell(file, failure);
+            status = 1;
+        } else if (!report.warning.isEmpty()) {
+            run.tell(file, report.warning);
+        }
+        QByteArray out;
+        if (form == ReportForm::Json) {
+            out = jsonLine(file, failure, report.output);
+        } else {
+            if (i > 0)
+                out += '\n';
+            out += QStringLiteral("== %1 ==\n").arg(file.shown).toUtf8();
+            out += failure.isEmpty() ? report.output : (failure + u'\n').toUtf8();
+        }
+        if (stdoutOnATerminal)
+            run.clearProgress();
+        if (!writeOut(out)) {
+            run.tell(kOutputLost);
+            return 1;
+        }
     }
-    ws.results = calculation.results;
-    ws.hasResults = true;
-    ws.strength = assembly::sectionStrength(ws);
-    const print::ReportHeading heading {document::shownFileName(path),
-                                        platform::SystemClock().longDateText()};
-    if (!print::writeReportPdf(pdfPath, ws, heading)) {
-        printLine(stderr,
-                  QString::fromUtf8(platform::kPdfNotSavedMessage)
-                      + QDir::toNativeSeparators(pdfPath));
-        return 1;
-    }
-    return 0;
+    return status;
 }
 
 } // namespace sorvelia::app

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReportRun.h"
 #include "document/SectionReport.h"
 
 #include <QString>
+#include <vector>
 
 namespace sorvelia::app {
 
@@ -22,7 +24,21 @@ int printReport(int argc, char *argv[], const QString &path, ReportForm form);
 // place of the text on stdout. Needs no display: with no platform asked for, Qt's offscreen one
 // gives the fonts. The PDF appears only whole, and never over the section file itself; a file
 // that cannot be written is told on stderr.
-// Returns the exit status: 0 with the PDF written, 1 without.
+// Returns the exit status: 0 with the PDF written, 1 without. In the report module, which the
+// program loads for it (Modules.h): the rest of the command line needs no Qt Gui.
 int writeReportPdf(int argc, char *argv[], const QString &path, const QString &pdfPath);
+
+// sorvelia --report [--json] A B ... (or a folder): every file answered in one process over
+// tables read once, in the order given. JSON: one compact object per line, its "archivo" the
+// file's name as given; a file that gives no results has its line with "error" and the message.
+// Text: each report under a heading with its name. Every message on stderr starts with the name
+// of the file it is about; on a terminal a progress line stands there while the files are read.
+// Returns 1 when any file gave no results (or the output took nothing), 0 otherwise.
+int printReports(int argc, char *argv[], const std::vector<ReportFile> &files, ReportForm form);
+
+// sorvelia --report --pdf FOLDER A B ...: one PDF per file in the folder (made when missing),
+// named after the file (ejercicio.sorvelia gives ejercicio.pdf). Returns as printReports.
+int writeReportPdfs(int argc, char *argv[], const std::vector<ReportFile> &files,
+                    const QString &folder);
 
 } // namespace sorvelia::app

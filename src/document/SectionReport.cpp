@@ -10,9 +10,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace sorvelia::document {
 
@@ -23,26 +28,162 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// The report's values as they are worked out: lighter to build than a QJsonObject, which sorts
+// its keys again at every insert, and then turned into one (the pretty form) or written as one
+// compact line directly (a run over many files).
+struct JsonNode
+{
+    enum class Kind { Null, Number, Integer, Text, Array, Object };
+    Kind kind = Kind::Null;
+    double number = 0;
+    std::int64_t integer = 0;
+    QString text;
+    std::vector<JsonNode> items;
+    std::vector<std::pair<const char *, JsonNode>> members;
+
+    void add(const char *key, JsonNode value) { members.emplace_back(key, std::move(value)); }
+};
+
+JsonNode integer(std::int64_t value)
+{
+    JsonNode node;
+    node.kind = JsonNode::Kind::Integer;
+    node.integer = value;
+    return node;
+}
+
+JsonNode textNode(const std::string &s)
+{
+    JsonNode node;
+    node.kind = JsonNode::Kind::Text;
+    node.text = text(s);
+    return node;
+}
+
+JsonNode arrayNode()
+{
+    JsonNode node;
+    node.kind = JsonNode::Kind::Array;
+    return node;
+}
+
+JsonNode objectNode()
+{
+    JsonNode node;
+    node.kind = JsonNode::Kind::Object;
+    return node;
+}
+
+// A value computed in double, as it is.
+JsonNode precise(double value)
+{
+    JsonNode node;
+    if (std::isfinite(value)) {
+        node.kind = JsonNode::Kind::Number;
+        node.number = value;
+    }
+    return node;
+}
+
 // A stored float as the JSON number that prints as its own shortest text (33.4, not
 // 33.400001525878906).
-QJsonValue full(float value)
+JsonNode full(float value)
 {
     if (!std::isfinite(value))
-        return QJsonValue(QJsonValue::Null);
+        return {};
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     double widened = 0.0;
     std::from_chars(buffer, end, widened);
-    return QJsonValue(widened);
+    return precise(widened);
 }
 
-// A value computed in double, as it is.
-QJsonValue precise(double value)
+QJsonValue toQt(const JsonNode &node)
 {
-    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    switch (node.kind) {
+    case JsonNode::Kind::Null:
+        return QJsonValue(QJsonValue::Null);
+    case JsonNode::Kind::Number:
+        return QJsonValue(node.number);
+    case JsonNode::Kind::Integer:
+        return QJsonValue(qint64(node.integer));
+    case JsonNode::Kind::Text:
+        return QJsonValue(node.text);
+    case JsonNode::Kind::Array: {
+        QJsonArray array;
+        for (const JsonNode &item : node.items)
+            array.append(toQt(item));
+        return array;
+    }
+    case JsonNode::Kind::Object:
+        break;
+    }
+    QJsonObject object;
+    for (const auto &[key, value] : node.members)
+        object.insert(QLatin1String(key), toQt(value));
+    return object;
 }
 
-void insertStrength(QJsonObject &root, const core::StrengthProperties &p)
+void writeCompact(std::string &out, const JsonNode &node);
+
+// As Qt writes numbers: a whole number that a double holds exactly without its fraction, any
+// other the shortest text that reads back as the same double.
+void writeNumber(std::string &out, double value)
+{
+    char buffer[32];
+    constexpr double largestExact = 9007199254740991.0; // 2^53 - 1
+    const auto end = value == std::trunc(value) && std::fabs(value) <= largestExact
+        ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr
+        : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+void writeCompact(std::string &out, const JsonNode &node)
+{
+    switch (node.kind) {
+    case JsonNode::Kind::Null:
+        out += "null";
+        return;
+    case JsonNode::Kind::Number:
+        writeNumber(out, node.number);
+        return;
+    case JsonNode::Kind::Integer:
+        out += std::to_string(node.integer);
+        return;
+    case JsonNode::Kind::Text:
+        out += jsonText(node.text).toStdString();
+        return;
+    case JsonNode::Kind::Array:
+        out += '[';
+        for (std::size_t i = 0; i < node.items.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            writeCompact(out, node.items[i]);
+        }
+        out += ']';
+        return;
+    case JsonNode::Kind::Object:
+        break;
+    }
+    // The keys in the order Qt keeps them, as in the pretty form.
+    std::vector<const std::pair<const char *, JsonNode> *> members;
+    for (const auto &member : node.members)
+        members.push_back(&member);
+    std::sort(members.begin(), members.end(),
+              [](const auto *a, const auto *b) { return std::strcmp(a->first, b->first) < 0; });
+    out += '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += '"';
+        out += members[i]->first;
+        out += "\":";
+        writeCompact(out, members[i]->second);
+    }
+    out += '}';
+}
+
+void insertStrength(JsonNode &root, const core::StrengthProperties &p)
 {
     const std::pair<const char *, double> values[] = {
         {"jp", p.jp},       {"ix", p.ix},       {"iy", p.iy},       {"i1", p.i1},
@@ -51,20 +192,22 @@ void insertStrength(QJsonObject &root, const core::StrengthProperties &p)
         {"wyDer", p.wyDer}, {"w1", p.w1},       {"w2", p.w2},
     };
     for (const auto &[key, value] : values)
-        root.insert(QString::fromLatin1(key), precise(value));
-    QJsonArray overlaps;
+        root.add(key, precise(value));
+    JsonNode overlaps = arrayNode();
     for (const core::Overlap &o : p.overlaps) {
-        QJsonObject finding;
+        JsonNode finding = objectNode();
         if (o.kind == core::OverlapKind::HoleOutside) {
-            finding.insert(QStringLiteral("hueco"), o.first);
-            finding.insert(QStringLiteral("areaFuera"), precise(o.area));
+            finding.add("hueco", integer(o.first));
+            finding.add("areaFuera", precise(o.area));
         } else {
-            finding.insert(QStringLiteral("componentes"), QJsonArray {o.first, o.second});
-            finding.insert(QStringLiteral("areaComun"), precise(o.area));
+            JsonNode pair = arrayNode();
+            pair.items = {integer(o.first), integer(o.second)};
+            finding.add("componentes", std::move(pair));
+            finding.add("areaComun", precise(o.area));
         }
-        overlaps.append(finding);
+        overlaps.items.push_back(std::move(finding));
     }
-    root.insert(QStringLiteral("superposiciones"), overlaps);
+    root.add("superposiciones", std::move(overlaps));
 }
 
 // Columns padded to their widest text, two blanks apart.
@@ -127,101 +270,103 @@ QByteArray textReport(const assembly::Workspace &ws,
     return out.toUtf8();
 }
 
-QByteArray jsonReport(const assembly::Workspace &ws,
-                      const std::vector<assembly::ComponentRowValues> &rows,
-                      const core::SectionResults &r)
+JsonNode jsonReport(const assembly::Workspace &ws,
+                    const std::vector<assembly::ComponentRowValues> &rows,
+                    const core::SectionResults &r,
+                    const std::optional<core::StrengthProperties> &stored)
 {
     // Derived again in double from the inputs and the tables' texts; the stored floats only when
     // that cannot be done.
     const std::optional<assembly::ExactSection> exact = assembly::exactSection(ws);
-    QJsonObject root;
+    JsonNode root = objectNode();
     if (exact) {
         const assembly::ExactResults &e = exact->results;
-        root.insert(QStringLiteral("area"), precise(e.area));
-        root.insert(QStringLiteral("xg"), precise(e.centroidX));
-        root.insert(QStringLiteral("yg"), precise(e.centroidY));
-        root.insert(QStringLiteral("jx"), precise(e.inertiaXg));
-        root.insert(QStringLiteral("jy"), precise(e.inertiaYg));
-        root.insert(QStringLiteral("jxy"), precise(e.productXgYg));
-        root.insert(QStringLiteral("j1"), precise(e.inertiaMax));
-        root.insert(QStringLiteral("j2"), precise(e.inertiaMin));
-        root.insert(QStringLiteral("alfa1"), precise(e.direction1Deg));
-        root.insert(QStringLiteral("alfa2"), precise(e.direction2Deg));
+        root.add("area", precise(e.area));
+        root.add("xg", precise(e.centroidX));
+        root.add("yg", precise(e.centroidY));
+        root.add("jx", precise(e.inertiaXg));
+        root.add("jy", precise(e.inertiaYg));
+        root.add("jxy", precise(e.productXgYg));
+        root.add("j1", precise(e.inertiaMax));
+        root.add("j2", precise(e.inertiaMin));
+        root.add("alfa1", precise(e.direction1Deg));
+        root.add("alfa2", precise(e.direction2Deg));
     } else {
-        root.insert(QStringLiteral("area"), full(ws.section.totals().area));
-        root.insert(QStringLiteral("xg"), full(r.centroidX));
-        root.insert(QStringLiteral("yg"), full(r.centroidY));
-        root.insert(QStringLiteral("jx"), full(r.inertiaXg));
-        root.insert(QStringLiteral("jy"), full(r.inertiaYg));
-        root.insert(QStringLiteral("jxy"), full(r.productXgYg));
-        root.insert(QStringLiteral("j1"), full(r.principal.inertiaMax));
-        root.insert(QStringLiteral("j2"), full(r.principal.inertiaMin));
-        root.insert(QStringLiteral("alfa1"), full(r.principal.direction1Deg));
-        root.insert(QStringLiteral("alfa2"), full(r.principal.direction2Deg));
+        root.add("area", full(ws.section.totals().area));
+        root.add("xg", full(r.centroidX));
+        root.add("yg", full(r.centroidY));
+        root.add("jx", full(r.inertiaXg));
+        root.add("jy", full(r.inertiaYg));
+        root.add("jxy", full(r.productXgYg));
+        root.add("j1", full(r.principal.inertiaMax));
+        root.add("j2", full(r.principal.inertiaMin));
+        root.add("alfa1", full(r.principal.direction1Deg));
+        root.add("alfa2", full(r.principal.direction2Deg));
     }
+    // The stored values' properties are those already worked out for the warning.
     const std::optional<core::StrengthProperties> strength
-        = exact ? assembly::exactStrength(*exact) : assembly::sectionStrength(ws);
+        = exact ? assembly::exactStrength(*exact) : stored;
     if (strength)
         insertStrength(root, *strength);
 
-    QJsonArray components;
+    JsonNode components = arrayNode();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const assembly::ComponentRowValues &v = rows[i];
-        QJsonObject row;
-        row.insert(QStringLiteral("fila"), v.number);
-        row.insert(QStringLiteral("tipo"), v.kind);
-        row.insert(QStringLiteral("descripcion"), text(v.type));
+        JsonNode row = objectNode();
+        row.add("fila", integer(v.number));
+        row.add("tipo", integer(v.kind));
+        row.add("descripcion", textNode(v.type));
         if (exact && i < exact->components.size()) {
             const assembly::ExactComponent &c = exact->components[i];
-            row.insert(QStringLiteral("area"), precise(c.area));
-            row.insert(QStringLiteral("xg"), precise(c.x));
-            row.insert(QStringLiteral("yg"), precise(c.y));
-            row.insert(QStringLiteral("sx"), precise(c.sx()));
-            row.insert(QStringLiteral("sy"), precise(c.sy()));
-            row.insert(QStringLiteral("ixgPropio"), precise(c.ownIx));
-            row.insert(QStringLiteral("iygPropio"), precise(c.ownIy));
-            row.insert(QStringLiteral("ixx"), precise(c.ixx()));
-            row.insert(QStringLiteral("iyy"), precise(c.iyy()));
-            row.insert(QStringLiteral("ixgyg"), precise(c.product));
-            row.insert(QStringLiteral("espesor"), precise(c.thickness));
+            row.add("area", precise(c.area));
+            row.add("xg", precise(c.x));
+            row.add("yg", precise(c.y));
+            row.add("sx", precise(c.sx()));
+            row.add("sy", precise(c.sy()));
+            row.add("ixgPropio", precise(c.ownIx));
+            row.add("iygPropio", precise(c.ownIy));
+            row.add("ixx", precise(c.ixx()));
+            row.add("iyy", precise(c.iyy()));
+            row.add("ixgyg", precise(c.product));
+            row.add("espesor", precise(c.thickness));
         } else {
-            row.insert(QStringLiteral("area"), full(v.area));
-            row.insert(QStringLiteral("xg"), full(v.x));
-            row.insert(QStringLiteral("yg"), full(v.y));
-            row.insert(QStringLiteral("sx"), full(v.sx));
-            row.insert(QStringLiteral("sy"), full(v.sy));
-            row.insert(QStringLiteral("ixgPropio"), full(v.ownIxg));
-            row.insert(QStringLiteral("iygPropio"), full(v.ownIyg));
-            row.insert(QStringLiteral("ixx"), full(v.ixx));
-            row.insert(QStringLiteral("iyy"), full(v.iyy));
-            row.insert(QStringLiteral("ixgyg"), full(v.ixy));
-            row.insert(QStringLiteral("espesor"), full(v.thickness));
+            row.add("area", full(v.area));
+            row.add("xg", full(v.x));
+            row.add("yg", full(v.y));
+            row.add("sx", full(v.sx));
+            row.add("sy", full(v.sy));
+            row.add("ixgPropio", full(v.ownIxg));
+            row.add("iygPropio", full(v.ownIyg));
+            row.add("ixx", full(v.ixx));
+            row.add("iyy", full(v.iyy));
+            row.add("ixgyg", full(v.ixy));
+            row.add("espesor", full(v.thickness));
         }
         // A value typed into the table: the decimal it was typed as.
         if (v.editedIxy)
-            row.insert(QStringLiteral("ixgygEditado"), full(*v.editedIxy));
-        components.append(row);
+            row.add("ixgygEditado", full(*v.editedIxy));
+        components.items.push_back(std::move(row));
     }
-    root.insert(QStringLiteral("componentes"), components);
+    root.add("componentes", std::move(components));
 
-    QJsonObject totals;
+    JsonNode totals = objectNode();
     if (exact) {
         const assembly::ExactResults &e = exact->results;
-        totals.insert(QStringLiteral("area"), precise(e.area));
-        totals.insert(QStringLiteral("sx"), precise(e.sumAy));
-        totals.insert(QStringLiteral("sy"), precise(e.sumAx));
-        totals.insert(QStringLiteral("ixx"), precise(e.sumIxx));
-        totals.insert(QStringLiteral("iyy"), precise(e.sumIyy));
+        totals.add("area", precise(e.area));
+        totals.add("sx", precise(e.sumAy));
+        totals.add("sy", precise(e.sumAx));
+        totals.add("ixx", precise(e.sumIxx));
+        totals.add("iyy", precise(e.sumIyy));
     } else {
         const core::SectionList &s = ws.section;
-        totals.insert(QStringLiteral("area"), full(s.totals().area));
-        totals.insert(QStringLiteral("sx"), full(s.totals().sumAy));
-        totals.insert(QStringLiteral("sy"), full(s.totals().sumAx));
-        totals.insert(QStringLiteral("ixx"), full(s.totals().sumIxx));
-        totals.insert(QStringLiteral("iyy"), full(s.totals().sumIyy));
+        totals.add("area", full(s.totals().area));
+        totals.add("sx", full(s.totals().sumAy));
+        totals.add("sy", full(s.totals().sumAx));
+        totals.add("ixx", full(s.totals().sumIxx));
+        totals.add("iyy", full(s.totals().sumIyy));
     }
-    root.insert(QStringLiteral("totales"), totals);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    root.add("totales", std::move(totals));
+    return root;
 }
 
 } // namespace
@@ -236,10 +381,57 @@ ReportOutcome sectionReport(const assembly::Workspace &ws,
         return out;
     }
     out.calculated = true;
-    if (const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws))
+    // Worked out once: the warning and the JSON form of the stored values share them.
+    const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws);
+    if (strength)
         out.warning = QString::fromStdString(core::overlapMessage(strength->overlaps));
-    out.output = form == ReportForm::Json ? jsonReport(ws, rows, calculation.results)
-                                          : textReport(ws, rows, calculation.results);
+    if (form == ReportForm::Json) {
+        const JsonNode values = jsonReport(ws, rows, calculation.results, strength);
+        out.output = QJsonDocument(toQt(values).toObject()).toJson(QJsonDocument::Indented);
+    } else if (form == ReportForm::JsonLine) {
+        std::string line;
+        line.reserve(8192);
+        writeCompact(line, jsonReport(ws, rows, calculation.results, strength));
+        out.output = QByteArray::fromStdString(line);
+    } else {
+        out.output = textReport(ws, rows, calculation.results);
+    }
+    return out;
+}
+
+QByteArray jsonText(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
     return out;
 }
 

@@ -12,7 +12,8 @@
 // captions and the component table, as text; or every value at full precision, as JSON.
 namespace sorvelia::document {
 
-enum class ReportForm { Text, Json };
+// JsonLine: the JSON object compact on one line (no line end), for JSON Lines.
+enum class ReportForm { Text, Json, JsonLine };
 
 struct ReportOutcome
 {
@@ -27,5 +28,8 @@ struct ReportOutcome
 // Calculates the section in ws as the calculate button does; rows are the component table's.
 ReportOutcome sectionReport(const assembly::Workspace &ws,
                             const std::vector<assembly::ComponentRowValues> &rows, ReportForm form);
+
+// The text as a JSON string, quotes and escapes included, in UTF-8.
+QByteArray jsonText(const QString &text);
 
 } // namespace sorvelia::document

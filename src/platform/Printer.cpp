@@ -23,7 +23,6 @@ namespace sorvelia::platform {
 
 namespace {
 
-constexpr double twipsPerPoint = 20.0;
 constexpr double twipsPerInch = 1440.0;
 // The widest lines of the program's documents (the data sheet's hyphen rules) stay on a page
 // narrower than this by printing the page a little smaller.
@@ -39,18 +38,6 @@ QStringList rowsOf(const QString &text)
 }
 
 } // namespace
-
-QFont printerFont(const QString &family, double points, bool bold)
-{
-    QFont font;
-    // Arial where it is installed, its metric twin elsewhere.
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, qRound(points * twipsPerPoint)));
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 double printedWidth(const QFont &font, const QString &text)
 {

@@ -128,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {QStringLiteral("--report"), QStringLiteral("--pdf")},
                          2,
                          {QStringLiteral("sorvelia: falta el valor de la opción «--pdf»")}},
-        CommandLineCase {"ReportOfTwoFiles",
-                         {QStringLiteral("--report"), QStringLiteral("a.sorvelia"),
-                          QStringLiteral("b.sorvelia")},
+        // A report takes several files (ManyReportsTest); the window only one.
+        CommandLineCase {"WindowOfTwoFiles",
+                         {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                          QStringLiteral("a.sorvelia"), QStringLiteral("b.sorvelia")},
                          2,
                          {QStringLiteral("argumento inesperado «b.sorvelia»")}}),
     [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });

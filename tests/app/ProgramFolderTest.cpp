@@ -52,6 +52,7 @@ struct FolderCase
     const char *name;
     const char *executableFolder; // below the odd folder
     const char *dataFolder; // below the odd folder
+    const char *moduleFolder; // below the odd folder: where the windows module is installed
 };
 
 void PrintTo(const FolderCase &c, std::ostream *os)
@@ -71,6 +72,7 @@ TEST_P(OddlyNamedFolder, ProgramFindsItsFilesThere)
     const QByteArray odd = QFile::encodeName(root.path()) + "/\xff\xfe carpeta";
     const QByteArray bin = odd + '/' + GetParam().executableFolder;
     const QByteArray data = odd + '/' + GetParam().dataFolder;
+    const QByteArray modules = odd + '/' + GetParam().moduleFolder;
     ASSERT_TRUE(makeFolder(odd));
     // QTemporaryDir cannot name it to remove it; std::filesystem takes the bytes.
     struct RemoveOdd
@@ -82,7 +84,7 @@ TEST_P(OddlyNamedFolder, ProgramFindsItsFilesThere)
             std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
         }
     } removeOdd {odd};
-    for (const QByteArray &folder : {bin, data}) {
+    for (const QByteArray &folder : {bin, data, modules}) {
         QByteArray path = odd;
         for (const QByteArray &part : folder.mid(odd.size() + 1).split('/')) {
             path += '/' + part;
@@ -92,6 +94,9 @@ TEST_P(OddlyNamedFolder, ProgramFindsItsFilesThere)
     }
     const QFileInfo executable(QStringLiteral(SORVELIA_EXECUTABLE));
     ASSERT_TRUE(copyInto(executable.filePath(), bin + "/sorvelia", 0755));
+    // The windows the self-check starts are in their module, beside or installed.
+    ASSERT_TRUE(copyInto(QStringLiteral(SORVELIA_WINDOWS_MODULE),
+                         modules + "/sorvelia-windows.so", 0644));
     const QDir source = executable.dir();
     const QStringList files = source.entryList({QStringLiteral("*.txt")}, QDir::Files);
     ASSERT_TRUE(files.contains(QStringLiteral("tablapni.txt")) && files.contains("uso.txt"));
@@ -118,9 +123,10 @@ TEST_P(OddlyNamedFolder, ProgramFindsItsFilesThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OddlyNamedFolder,
-                         ::testing::Values(FolderCase {"BuildTree", "", ""},
+                         ::testing::Values(FolderCase {"BuildTree", "", "", ""},
                                            FolderCase {"InstalledTree", "usr/bin",
-                                                       "usr/share/sorvelia"}),
+                                                       "usr/share/sorvelia",
+                                                       "usr/" SORVELIA_MODULE_DIR}),
                          [](const auto &info) { return std::string(info.param.name); });
 #endif
 

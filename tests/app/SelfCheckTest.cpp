@@ -50,6 +50,9 @@ protected:
         const QDir program(folder_.path());
         ASSERT_TRUE(QFile::copy(QStringLiteral(SORVELIA_EXECUTABLE),
                                 program.filePath(QStringLiteral("sorvelia"))));
+        // The windows the self-check starts are in their module beside the program.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVELIA_WINDOWS_MODULE),
+                                program.filePath(QStringLiteral("sorvelia-windows.so"))));
         const QDir data(kDataDir);
         for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(data.filePath(name), program.filePath(name)));

@@ -90,6 +90,12 @@ grep -q '^\.TH SORVELIA 1 .*'"$version" <<<"$manual" || fail "man page heading"
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/sorvelia" --version) \
     || fail "--version without a display"
 [ "$printed" = "sorvelia $version" ] || fail "--version printed: $printed"
+# The PDF report comes from a module of its own, installed with the package.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home" \
+    XDG_RUNTIME_DIR="$scratch/home/runtime" "$root/usr/bin/sorvelia" --report --pdf \
+    "$scratch/informe.pdf" "$(dirname "$0")/../fixtures/sections/ipn-upn.sorvelia" \
+    || fail "--report --pdf in the installed layout"
+[ -s "$scratch/informe.pdf" ] || fail "no PDF from the installed program"
 
 # The user's folders inside the scratch folder, so that nothing outside it is written.
 check() {
