@@ -797,7 +797,10 @@ protected:
         bool saved = false, opened = false;
         const QList<platform::FakeFileChooser::Asked> &asked = fakes.fileChooser.asked;
         for (qsizetype i = answers.asked; i < asked.size(); ++i) {
-            saved = saved || asked[i].kind == platform::FakeFileChooser::Kind::Save;
+            // The conclusions' save dialog, asked when leaving, writes no section.
+            saved = saved
+                || (asked[i].kind == platform::FakeFileChooser::Kind::Save
+                    && asked[i].caption == QString::fromUtf8(kSaveSectionCaption));
             opened = opened || asked[i].kind == platform::FakeFileChooser::Kind::Open;
         }
         if (saved && !answers.save.isEmpty()) {
