@@ -208,6 +208,7 @@ struct PathEdge
     core::Point centre;
     double r = 0.0, a0 = 0.0, sweep = 0.0;
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0; // its bounds
+    core::Point a, b; // an arc's own ends, which may stand a rounding off p0 and p1
 
     core::Point at(double t) const
     {
@@ -267,12 +268,26 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
             p.r = e.radius;
             p.a0 = e.startAngle;
             p.sweep = e.sweep;
-            const Outline alone({e});
-            const auto [lo, hi] = alone.boundingBox();
-            p.x0 = std::min(lo.x, p.p1.x);
-            p.y0 = std::min(lo.y, p.p1.y);
-            p.x1 = std::max(hi.x, p.p1.x);
-            p.y1 = std::max(hi.y, p.p1.y);
+            p.a = p.at(0.0);
+            p.b = p.at(1.0);
+            p.x0 = std::min({p.p0.x, p.p1.x, p.a.x, p.b.x});
+            p.y0 = std::min({p.p0.y, p.p1.y, p.a.y, p.b.y});
+            p.x1 = std::max({p.p0.x, p.p1.x, p.a.x, p.b.x});
+            p.y1 = std::max({p.p0.y, p.p1.y, p.a.y, p.b.y});
+            // The points of the circle straight right, up, left and down, where the arc has them.
+            const std::array<std::pair<double, core::Point>, 4> quadrants {{
+                {0.0, {p.centre.x + p.r, p.centre.y}},
+                {kPi / 2.0, {p.centre.x, p.centre.y + p.r}},
+                {kPi, {p.centre.x - p.r, p.centre.y}},
+                {-kPi / 2.0, {p.centre.x, p.centre.y - p.r}},
+            }};
+            for (const auto &[angle, q] : quadrants)
+                if (!std::isnan(p.parameterOf(angle))) {
+                    p.x0 = std::min(p.x0, q.x);
+                    p.y0 = std::min(p.y0, q.y);
+                    p.x1 = std::max(p.x1, q.x);
+                    p.y1 = std::max(p.y1, q.y);
+                }
         } else {
             p.x0 = std::min(p.p0.x, p.p1.x);
             p.y0 = std::min(p.p0.y, p.p1.y);
@@ -351,6 +366,69 @@ template<typename Out> void edgeCrossings(const PathEdge &e, const PathEdge &f, 
     }
 }
 
+int segmentWinding(core::Point a, core::Point b, core::Point p)
+{
+    const double side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (a.y <= p.y) {
+        if (b.y > p.y && side > 0)
+            return 1;
+    } else if (b.y <= p.y && side < 0) {
+        return -1;
+    }
+    return 0;
+}
+
+// A path made ready for many questions: its edges with both ends and its bounds.
+struct PreparedPath
+{
+    std::vector<PathEdge> edges;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+
+PreparedPath prepared(const Outline &outline)
+{
+    PreparedPath p;
+    p.edges = pathEdges(outline);
+    const double inf = std::numeric_limits<double>::infinity();
+    p.x0 = p.y0 = inf;
+    p.x1 = p.y1 = -inf;
+    for (const PathEdge &e : p.edges) {
+        p.x0 = std::min(p.x0, e.x0);
+        p.y0 = std::min(p.y0, e.y0);
+        p.x1 = std::max(p.x1, e.x1);
+        p.y1 = std::max(p.y1, e.y1);
+    }
+    return p;
+}
+
+// Whether the point lies inside (nonzero winding), as Outline::contains finds it: the chords'
+// polygon, corrected by the circular segment between each arc and its chord.
+bool contains(const PreparedPath &path, core::Point p)
+{
+    if (p.x < path.x0 || p.x > path.x1 || p.y < path.y0 || p.y > path.y1)
+        return false;
+    int winding = 0;
+    for (const PathEdge &e : path.edges) {
+        if (!e.arc) {
+            winding += segmentWinding(e.p0, e.p1, p);
+            continue;
+        }
+        winding += segmentWinding(e.p0, e.a, p);
+        winding += segmentWinding(e.a, e.b, p);
+        winding += segmentWinding(e.b, e.p1, p);
+        const double dist = std::hypot(p.x - e.centre.x, p.y - e.centre.y);
+        if (dist >= e.r)
+            continue;
+        const int sense = e.sweep > 0 ? 1 : -1;
+        const double side = (e.b.x - e.a.x) * (p.y - e.a.y) - (e.b.y - e.a.y) * (p.x - e.a.x);
+        if (std::fabs(e.sweep) >= 2.0 * kPi - 1e-12)
+            winding += sense; // a whole circle: its chord has no length
+        else if (side * sense < 0)
+            winding += sense;
+    }
+    return winding != 0;
+}
+
 Outline pathOfRect(const OutlineRect &r)
 {
     return Outline::rectangle(r.x0, r.y0, r.x1, r.y1);
@@ -383,9 +461,10 @@ std::pair<double, core::Point> nearestOn(const PathEdge &e, core::Point p)
 
 // The part of a's boundary that bounds the common area: split at its crossings with b's, each
 // stretch counts when it lies inside b, or on b's boundary running the same way if `shared`.
-double boundaryInside(const std::vector<PathEdge> &a, const std::vector<PathEdge> &b,
-                      const Outline &bPath, double tolerance, bool shared)
+double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath, double tolerance,
+                      bool shared)
 {
+    const std::vector<PathEdge> &b = bPath.edges;
     double sum = 0.0;
     std::vector<double> cuts;
     for (const PathEdge &e : a) {
@@ -411,14 +490,33 @@ double boundaryInside(const std::vector<PathEdge> &a, const std::vector<PathEdge
                     break;
                 }
             }
-            if (onBoundary ? shared && sameWay : bPath.contains(m))
+            if (onBoundary ? shared && sameWay : contains(bPath, m))
                 sum += e.green(t0, t1);
         }
     }
     return sum;
 }
 
+double commonArea(const PreparedPath &a, const PreparedPath &b)
+{
+    if (a.edges.empty() || b.edges.empty() || a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1
+        || b.y0 > a.y1)
+        return 0.0;
+    const double extent
+        = std::max({1.0, std::fabs(a.x0), std::fabs(a.x1), std::fabs(a.y0), std::fabs(a.y1),
+                    std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0), std::fabs(b.y1)});
+    const double tolerance = 1e-9 * extent;
+    const double sum = boundaryInside(a.edges, b, tolerance, true)
+        + boundaryInside(b.edges, a, tolerance, false);
+    return std::max(0.0, sum);
+}
+
 } // namespace
+
+struct MaterialExtent::Prepared : PreparedPath
+{ };
+
+MaterialExtent::~MaterialExtent() = default;
 
 MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
 {
@@ -446,9 +544,10 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
                 if (path.empty())
                     continue;
                 if (holes_) {
-                    const auto [lo, hi] = path.boundingBox();
-                    pieces_.push_back(
-                        {hole, false, paths_.size(), Shape::Path, lo.x, lo.y, hi.x, hi.y});
+                    prepared_.push_back({prepared(path)});
+                    const Prepared &ready = prepared_.back();
+                    pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
+                                       ready.x1, ready.y1});
                     for (const OutlineEdge &e : path.edges())
                         if (e.arc)
                             arcs_.push_back(e);
@@ -497,17 +596,21 @@ void MaterialExtent::findCandidates()
     for (const auto &[i, j] : meetingPairs(bounds, step_)) {
         const Piece &p = pieces_[i], &q = pieces_[j];
         if (p.shape == Shape::Path || q.shape == Shape::Path) {
-            const auto edgesOfPiece = [&](const Piece &piece) {
+            std::vector<PathEdge> own[2];
+            const auto edgesOfPiece
+                = [&](const Piece &piece,
+                      std::vector<PathEdge> &store) -> const std::vector<PathEdge> & {
                 switch (piece.shape) {
                 case Shape::Rect:
-                    return pathEdges(pathOfRect(rects_[piece.at]));
+                    return store = pathEdges(pathOfRect(rects_[piece.at]));
                 case Shape::Circle:
-                    return pathEdges(pathOfCircle(circles_[piece.at]));
+                    return store = pathEdges(pathOfCircle(circles_[piece.at]));
                 default:
-                    return pathEdges(paths_[piece.at]);
+                    return prepared_[piece.at].edges;
                 }
             };
-            const std::vector<PathEdge> pe = edgesOfPiece(p), qe = edgesOfPiece(q);
+            const std::vector<PathEdge> &pe = edgesOfPiece(p, own[0]);
+            const std::vector<PathEdge> &qe = edgesOfPiece(q, own[1]);
             for (const PathEdge &e : pe)
                 for (const PathEdge &f : qe)
                     edgeCrossings(e, f, [&](double t, double) {
@@ -551,7 +654,7 @@ void MaterialExtent::findCandidates()
                 if (!other.hole)
                     continue;
                 if (other.shape == Shape::Path) {
-                    covered = paths_[other.at].contains({x, y});
+                    covered = contains(prepared_[other.at], {x, y});
                 } else if (other.circle) {
                     const OutlineCircle &c = circles_[other.at];
                     covered = std::hypot(x - c.cx, y - c.cy) < c.r;
@@ -592,7 +695,7 @@ bool MaterialExtent::materialBeside(Point p)
                 continue;
             bool in;
             if (piece->shape == Shape::Path) {
-                in = paths_[piece->at].contains({x, y});
+                in = contains(prepared_[piece->at], {x, y});
             } else if (piece->circle) {
                 const OutlineCircle &c = circles_[piece->at];
                 const double d = std::hypot(x - c.cx, y - c.cy);
@@ -651,7 +754,8 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
                 = PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(a);
             if (std::isnan(t))
                 return Point {notANumber(), notANumber()};
-            return Point {e.centre.x + e.radius * std::cos(a), e.centre.y + e.radius * std::sin(a)};
+            const double sense = (i - arcsFrom) % 2 == 0 ? 1.0 : -1.0;
+            return Point {e.centre.x + sense * e.radius * nx, e.centre.y + sense * e.radius * ny};
         }
         const OutlineCircle &c = circles_[(i - fixed) / 2];
         return (i - fixed) % 2 == 0 ? Point {c.cx + c.r * nx, c.cy + c.r * ny}
@@ -745,36 +849,43 @@ double commonArea(const Outline &a, const Outline &b)
 {
     if (a.empty() || b.empty())
         return 0.0;
-    const std::vector<PathEdge> ea = pathEdges(a), eb = pathEdges(b);
-    double extent = 1.0;
-    for (const std::vector<PathEdge> *edges : {&ea, &eb})
-        for (const PathEdge &e : *edges)
-            extent = std::max(
-                {extent, std::fabs(e.x0), std::fabs(e.x1), std::fabs(e.y0), std::fabs(e.y1)});
-    const double tolerance = 1e-9 * extent;
-    const double sum
-        = boundaryInside(ea, eb, b, tolerance, true) + boundaryInside(eb, ea, a, tolerance, false);
-    return std::max(0.0, sum);
+    return commonArea(prepared(a), prepared(b));
 }
 
-double commonArea(const ComponentOutline &a, const ComponentOutline &b)
+namespace {
+
+// Every piece of an outline as a path made ready, its paths first; nothing for an outline
+// without paths, whose common areas are those of its rectangles and circles.
+std::vector<PreparedPath> preparedPieces(const ComponentOutline &o, bool always = false)
+{
+    std::vector<PreparedPath> all;
+    if (o.paths.empty() && !always)
+        return all;
+    for (const Outline &path : o.paths)
+        all.push_back(prepared(path));
+    for (const OutlineRect &r : o.rects)
+        all.push_back(prepared(pathOfRect(r)));
+    for (const OutlineCircle &c : o.circles)
+        all.push_back(prepared(pathOfCircle(c)));
+    return all;
+}
+
+double commonArea(const ComponentOutline &a, const std::vector<PreparedPath> &pa,
+                  const ComponentOutline &b, const std::vector<PreparedPath> &pb)
 {
     double sum = 0.0;
     // A path against anything: every piece as a path.
     if (!a.paths.empty() || !b.paths.empty()) {
-        const auto asPaths = [](const ComponentOutline &o) {
-            std::vector<Outline> all = o.paths;
-            for (const OutlineRect &r : o.rects)
-                all.push_back(pathOfRect(r));
-            for (const OutlineCircle &c : o.circles)
-                all.push_back(pathOfCircle(c));
-            return all;
-        };
-        const std::vector<Outline> pa = asPaths(a), pb = asPaths(b);
-        for (std::size_t i = 0; i < pa.size(); ++i)
-            for (std::size_t j = 0; j < pb.size(); ++j)
+        const std::vector<PreparedPath> ownA
+            = pa.empty() ? preparedPieces(a, true) : std::vector<PreparedPath> {};
+        const std::vector<PreparedPath> ownB
+            = pb.empty() ? preparedPieces(b, true) : std::vector<PreparedPath> {};
+        const std::vector<PreparedPath> &xa = pa.empty() ? ownA : pa;
+        const std::vector<PreparedPath> &xb = pb.empty() ? ownB : pb;
+        for (std::size_t i = 0; i < xa.size(); ++i)
+            for (std::size_t j = 0; j < xb.size(); ++j)
                 if (i < a.paths.size() || j < b.paths.size())
-                    sum += commonArea(pa[i], pb[j]);
+                    sum += commonArea(xa[i], xb[j]);
     }
     for (const OutlineRect &ra : a.rects) {
         for (const OutlineRect &rb : b.rects)
@@ -789,6 +900,13 @@ double commonArea(const ComponentOutline &a, const ComponentOutline &b)
             sum += commonArea(ca, cb);
     }
     return sum;
+}
+
+} // namespace
+
+double commonArea(const ComponentOutline &a, const ComponentOutline &b)
+{
+    return commonArea(a, preparedPieces(a), b, preparedPieces(b));
 }
 
 double outlineArea(const ComponentOutline &outline)
@@ -808,6 +926,9 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
     // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
     // are measured. An outline without pieces meets nothing.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::vector<PreparedPath>> ready;
+    for (const ComponentOutline &o : outlines)
+        ready.push_back(preparedPieces(o));
     if (outlines.size() > 1) {
         const double inf = std::numeric_limits<double>::infinity();
         std::vector<Bounds> bounds;
@@ -823,11 +944,9 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
                 take(r.x0, r.y0, r.x1, r.y1);
             for (const OutlineCircle &c : o.circles)
                 take(c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r);
-            for (const Outline &path : o.paths)
-                if (!path.empty()) {
-                    const auto [lo, hi] = path.boundingBox();
-                    take(lo.x, lo.y, hi.x, hi.y);
-                }
+            for (const PreparedPath &path : ready[bounds.size()])
+                if (!path.edges.empty())
+                    take(path.x0, path.y0, path.x1, path.y1);
             bounds.push_back(b);
         }
         pairs = meetingPairs(bounds, 0.0);
@@ -863,7 +982,7 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
             double covered = 0.0;
             for (auto j = begin; j != end; ++j)
                 if (!outlines[*j].hole)
-                    covered += commonArea(a, outlines[*j]);
+                    covered += commonArea(a, ready[i], outlines[*j], ready[*j]);
             const double outside = outlineArea(a) - covered;
             if (outside > tolerance)
                 found.push_back({OverlapKind::HoleOutside, a.component, 0, outside});
@@ -873,7 +992,7 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
             const ComponentOutline &b = outlines[*j];
             if (*j < i || b.hole)
                 continue;
-            const double common = commonArea(a, b);
+            const double common = commonArea(a, ready[i], b, ready[*j]);
             if (common > tolerance)
                 found.push_back({OverlapKind::Components, a.component, b.component, common});
         }

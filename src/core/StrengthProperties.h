@@ -91,6 +91,9 @@ class MaterialExtent
 {
 public:
     explicit MaterialExtent(const std::vector<ComponentOutline> &outlines);
+    ~MaterialExtent();
+    MaterialExtent(const MaterialExtent &) = delete;
+    MaterialExtent &operator=(const MaterialExtent &) = delete;
 
     // The largest distances of the material on each side of the line through (xg, yg) whose
     // normal is (nx, ny), a unit vector; minus infinity on both sides without material.
@@ -124,6 +127,8 @@ private:
     std::vector<OutlineCircle> circles_;
     std::vector<Outline> paths_;
     std::vector<OutlineEdge> arcs_; // the paths' arcs, with holes only
+    struct Prepared;
+    std::vector<Prepared> prepared_; // per path, with holes only
     std::vector<Piece> pieces_;
     bool holes_ = false;
     double step_ = 0.0;
