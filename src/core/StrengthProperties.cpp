@@ -270,24 +270,11 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
             p.sweep = e.sweep;
             p.a = p.at(0.0);
             p.b = p.at(1.0);
-            p.x0 = std::min({p.p0.x, p.p1.x, p.a.x, p.b.x});
-            p.y0 = std::min({p.p0.y, p.p1.y, p.a.y, p.b.y});
-            p.x1 = std::max({p.p0.x, p.p1.x, p.a.x, p.b.x});
-            p.y1 = std::max({p.p0.y, p.p1.y, p.a.y, p.b.y});
-            // The points of the circle straight right, up, left and down, where the arc has them.
-            const std::array<std::pair<double, core::Point>, 4> quadrants {{
-                {0.0, {p.centre.x + p.r, p.centre.y}},
-                {kPi / 2.0, {p.centre.x, p.centre.y + p.r}},
-                {kPi, {p.centre.x - p.r, p.centre.y}},
-                {-kPi / 2.0, {p.centre.x, p.centre.y - p.r}},
-            }};
-            for (const auto &[angle, q] : quadrants)
-                if (!std::isnan(p.parameterOf(angle))) {
-                    p.x0 = std::min(p.x0, q.x);
-                    p.y0 = std::min(p.y0, q.y);
-                    p.x1 = std::max(p.x1, q.x);
-                    p.y1 = std::max(p.y1, q.y);
-                }
+            // The whole circle's box: a little wide for a short arc, which only culls less.
+            p.x0 = std::min({p.p0.x, p.p1.x, p.centre.x - p.r});
+            p.y0 = std::min({p.p0.y, p.p1.y, p.centre.y - p.r});
+            p.x1 = std::max({p.p0.x, p.p1.x, p.centre.x + p.r});
+            p.y1 = std::max({p.p0.y, p.p1.y, p.centre.y + p.r});
         } else {
             p.x0 = std::min(p.p0.x, p.p1.x);
             p.y0 = std::min(p.p0.y, p.p1.y);
