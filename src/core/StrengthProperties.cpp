@@ -208,7 +208,7 @@ struct PathEdge
     core::Point centre;
     double r = 0.0, a0 = 0.0, sweep = 0.0;
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0; // its bounds
-    core::Point a, b; // an arc's own ends, which may stand a rounding off p0 and p1
+    core::Point a, b; // an arc's ends
 
     core::Point at(double t) const
     {
@@ -268,8 +268,9 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
             p.r = e.radius;
             p.a0 = e.startAngle;
             p.sweep = e.sweep;
-            p.a = p.at(0.0);
-            p.b = p.at(1.0);
+            // The path runs on from each arc's end: its ends are those of the arc.
+            p.a = p.p0;
+            p.b = p.p1;
             // The whole circle's box: a little wide for a short arc, which only culls less.
             p.x0 = std::min({p.p0.x, p.p1.x, p.centre.x - p.r});
             p.y0 = std::min({p.p0.y, p.p1.y, p.centre.y - p.r});
@@ -416,6 +417,20 @@ bool contains(const PreparedPath &path, core::Point p)
     return winding != 0;
 }
 
+// The largest p·(nx, ny) over the path, n a unit vector: its corners and its arcs' farthest
+// points.
+double extremeOf(const PreparedPath &path, double nx, double ny)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    const double toward = std::atan2(ny, nx);
+    for (const PathEdge &e : path.edges) {
+        best = std::max(best, e.p0.x * nx + e.p0.y * ny);
+        if (e.arc && !std::isnan(e.parameterOf(toward)))
+            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.r);
+    }
+    return best;
+}
+
 Outline pathOfRect(const OutlineRect &r)
 {
     return Outline::rectangle(r.x0, r.y0, r.x1, r.y1);
@@ -535,9 +550,6 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
                     const Prepared &ready = prepared_.back();
                     pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
                                        ready.x1, ready.y1});
-                    for (const OutlineEdge &e : path.edges())
-                        if (e.arc)
-                            arcs_.push_back(e);
                 }
                 paths_.push_back(path);
             }
@@ -566,22 +578,49 @@ void MaterialExtent::findCandidates()
         for (double x : {r.x0, r.x1})
             for (double y : {r.y0, r.y1})
                 candidates_.push_back({x, y});
-    // A path's corners, and the ends of its arcs.
-    for (const Outline &path : paths_)
-        for (const OutlineEdge &e : path.edges()) {
-            candidates_.push_back({e.start.x, e.start.y});
-            if (e.arc)
-                candidates_.push_back({e.centre.x + e.radius * std::cos(e.startAngle + e.sweep),
-                                       e.centre.y + e.radius * std::sin(e.startAngle + e.sweep)});
-        }
 
     // Only outlines whose bounds meet can cross. The margin keeps a crossing on a bound that
     // rounding moved.
     std::vector<Bounds> bounds;
     for (const Piece &p : pieces_)
         bounds.push_back({p.x0, p.y0, p.x1, p.y1});
-    for (const auto &[i, j] : meetingPairs(bounds, step_)) {
+    const std::vector<std::pair<std::size_t, std::size_t>> pairs = meetingPairs(bounds, step_);
+
+    // A solid path that no hole comes near is material throughout: its own farthest points
+    // stand for it in every direction. The others give their corners, the ends of their arcs
+    // and, in each direction, their arcs' farthest points.
+    std::vector<char> free(paths_.size(), 0);
+    for (const Piece &p : pieces_)
+        if (p.shape == Shape::Path && !p.hole)
+            free[p.at] = 1;
+    for (const auto &[i, j] : pairs) {
         const Piece &p = pieces_[i], &q = pieces_[j];
+        if (p.hole != q.hole)
+            for (const Piece *piece : {&p, &q})
+                if (piece->shape == Shape::Path && !piece->hole)
+                    free[piece->at] = 0;
+    }
+    for (std::size_t k = 0; k < paths_.size(); ++k) {
+        if (free[k]) {
+            freePaths_.push_back(k);
+            continue;
+        }
+        for (const OutlineEdge &e : paths_[k].edges()) {
+            candidates_.push_back({e.start.x, e.start.y});
+            if (!e.arc)
+                continue;
+            candidates_.push_back({e.centre.x + e.radius * std::cos(e.startAngle + e.sweep),
+                                   e.centre.y + e.radius * std::sin(e.startAngle + e.sweep)});
+            arcs_.push_back(e);
+        }
+    }
+    const auto freePath
+        = [&](const Piece &piece) { return piece.shape == Shape::Path && free[piece.at]; };
+
+    for (const auto &[i, j] : pairs) {
+        const Piece &p = pieces_[i], &q = pieces_[j];
+        if (freePath(p) || freePath(q))
+            continue; // its crossings lie on material that reaches no farther than the path
         if (p.shape == Shape::Path || q.shape == Shape::Path) {
             std::vector<PathEdge> own[2];
             const auto edgesOfPiece
@@ -724,6 +763,15 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
     }
     for (const Point &p : touching_)
         search.point(p.x, p.y);
+    if (!freePaths_.empty()) {
+        const double along = xg * nx + yg * ny;
+        for (std::size_t k : freePaths_) {
+            search.fibres.positive
+                = std::max(search.fibres.positive, extremeOf(prepared_[k], nx, ny) - along);
+            search.fibres.negative
+                = std::max(search.fibres.negative, extremeOf(prepared_[k], -nx, -ny) + along);
+        }
+    }
 
     // The candidates of this direction: the fixed ones, then each circle's farthest points on
     // the two sides.
