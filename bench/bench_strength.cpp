@@ -85,8 +85,8 @@ void strengthPropertiesWithManyHoles(benchmark::State &state)
 BENCHMARK(strengthPropertiesWithManyHoles)->Arg(28)->Unit(benchmark::kMicrosecond);
 
 // Rolled profiles in a row, each overlapping the next (IPN 200, UPN 200, T 40, Z 100 in turn),
-// and every seventh component a round hole through the profile before it.
-Workspace profileSection(int count)
+// and, with holes, every seventh component a round hole through the profile before it.
+Workspace profileSection(int count, bool holes)
 {
     Workspace ws;
     ws.scale = 60.0f;
@@ -99,7 +99,7 @@ Workspace profileSection(int count)
     for (int i = 0; i < count; ++i) {
         const std::string x = std::to_string(2 + 8 * (i % 10));
         const std::string y = std::to_string(2 + 25 * (i / 10));
-        if (i % 7 == 6) {
+        if (holes && i % 7 == 6) {
             placeCircle(
                 ws, {"0.8", std::to_string(8 * (i % 10)), std::to_string(4 + 25 * (i / 10)), true},
                 draw);
@@ -117,7 +117,7 @@ Workspace profileSection(int count)
 
 void strengthPropertiesOfRolledProfiles(benchmark::State &state)
 {
-    const Workspace ws = profileSection(int(state.range(0)));
+    const Workspace ws = profileSection(int(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         std::optional<core::StrengthProperties> p = sectionStrength(ws);
         benchmark::DoNotOptimize(p);
@@ -126,7 +126,13 @@ void strengthPropertiesOfRolledProfiles(benchmark::State &state)
     state.counters["components"] = double(ws.section.placedCount());
     state.counters["overlaps"] = p ? double(p->overlaps.size()) : -1.0;
 }
-BENCHMARK(strengthPropertiesOfRolledProfiles)->Arg(7)->Arg(28)->Unit(benchmark::kMicrosecond);
+// The second argument: with holes.
+BENCHMARK(strengthPropertiesOfRolledProfiles)
+    ->Args({7, 0})
+    ->Args({28, 0})
+    ->Args({7, 1})
+    ->Args({28, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -179,8 +179,15 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure,
     if (!profile || !real || real->empty())
         return componentOutline(figure);
     core::ComponentOutline outline;
-    // The overlaps and the crossings count on the counter-clockwise sense.
-    outline.paths.push_back(real->area() < 0.0 ? real->reversed() : *real);
+    // The overlaps and the crossings count on the counter-clockwise sense, which the placed
+    // outlines keep; the polygon of the edges' starts has the same sense.
+    double twice = 0.0;
+    const std::vector<core::OutlineEdge> &edges = real->edges();
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const core::Point a = edges[i].start, b = edges[(i + 1) % edges.size()].start;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    outline.paths.push_back(twice < 0.0 ? real->reversed() : *real);
     return outline;
 }
 

@@ -257,6 +257,7 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
     std::vector<PathEdge> out;
     const std::vector<OutlineEdge> &edges = outline.edges();
     const std::size_t n = edges.size();
+    out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const OutlineEdge &e = edges[i];
         PathEdge p;
@@ -404,8 +405,8 @@ bool contains(const PreparedPath &path, core::Point p)
         winding += segmentWinding(e.p0, e.a, p);
         winding += segmentWinding(e.a, e.b, p);
         winding += segmentWinding(e.b, e.p1, p);
-        const double dist = std::hypot(p.x - e.centre.x, p.y - e.centre.y);
-        if (dist >= e.r)
+        const double cx = p.x - e.centre.x, cy = p.y - e.centre.y;
+        if (cx * cx + cy * cy >= e.r * e.r)
             continue;
         const int sense = e.sweep > 0 ? 1 : -1;
         const double side = (e.b.x - e.a.x) * (p.y - e.a.y) - (e.b.y - e.a.y) * (p.x - e.a.x);
@@ -451,7 +452,8 @@ std::pair<double, core::Point> nearestOn(const PathEdge &e, core::Point p)
             ? std::clamp(((p.x - e.p0.x) * dx + (p.y - e.p0.y) * dy) / len2, 0.0, 1.0)
             : 0.0;
         const core::Point q = e.at(t);
-        return {std::hypot(p.x - q.x, p.y - q.y), e.tangent(t)};
+        const double qx = p.x - q.x, qy = p.y - q.y;
+        return {std::sqrt(qx * qx + qy * qy), e.tangent(t)};
     }
     const double u = e.parameterOf(std::atan2(p.y - e.centre.y, p.x - e.centre.x));
     if (!std::isnan(u))
@@ -545,12 +547,11 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
             for (const Outline &path : o.paths) {
                 if (path.empty())
                     continue;
-                if (holes_) {
-                    prepared_.push_back({prepared(path)});
-                    const Prepared &ready = prepared_.back();
+                prepared_.push_back({prepared(path)});
+                const Prepared &ready = prepared_.back();
+                if (holes_)
                     pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
                                        ready.x1, ready.y1});
-                }
                 paths_.push_back(path);
             }
         }
@@ -754,10 +755,11 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
             search.point(c.cx, c.cy, c.r);
         // A path's farthest points are corners or arcs' points, which it finds itself.
         const double along = xg * nx + yg * ny;
-        for (const Outline &path : paths_) {
-            search.fibres.positive = std::max(search.fibres.positive, path.extreme(nx, ny) - along);
+        for (const Prepared &path : prepared_) {
+            search.fibres.positive
+                = std::max(search.fibres.positive, extremeOf(path, nx, ny) - along);
             search.fibres.negative
-                = std::max(search.fibres.negative, path.extreme(-nx, -ny) + along);
+                = std::max(search.fibres.negative, extremeOf(path, -nx, -ny) + along);
         }
         return search.fibres;
     }
