@@ -260,7 +260,7 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const OutlineEdge &e = edges[i];
-        PathEdge p;
+        PathEdge &p = out.emplace_back();
         p.arc = e.arc;
         p.p0 = e.start;
         p.p1 = edges[(i + 1) % n].start;
@@ -283,7 +283,6 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
             p.x1 = std::max(p.p0.x, p.p1.x);
             p.y1 = std::max(p.p0.y, p.p1.y);
         }
-        out.push_back(p);
     }
     return out;
 }
@@ -547,7 +546,7 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
             for (const Outline &path : o.paths) {
                 if (path.empty())
                     continue;
-                prepared_.push_back({prepared(path)});
+                static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
                 const Prepared &ready = prepared_.back();
                 if (holes_)
                     pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
