@@ -99,6 +99,8 @@ public:
         return false;
     }
     std::optional<core::StrengthProperties> strength() const { return sectionStrength(ws); }
+    catalogue::ProfileTables &tables() { return ws.tables; }
+    const ComponentFigure &figure() const { return ws.figures[1]; }
 };
 
 // A computed value against a published one: within half a unit of the last digit written,
@@ -292,6 +294,37 @@ TEST(PublishedModuli, ThinAngleAndZ100MinorModuli)
     EXPECT_NEAR(p->w2, 9.48, 0.005);
     EXPECT_NEAR(p->w2, p->j2 / p->e2.largest(), 1e-9);
     EXPECT_NEAR(p->j2, 24.52, 0.02); // from the table's rounded Jx, Jy and Jxy
+}
+
+} // namespace
+} // namespace sorvelia::assembly
+
+namespace sorvelia::assembly {
+namespace {
+
+// A profile whose row the tables no longer hold (a file edited by hand since it was placed)
+// keeps the rectangles of its parts for its fibres and moduli.
+TEST(RealShapeFallback, AProfileWhoseRowIsGoneKeepsItsRectangles)
+{
+    OneProfile w;
+    ASSERT_TRUE(w.placeAngle(12, "4.5", "", 3));
+    const auto real = w.strength();
+    ASSERT_TRUE(real);
+    const core::ComponentOutline rectangles = componentOutline(w.figure());
+    ASSERT_FALSE(rectangles.rects.empty());
+    EXPECT_EQ(componentOutline(w.tables(), w.figure()).paths.size(), 1u);
+
+    w.tables().equalAngle.clear();
+    const core::ComponentOutline fallback = componentOutline(w.tables(), w.figure());
+    EXPECT_TRUE(fallback.paths.empty());
+    EXPECT_EQ(fallback.rects.size(), rectangles.rects.size());
+    const auto simplified = w.strength();
+    ASSERT_TRUE(simplified);
+    // The sharp tip of the leg stands farther from η than the rounded toe: 1.185 in place of
+    // 1.22; the moments stay the entry's.
+    EXPECT_NEAR(simplified->w2, 1.185, 0.005);
+    EXPECT_NEAR(real->w2, 1.22, 0.008);
+    EXPECT_DOUBLE_EQ(simplified->j2, real->j2);
 }
 
 } // namespace
