@@ -471,6 +471,10 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
     double sum = 0.0;
     std::vector<double> cuts;
     for (const PathEdge &e : a) {
+        // An edge clear of b's bounds lies outside b: it bounds nothing in common.
+        if (e.x0 > bPath.x1 + tolerance || e.x1 < bPath.x0 - tolerance
+            || e.y0 > bPath.y1 + tolerance || e.y1 < bPath.y0 - tolerance)
+            continue;
         cuts.assign({0.0, 1.0});
         for (const PathEdge &f : b)
             edgeCrossings(e, f, [&](double t, double) { cuts.push_back(t); });
