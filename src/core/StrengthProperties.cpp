@@ -431,6 +431,23 @@ double extremeOf(const PreparedPath &path, double nx, double ny)
     return best;
 }
 
+// The same of a path as it is: its edges' starts and its arcs' farthest points (an arc's end
+// is the next edge's start).
+double extremeOf(const Outline &path, double nx, double ny)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    const double toward = std::atan2(ny, nx);
+    for (const OutlineEdge &e : path.edges()) {
+        best = std::max(best, e.start.x * nx + e.start.y * ny);
+        if (e.arc
+            && !std::isnan(
+                PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(
+                    toward)))
+            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.radius);
+    }
+    return best;
+}
+
 Outline pathOfRect(const OutlineRect &r)
 {
     return Outline::rectangle(r.x0, r.y0, r.x1, r.y1);
@@ -550,11 +567,12 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
             for (const Outline &path : o.paths) {
                 if (path.empty())
                     continue;
-                static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
-                const Prepared &ready = prepared_.back();
-                if (holes_)
+                if (holes_) {
+                    static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
+                    const Prepared &ready = prepared_.back();
                     pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
                                        ready.x1, ready.y1});
+                }
                 paths_.push_back(path);
             }
         }
@@ -758,7 +776,7 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
             search.point(c.cx, c.cy, c.r);
         // A path's farthest points are corners or arcs' points, which it finds itself.
         const double along = xg * nx + yg * ny;
-        for (const Prepared &path : prepared_) {
+        for (const Outline &path : paths_) {
             search.fibres.positive
                 = std::max(search.fibres.positive, extremeOf(path, nx, ny) - along);
             search.fibres.negative

@@ -128,7 +128,7 @@ private:
     std::vector<Outline> paths_;
     std::vector<OutlineEdge> arcs_; // the paths' arcs, with holes only
     struct Prepared;
-    std::vector<Prepared> prepared_; // per path
+    std::vector<Prepared> prepared_; // per path, with holes only
     std::vector<std::size_t> freePaths_; // solid paths no hole comes near
     std::vector<Piece> pieces_;
     bool holes_ = false;
