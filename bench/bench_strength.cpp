@@ -4,6 +4,8 @@
 #include "assembly/ComponentFigure.h"
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PlaneFigures.h"
+#include "assembly/ProfilePlacements.h"
+#include "catalogue/FileSystemTableSource.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -81,6 +83,56 @@ void strengthPropertiesWithManyHoles(benchmark::State &state)
     strengthProperties(state, true);
 }
 BENCHMARK(strengthPropertiesWithManyHoles)->Arg(28)->Unit(benchmark::kMicrosecond);
+
+// Rolled profiles in a row, each overlapping the next (IPN 200, UPN 200, T 40, Z 100 in turn),
+// and, with holes, every seventh component a round hole through the profile before it.
+Workspace profileSection(int count, bool holes)
+{
+    Workspace ws;
+    ws.scale = 60.0f;
+    const catalogue::FileSystemTableSource folder(SORVELIA_DATA_DIR);
+    catalogue::loadProfileTables(ws.tables, folder);
+    StateOnlySurface surface;
+    Agree preview;
+    DrawContext draw {surface, preview, false};
+    const std::pair<int, const char *> kinds[] = {{2, "200"}, {4, "200"}, {29, "4"}, {31, "10"}};
+    for (int i = 0; i < count; ++i) {
+        const std::string x = std::to_string(2 + 8 * (i % 10));
+        const std::string y = std::to_string(2 + 25 * (i / 10));
+        if (holes && i % 7 == 6) {
+            placeCircle(
+                ws, {"0.8", std::to_string(8 * (i % 10)), std::to_string(4 + 25 * (i / 10)), true},
+                draw);
+            continue;
+        }
+        ProfileInput in;
+        in.kind = kinds[i % 4].first;
+        in.number = kinds[i % 4].second;
+        in.x = x;
+        in.y = y;
+        placeProfile(ws, in, folder, draw);
+    }
+    return ws;
+}
+
+void strengthPropertiesOfRolledProfiles(benchmark::State &state)
+{
+    const Workspace ws = profileSection(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        std::optional<core::StrengthProperties> p = sectionStrength(ws);
+        benchmark::DoNotOptimize(p);
+    }
+    const std::optional<core::StrengthProperties> p = sectionStrength(ws);
+    state.counters["components"] = double(ws.section.placedCount());
+    state.counters["overlaps"] = p ? double(p->overlaps.size()) : -1.0;
+}
+// The second argument: with holes.
+BENCHMARK(strengthPropertiesOfRolledProfiles)
+    ->Args({7, 0})
+    ->Args({28, 0})
+    ->Args({7, 1})
+    ->Args({28, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -171,12 +171,38 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
     return outline;
 }
 
+core::ComponentOutline componentOutline(const ComponentFigure &figure,
+                                        const std::optional<core::Outline> &real)
+{
+    const bool profile = figure.drawing != KindDrawing::None
+        && figure.drawing != KindDrawing::Circle && figure.drawing != KindDrawing::Rectangle;
+    if (!profile || !real || real->empty())
+        return componentOutline(figure);
+    core::ComponentOutline outline;
+    // The overlaps and the crossings count on the counter-clockwise sense, which the placed
+    // outlines keep; the polygon of the edges' starts has the same sense.
+    double twice = 0.0;
+    const std::vector<core::OutlineEdge> &edges = real->edges();
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const core::Point a = edges[i].start, b = edges[(i + 1) % edges.size()].start;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    outline.paths.push_back(twice < 0.0 ? real->reversed() : *real);
+    return outline;
+}
+
+core::ComponentOutline componentOutline(const catalogue::ProfileTables &tables,
+                                        const ComponentFigure &figure)
+{
+    return componentOutline(figure, figureOutline(tables, figure));
+}
+
 std::vector<core::ComponentOutline> sectionOutlines(const Workspace &ws)
 {
     std::vector<core::ComponentOutline> outlines;
     const int placed = ws.section.placedCount();
     for (int i = 1; i <= placed; ++i) {
-        core::ComponentOutline outline = componentOutline(ws.figures[std::size_t(i)]);
+        core::ComponentOutline outline = componentOutline(ws.tables, ws.figures[std::size_t(i)]);
         outline.component = i;
         outline.hole = ws.section.entry(i).isHole;
         outlines.push_back(std::move(outline));

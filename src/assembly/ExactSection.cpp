@@ -229,6 +229,8 @@ std::optional<ExactSection> exactSection(const Workspace &ws)
             break;
         default:
             e = profile(ws, c);
+            if (e)
+                e->realOutline = figureOutline(ws.tables, e->figure);
             break;
         }
         if (!e)
@@ -267,7 +269,7 @@ std::optional<core::StrengthProperties> exactStrength(const ExactSection &sectio
     std::vector<core::ComponentOutline> outlines;
     int n = 0;
     for (const ExactComponent &c : section.components) {
-        core::ComponentOutline outline = componentOutline(c.figure);
+        core::ComponentOutline outline = componentOutline(c.figure, c.realOutline);
         outline.component = ++n;
         outline.hole = c.hole;
         outlines.push_back(std::move(outline));

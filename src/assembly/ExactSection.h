@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentFigure.h"
 #include "assembly/Workspace.h"
+#include "core/Outline.h"
 #include "core/StrengthProperties.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ struct ExactComponent
     double thickness = 0.0; // the "Espesor:" column
     bool hole = false;
     ComponentFigure figure; // its outline's figure, in the same double values
+    std::optional<core::Outline> realOutline; // a rolled profile's real shape from its row
 
     double sign() const { return hole ? -1.0 : 1.0; }
     double sx() const { return area * y; }

@@ -163,11 +163,36 @@ Orientation orientationOf(int kind, const ProfileShape &s)
     return kIdentity;
 }
 
-std::optional<ProfileShape> findRow(const catalogue::ProfileTable &table, int first, int last,
-                                    auto matches)
+// The field of a row that gives its shape's height (the long leg of an angle), which each
+// search compares first: only a row that has it is worked out whole.
+int leadingField(catalogue::ProfileFamily family)
 {
+    using F = catalogue::ProfileFamily;
+    switch (family) {
+    case F::Ipn:
+        return catalogue::IpnRecord::kHeight;
+    case F::Upn:
+        return catalogue::UpnRecord::kHeight;
+    case F::WideFlange:
+        return catalogue::WideFlangeRecord::kHeight;
+    case F::EqualAngle:
+        return catalogue::EqualAngleRecord::kLeg;
+    case F::UnequalAngle:
+        return catalogue::UnequalAngleRecord::kLongLeg;
+    case F::T:
+        return catalogue::TRecord::kHeight;
+    case F::Z:
+        return catalogue::ZRecord::kHeight;
+    }
+    return 0;
+}
+
+std::optional<ProfileShape> findRow(const catalogue::ProfileTable &table, int first, int last,
+                                    double leading, auto matches)
+{
+    const int field = leadingField(table.family());
     for (int row = first; row <= last; ++row) {
-        if (table.rowIsEmpty(row))
+        if (table.rowIsEmpty(row) || (field > 0 && !near(mm(table, row, field), leading)))
             continue;
         const std::optional<ProfileShape> s = profileShape(table, row);
         if (s && matches(*s))
@@ -282,7 +307,7 @@ std::optional<ProfileShape> profileShapeOf(const catalogue::ProfileTables &table
         const catalogue::ProfileTable &t = facts.rolled == RolledFamily::Ipn ? tables.ipn
             : facts.rolled == RolledFamily::Upn                              ? tables.upn
                                                                              : tables.wideFlange;
-        return findRow(t, 1, all(t), [&](const ProfileShape &s) {
+        return findRow(t, 1, all(t), f.height, [&](const ProfileShape &s) {
             return near(s.height, f.height) && near(s.width, f.width) && near(s.webThk, f.webThk)
                 && near(s.flangeThk, f.flangeThk);
         });
@@ -294,7 +319,7 @@ std::optional<ProfileShape> profileShapeOf(const catalogue::ProfileTables &table
         const bool turned = facts.legs.longLegHorizontal;
         const double shortLeg = turned ? f.verticalLeg : f.horizontalLeg;
         const double longLeg = turned ? f.horizontalLeg : f.verticalLeg;
-        return findRow(t, 1, all(t), [&](const ProfileShape &s) {
+        return findRow(t, 1, all(t), longLeg, [&](const ProfileShape &s) {
             return near(s.legX, shortLeg) && near(s.legY, longLeg) && near(s.legThk, f.legThk);
         });
     }
@@ -302,13 +327,13 @@ std::optional<ProfileShape> profileShapeOf(const catalogue::ProfileTables &table
         using R = catalogue::TRecord;
         const int first = f.wideSeries ? R::kFirstWideTRow : 1;
         const int last = f.wideSeries ? tables.t.rowCount() : R::kLastTRow;
-        return findRow(tables.t, first, last, [&](const ProfileShape &s) {
+        return findRow(tables.t, first, last, f.stemHeight, [&](const ProfileShape &s) {
             return near(s.height, f.stemHeight) && near(s.width, f.flangeWidth)
                 && near(s.flangeThk, f.tThk);
         });
     }
     case RolledFamily::Z:
-        return findRow(tables.z, 1, all(tables.z), [&](const ProfileShape &s) {
+        return findRow(tables.z, 1, all(tables.z), f.zHeight, [&](const ProfileShape &s) {
             return near(s.height, f.zHeight) && near(s.width, f.zWidth) && near(s.webThk, f.zThk);
         });
     case RolledFamily::None:

@@ -199,7 +199,348 @@ const StepDirections &stepDirections()
     return directions;
 }
 
+// The paths' edges with both ends, for their crossings and common areas. A segment runs from p0
+// to p1; an arc turns from a0 by sweep about its centre.
+struct PathEdge
+{
+    bool arc = false;
+    core::Point p0, p1;
+    core::Point centre;
+    double r = 0.0, a0 = 0.0, sweep = 0.0;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0; // its bounds
+    core::Point a, b; // an arc's ends
+
+    core::Point at(double t) const
+    {
+        if (!arc)
+            return {p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)};
+        const double a = a0 + t * sweep;
+        return {centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+    }
+    core::Point tangent(double t) const
+    {
+        if (!arc)
+            return {p1.x - p0.x, p1.y - p0.y};
+        const double a = a0 + t * sweep;
+        return {-std::sin(a) * sweep, std::cos(a) * sweep};
+    }
+    // Where the angle falls on the arc, 0 ... 1; not a number off it.
+    double parameterOf(double angle) const
+    {
+        double d = std::fmod(sweep >= 0.0 ? angle - a0 : a0 - angle, 2.0 * kPi);
+        if (d < 0.0)
+            d += 2.0 * kPi;
+        const double span = std::fabs(sweep);
+        const double slack = 1e-12;
+        if (d > span + slack && d < 2.0 * kPi - slack)
+            return notANumber();
+        if (d >= 2.0 * kPi - slack)
+            d = 0.0;
+        return span > 0.0 ? std::clamp(d / span, 0.0, 1.0) : 0.0;
+    }
+    // ∫(x dy − y dx) / 2 from t0 to t1: the sum over a closed boundary is the enclosed area.
+    double green(double t0, double t1) const
+    {
+        if (!arc) {
+            const core::Point a = at(t0), b = at(t1);
+            return 0.5 * (a.x * b.y - b.x * a.y);
+        }
+        const double s = a0 + t0 * sweep, e = a0 + t1 * sweep;
+        return 0.5
+            * (r * r * (e - s) + r * centre.x * (std::sin(e) - std::sin(s))
+               - r * centre.y * (std::cos(e) - std::cos(s)));
+    }
+};
+
+std::vector<PathEdge> pathEdges(const Outline &outline)
+{
+    std::vector<PathEdge> out;
+    const std::vector<OutlineEdge> &edges = outline.edges();
+    const std::size_t n = edges.size();
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const OutlineEdge &e = edges[i];
+        PathEdge &p = out.emplace_back();
+        p.arc = e.arc;
+        p.p0 = e.start;
+        p.p1 = edges[(i + 1) % n].start;
+        if (e.arc) {
+            p.centre = e.centre;
+            p.r = e.radius;
+            p.a0 = e.startAngle;
+            p.sweep = e.sweep;
+            // The path runs on from each arc's end: its ends are those of the arc.
+            p.a = p.p0;
+            p.b = p.p1;
+            // The whole circle's box: a little wide for a short arc, which only culls less.
+            p.x0 = std::min({p.p0.x, p.p1.x, p.centre.x - p.r});
+            p.y0 = std::min({p.p0.y, p.p1.y, p.centre.y - p.r});
+            p.x1 = std::max({p.p0.x, p.p1.x, p.centre.x + p.r});
+            p.y1 = std::max({p.p0.y, p.p1.y, p.centre.y + p.r});
+        } else {
+            p.x0 = std::min(p.p0.x, p.p1.x);
+            p.y0 = std::min(p.p0.y, p.p1.y);
+            p.x1 = std::max(p.p0.x, p.p1.x);
+            p.y1 = std::max(p.p0.y, p.p1.y);
+        }
+    }
+    return out;
+}
+
+// The parameters (on e, on f) where two edges cross; parallel segments give none, as their
+// common stretch ends at corners.
+template<typename Out> void edgeCrossings(const PathEdge &e, const PathEdge &f, Out &&out)
+{
+    if (e.x0 > f.x1 || f.x0 > e.x1 || e.y0 > f.y1 || f.y0 > e.y1)
+        return;
+    if (!e.arc && !f.arc) {
+        const double dx = e.p1.x - e.p0.x, dy = e.p1.y - e.p0.y;
+        const double fx = f.p1.x - f.p0.x, fy = f.p1.y - f.p0.y;
+        const double den = dx * fy - dy * fx;
+        if (std::fabs(den) <= 1e-14 * std::hypot(dx, dy) * std::hypot(fx, fy))
+            return;
+        const double gx = f.p0.x - e.p0.x, gy = f.p0.y - e.p0.y;
+        const double t = (gx * fy - gy * fx) / den, u = (gx * dy - gy * dx) / den;
+        const double slack = 1e-12;
+        if (t >= -slack && t <= 1.0 + slack && u >= -slack && u <= 1.0 + slack)
+            out(std::clamp(t, 0.0, 1.0), std::clamp(u, 0.0, 1.0));
+        return;
+    }
+    if (e.arc != f.arc) {
+        const PathEdge &s = e.arc ? f : e;
+        const PathEdge &a = e.arc ? e : f;
+        const double dx = s.p1.x - s.p0.x, dy = s.p1.y - s.p0.y;
+        const double ox = s.p0.x - a.centre.x, oy = s.p0.y - a.centre.y;
+        const double qa = dx * dx + dy * dy, qb = 2.0 * (ox * dx + oy * dy);
+        const double qc = ox * ox + oy * oy - a.r * a.r;
+        if (!(qa > 0.0))
+            return;
+        const double disc = qb * qb - 4.0 * qa * qc;
+        if (disc < -1e-12 * qb * qb)
+            return;
+        const double root = std::sqrt(std::max(0.0, disc));
+        for (double t : {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)}) {
+            if (t < -1e-12 || t > 1.0 + 1e-12)
+                continue;
+            t = std::clamp(t, 0.0, 1.0);
+            const core::Point p = s.at(t);
+            const double u = a.parameterOf(std::atan2(p.y - a.centre.y, p.x - a.centre.x));
+            if (std::isnan(u))
+                continue;
+            if (e.arc)
+                out(u, t);
+            else
+                out(t, u);
+            if (root == 0.0)
+                break;
+        }
+        return;
+    }
+    const double dx = f.centre.x - e.centre.x, dy = f.centre.y - e.centre.y;
+    const double d = std::hypot(dx, dy);
+    if (!(d > 0.0) || d > e.r + f.r || d < std::fabs(e.r - f.r))
+        return;
+    const double along = (d * d + e.r * e.r - f.r * f.r) / (2.0 * d);
+    const double off = std::sqrt(std::max(0.0, e.r * e.r - along * along));
+    const double mx = e.centre.x + along * dx / d, my = e.centre.y + along * dy / d;
+    for (const core::Point p : {core::Point {mx - off * dy / d, my + off * dx / d},
+                                core::Point {mx + off * dy / d, my - off * dx / d}}) {
+        const double t = e.parameterOf(std::atan2(p.y - e.centre.y, p.x - e.centre.x));
+        const double u = f.parameterOf(std::atan2(p.y - f.centre.y, p.x - f.centre.x));
+        if (!std::isnan(t) && !std::isnan(u))
+            out(t, u);
+        if (off == 0.0)
+            break;
+    }
+}
+
+int segmentWinding(core::Point a, core::Point b, core::Point p)
+{
+    const double side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (a.y <= p.y) {
+        if (b.y > p.y && side > 0)
+            return 1;
+    } else if (b.y <= p.y && side < 0) {
+        return -1;
+    }
+    return 0;
+}
+
+// A path made ready for many questions: its edges with both ends and its bounds.
+struct PreparedPath
+{
+    std::vector<PathEdge> edges;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+
+PreparedPath prepared(const Outline &outline)
+{
+    PreparedPath p;
+    p.edges = pathEdges(outline);
+    const double inf = std::numeric_limits<double>::infinity();
+    p.x0 = p.y0 = inf;
+    p.x1 = p.y1 = -inf;
+    for (const PathEdge &e : p.edges) {
+        p.x0 = std::min(p.x0, e.x0);
+        p.y0 = std::min(p.y0, e.y0);
+        p.x1 = std::max(p.x1, e.x1);
+        p.y1 = std::max(p.y1, e.y1);
+    }
+    return p;
+}
+
+// Whether the point lies inside (nonzero winding), as Outline::contains finds it: the chords'
+// polygon, corrected by the circular segment between each arc and its chord.
+bool contains(const PreparedPath &path, core::Point p)
+{
+    if (p.x < path.x0 || p.x > path.x1 || p.y < path.y0 || p.y > path.y1)
+        return false;
+    int winding = 0;
+    for (const PathEdge &e : path.edges) {
+        if (!e.arc) {
+            winding += segmentWinding(e.p0, e.p1, p);
+            continue;
+        }
+        winding += segmentWinding(e.p0, e.a, p);
+        winding += segmentWinding(e.a, e.b, p);
+        winding += segmentWinding(e.b, e.p1, p);
+        const double cx = p.x - e.centre.x, cy = p.y - e.centre.y;
+        if (cx * cx + cy * cy >= e.r * e.r)
+            continue;
+        const int sense = e.sweep > 0 ? 1 : -1;
+        const double side = (e.b.x - e.a.x) * (p.y - e.a.y) - (e.b.y - e.a.y) * (p.x - e.a.x);
+        if (std::fabs(e.sweep) >= 2.0 * kPi - 1e-12)
+            winding += sense; // a whole circle: its chord has no length
+        else if (side * sense < 0)
+            winding += sense;
+    }
+    return winding != 0;
+}
+
+// The largest p·(nx, ny) over the path, n a unit vector: its corners and its arcs' farthest
+// points.
+double extremeOf(const PreparedPath &path, double nx, double ny)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    const double toward = std::atan2(ny, nx);
+    for (const PathEdge &e : path.edges) {
+        best = std::max(best, e.p0.x * nx + e.p0.y * ny);
+        if (e.arc && !std::isnan(e.parameterOf(toward)))
+            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.r);
+    }
+    return best;
+}
+
+// The same of a path as it is: its edges' starts and its arcs' farthest points (an arc's end
+// is the next edge's start).
+double extremeOf(const Outline &path, double nx, double ny)
+{
+    double best = -std::numeric_limits<double>::infinity();
+    const double toward = std::atan2(ny, nx);
+    for (const OutlineEdge &e : path.edges()) {
+        best = std::max(best, e.start.x * nx + e.start.y * ny);
+        if (e.arc
+            && !std::isnan(
+                PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(
+                    toward)))
+            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.radius);
+    }
+    return best;
+}
+
+Outline pathOfRect(const OutlineRect &r)
+{
+    return Outline::rectangle(r.x0, r.y0, r.x1, r.y1);
+}
+
+Outline pathOfCircle(const OutlineCircle &c)
+{
+    return Outline::circle({c.cx, c.cy}, c.r);
+}
+
+// The nearest point of an edge to p: its distance and the edge's tangent there.
+std::pair<double, core::Point> nearestOn(const PathEdge &e, core::Point p)
+{
+    if (!e.arc) {
+        const double dx = e.p1.x - e.p0.x, dy = e.p1.y - e.p0.y;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0.0
+            ? std::clamp(((p.x - e.p0.x) * dx + (p.y - e.p0.y) * dy) / len2, 0.0, 1.0)
+            : 0.0;
+        const core::Point q = e.at(t);
+        const double qx = p.x - q.x, qy = p.y - q.y;
+        return {std::sqrt(qx * qx + qy * qy), e.tangent(t)};
+    }
+    const double u = e.parameterOf(std::atan2(p.y - e.centre.y, p.x - e.centre.x));
+    if (!std::isnan(u))
+        return {std::fabs(std::hypot(p.x - e.centre.x, p.y - e.centre.y) - e.r), e.tangent(u)};
+    const core::Point a = e.at(0.0), b = e.at(1.0);
+    const double da = std::hypot(p.x - a.x, p.y - a.y), db = std::hypot(p.x - b.x, p.y - b.y);
+    return da < db ? std::pair {da, e.tangent(0.0)} : std::pair {db, e.tangent(1.0)};
+}
+
+// The part of a's boundary that bounds the common area: split at its crossings with b's, each
+// stretch counts when it lies inside b, or on b's boundary running the same way if `shared`.
+double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath, double tolerance,
+                      bool shared)
+{
+    const std::vector<PathEdge> &b = bPath.edges;
+    double sum = 0.0;
+    std::vector<double> cuts;
+    for (const PathEdge &e : a) {
+        // An edge clear of b's bounds lies outside b: it bounds nothing in common.
+        if (e.x0 > bPath.x1 + tolerance || e.x1 < bPath.x0 - tolerance
+            || e.y0 > bPath.y1 + tolerance || e.y1 < bPath.y0 - tolerance)
+            continue;
+        cuts.assign({0.0, 1.0});
+        for (const PathEdge &f : b)
+            edgeCrossings(e, f, [&](double t, double) { cuts.push_back(t); });
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const double t0 = cuts[k], t1 = cuts[k + 1];
+            if (!(t1 > t0))
+                continue;
+            const core::Point m = e.at(0.5 * (t0 + t1));
+            const core::Point tangent = e.tangent(0.5 * (t0 + t1));
+            bool onBoundary = false, sameWay = false;
+            for (const PathEdge &f : b) {
+                if (m.x < f.x0 - tolerance || m.x > f.x1 + tolerance || m.y < f.y0 - tolerance
+                    || m.y > f.y1 + tolerance)
+                    continue;
+                const auto [d, ft] = nearestOn(f, m);
+                if (d <= tolerance) {
+                    onBoundary = true;
+                    sameWay = tangent.x * ft.x + tangent.y * ft.y > 0.0;
+                    break;
+                }
+            }
+            if (onBoundary ? shared && sameWay : contains(bPath, m))
+                sum += e.green(t0, t1);
+        }
+    }
+    return sum;
+}
+
+double commonArea(const PreparedPath &a, const PreparedPath &b)
+{
+    if (a.edges.empty() || b.edges.empty() || a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1
+        || b.y0 > a.y1)
+        return 0.0;
+    const double extent
+        = std::max({1.0, std::fabs(a.x0), std::fabs(a.x1), std::fabs(a.y0), std::fabs(a.y1),
+                    std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0), std::fabs(b.y1)});
+    const double tolerance = 1e-9 * extent;
+    const double sum = boundaryInside(a.edges, b, tolerance, true)
+        + boundaryInside(b.edges, a, tolerance, false);
+    return std::max(0.0, sum);
+}
+
 } // namespace
+
+struct MaterialExtent::Prepared : PreparedPath
+{ };
+
+MaterialExtent::~MaterialExtent() = default;
 
 MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
 {
@@ -213,14 +554,26 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
                 continue;
             for (const OutlineRect &r : o.rects) {
                 if (holes_)
-                    pieces_.push_back({hole, false, rects_.size(), r.x0, r.y0, r.x1, r.y1});
+                    pieces_.push_back(
+                        {hole, false, rects_.size(), Shape::Rect, r.x0, r.y0, r.x1, r.y1});
                 rects_.push_back(r);
             }
             for (const OutlineCircle &c : o.circles) {
                 if (holes_)
-                    pieces_.push_back({hole, true, circles_.size(), c.cx - c.r, c.cy - c.r,
-                                       c.cx + c.r, c.cy + c.r});
+                    pieces_.push_back({hole, true, circles_.size(), Shape::Circle, c.cx - c.r,
+                                       c.cy - c.r, c.cx + c.r, c.cy + c.r});
                 circles_.push_back(c);
+            }
+            for (const Outline &path : o.paths) {
+                if (path.empty())
+                    continue;
+                if (holes_) {
+                    static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
+                    const Prepared &ready = prepared_.back();
+                    pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
+                                       ready.x1, ready.y1});
+                }
+                paths_.push_back(path);
             }
         }
     if (holes_)
@@ -235,6 +588,10 @@ void MaterialExtent::findCandidates()
             {extent, std::fabs(r.x0), std::fabs(r.x1), std::fabs(r.y0), std::fabs(r.y1)});
     for (const OutlineCircle &c : circles_)
         extent = std::max(extent, std::max(std::fabs(c.cx), std::fabs(c.cy)) + c.r);
+    for (const Piece &p : pieces_)
+        if (p.shape == Shape::Path)
+            extent = std::max(
+                {extent, std::fabs(p.x0), std::fabs(p.x1), std::fabs(p.y0), std::fabs(p.y1)});
     // The step is far below any plate's thickness and well above the float rounding of the
     // stored sizes, so that a hole cut flush with an edge leaves no sliver behind.
     step_ = 1e-5 * std::max(extent, 1.0);
@@ -249,9 +606,66 @@ void MaterialExtent::findCandidates()
     std::vector<Bounds> bounds;
     for (const Piece &p : pieces_)
         bounds.push_back({p.x0, p.y0, p.x1, p.y1});
-    for (const auto &[i, j] : meetingPairs(bounds, step_)) {
+    const std::vector<std::pair<std::size_t, std::size_t>> pairs = meetingPairs(bounds, step_);
+
+    // A solid path that no hole comes near is material throughout: its own farthest points
+    // stand for it in every direction. The others give their corners, the ends of their arcs
+    // and, in each direction, their arcs' farthest points.
+    std::vector<char> free(paths_.size(), 0);
+    for (const Piece &p : pieces_)
+        if (p.shape == Shape::Path && !p.hole)
+            free[p.at] = 1;
+    for (const auto &[i, j] : pairs) {
         const Piece &p = pieces_[i], &q = pieces_[j];
-        if (!p.circle && !q.circle) {
+        if (p.hole != q.hole)
+            for (const Piece *piece : {&p, &q})
+                if (piece->shape == Shape::Path && !piece->hole)
+                    free[piece->at] = 0;
+    }
+    for (std::size_t k = 0; k < paths_.size(); ++k) {
+        if (free[k]) {
+            freePaths_.push_back(k);
+            continue;
+        }
+        for (const OutlineEdge &e : paths_[k].edges()) {
+            candidates_.push_back({e.start.x, e.start.y});
+            if (!e.arc)
+                continue;
+            candidates_.push_back({e.centre.x + e.radius * std::cos(e.startAngle + e.sweep),
+                                   e.centre.y + e.radius * std::sin(e.startAngle + e.sweep)});
+            arcs_.push_back(e);
+        }
+    }
+    const auto freePath
+        = [&](const Piece &piece) { return piece.shape == Shape::Path && free[piece.at]; };
+
+    for (const auto &[i, j] : pairs) {
+        const Piece &p = pieces_[i], &q = pieces_[j];
+        if (freePath(p) || freePath(q))
+            continue; // its crossings lie on material that reaches no farther than the path
+        if (p.shape == Shape::Path || q.shape == Shape::Path) {
+            std::vector<PathEdge> own[2];
+            const auto edgesOfPiece
+                = [&](const Piece &piece,
+                      std::vector<PathEdge> &store) -> const std::vector<PathEdge> & {
+                switch (piece.shape) {
+                case Shape::Rect:
+                    return store = pathEdges(pathOfRect(rects_[piece.at]));
+                case Shape::Circle:
+                    return store = pathEdges(pathOfCircle(circles_[piece.at]));
+                default:
+                    return prepared_[piece.at].edges;
+                }
+            };
+            const std::vector<PathEdge> &pe = edgesOfPiece(p, own[0]);
+            const std::vector<PathEdge> &qe = edgesOfPiece(q, own[1]);
+            for (const PathEdge &e : pe)
+                for (const PathEdge &f : qe)
+                    edgeCrossings(e, f, [&](double t, double) {
+                        const core::Point c = e.at(t);
+                        candidates_.push_back({c.x, c.y});
+                    });
+        } else if (!p.circle && !q.circle) {
             for (const Edge &e : edgesOf(rects_[p.at]))
                 for (const Edge &f : edgesOf(rects_[q.at]))
                     crossings(e, f, candidates_);
@@ -270,11 +684,12 @@ void MaterialExtent::findCandidates()
     // touching point: no step from it finds the material, yet the material reaches it.
     const double touch = 1e-9 * std::max(extent, 1.0);
     for (const Piece &s : pieces_) {
-        if (s.hole || !s.circle)
+        if (s.hole || s.shape != Shape::Circle)
             continue;
         const OutlineCircle &disc = circles_[s.at];
         for (const Piece &h : pieces_) {
-            if (!h.hole || !h.circle || h.x0 > s.x1 || s.x0 > h.x1 || h.y0 > s.y1 || s.y0 > h.y1)
+            if (!h.hole || h.shape != Shape::Circle || h.x0 > s.x1 || s.x0 > h.x1 || h.y0 > s.y1
+                || s.y0 > h.y1)
                 continue;
             const OutlineCircle &hole = circles_[h.at];
             const double d = std::hypot(hole.cx - disc.cx, hole.cy - disc.cy);
@@ -286,7 +701,9 @@ void MaterialExtent::findCandidates()
             for (const Piece &other : pieces_) {
                 if (!other.hole)
                     continue;
-                if (other.circle) {
+                if (other.shape == Shape::Path) {
+                    covered = contains(prepared_[other.at], {x, y});
+                } else if (other.circle) {
                     const OutlineCircle &c = circles_[other.at];
                     covered = std::hypot(x - c.cx, y - c.cy) < c.r;
                 } else {
@@ -325,7 +742,9 @@ bool MaterialExtent::materialBeside(Point p)
             if (piece->hole ? inHole : inSolid)
                 continue;
             bool in;
-            if (piece->circle) {
+            if (piece->shape == Shape::Path) {
+                in = contains(prepared_[piece->at], {x, y});
+            } else if (piece->circle) {
                 const OutlineCircle &c = circles_[piece->at];
                 const double d = std::hypot(x - c.cx, y - c.cy);
                 in = piece->hole ? d <= c.r : d < c.r;
@@ -355,23 +774,53 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
         // A circle's farthest points touch the lines parallel to the axis at the radius.
         for (const OutlineCircle &c : circles_)
             search.point(c.cx, c.cy, c.r);
+        // A path's farthest points are corners or arcs' points, which it finds itself.
+        const double along = xg * nx + yg * ny;
+        for (const Outline &path : paths_) {
+            search.fibres.positive
+                = std::max(search.fibres.positive, extremeOf(path, nx, ny) - along);
+            search.fibres.negative
+                = std::max(search.fibres.negative, extremeOf(path, -nx, -ny) + along);
+        }
         return search.fibres;
     }
     for (const Point &p : touching_)
         search.point(p.x, p.y);
+    if (!freePaths_.empty()) {
+        const double along = xg * nx + yg * ny;
+        for (std::size_t k : freePaths_) {
+            search.fibres.positive
+                = std::max(search.fibres.positive, extremeOf(prepared_[k], nx, ny) - along);
+            search.fibres.negative
+                = std::max(search.fibres.negative, extremeOf(prepared_[k], -nx, -ny) + along);
+        }
+    }
 
     // The candidates of this direction: the fixed ones, then each circle's farthest points on
     // the two sides.
     const std::size_t fixed = candidates_.size();
+    const std::size_t arcsFrom = fixed + 2 * circles_.size();
+    const double toward = std::atan2(ny, nx), away = std::atan2(-ny, -nx);
     const auto pointOf = [&](std::size_t i) {
         if (i < fixed)
             return candidates_[i];
+        if (i >= arcsFrom) {
+            // An arc's farthest point on a side, where the arc reaches it; none elsewhere.
+            const OutlineEdge &e = arcs_[(i - arcsFrom) / 2];
+            const double a = (i - arcsFrom) % 2 == 0 ? toward : away;
+            const double t
+                = PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(a);
+            if (std::isnan(t))
+                return Point {notANumber(), notANumber()};
+            const double sense = (i - arcsFrom) % 2 == 0 ? 1.0 : -1.0;
+            return Point {e.centre.x + sense * e.radius * nx, e.centre.y + sense * e.radius * ny};
+        }
         const OutlineCircle &c = circles_[(i - fixed) / 2];
         return (i - fixed) % 2 == 0 ? Point {c.cx + c.r * nx, c.cy + c.r * ny}
                                     : Point {c.cx - c.r * nx, c.cy - c.r * ny};
     };
     scored_.clear();
-    for (std::size_t i = 0; i < fixed + 2 * circles_.size(); ++i) {
+    for (std::size_t i = 0; i < arcsFrom + 2 * arcs_.size(); ++i) {
         const Point p = pointOf(i);
         // A point with a coordinate that is not a number is no candidate: it sets no fibre.
         const double d = search.distance(p.x, p.y);
@@ -454,9 +903,48 @@ double commonArea(const OutlineCircle &a, const OutlineCircle &b)
         0.0, r1 * r1 * std::acos(c1) + r2 * r2 * std::acos(c2) - 0.5 * std::sqrt(std::max(0.0, k)));
 }
 
-double commonArea(const ComponentOutline &a, const ComponentOutline &b)
+double commonArea(const Outline &a, const Outline &b)
+{
+    if (a.empty() || b.empty())
+        return 0.0;
+    return commonArea(prepared(a), prepared(b));
+}
+
+namespace {
+
+// Every piece of an outline as a path made ready, its paths first; nothing for an outline
+// without paths, whose common areas are those of its rectangles and circles.
+std::vector<PreparedPath> preparedPieces(const ComponentOutline &o, bool always = false)
+{
+    std::vector<PreparedPath> all;
+    if (o.paths.empty() && !always)
+        return all;
+    for (const Outline &path : o.paths)
+        all.push_back(prepared(path));
+    for (const OutlineRect &r : o.rects)
+        all.push_back(prepared(pathOfRect(r)));
+    for (const OutlineCircle &c : o.circles)
+        all.push_back(prepared(pathOfCircle(c)));
+    return all;
+}
+
+double commonArea(const ComponentOutline &a, const std::vector<PreparedPath> &pa,
+                  const ComponentOutline &b, const std::vector<PreparedPath> &pb)
 {
     double sum = 0.0;
+    // A path against anything: every piece as a path.
+    if (!a.paths.empty() || !b.paths.empty()) {
+        const std::vector<PreparedPath> ownA
+            = pa.empty() ? preparedPieces(a, true) : std::vector<PreparedPath> {};
+        const std::vector<PreparedPath> ownB
+            = pb.empty() ? preparedPieces(b, true) : std::vector<PreparedPath> {};
+        const std::vector<PreparedPath> &xa = pa.empty() ? ownA : pa;
+        const std::vector<PreparedPath> &xb = pb.empty() ? ownB : pb;
+        for (std::size_t i = 0; i < xa.size(); ++i)
+            for (std::size_t j = 0; j < xb.size(); ++j)
+                if (i < a.paths.size() || j < b.paths.size())
+                    sum += commonArea(xa[i], xb[j]);
+    }
     for (const OutlineRect &ra : a.rects) {
         for (const OutlineRect &rb : b.rects)
             sum += commonArea(ra, rb);
@@ -472,6 +960,13 @@ double commonArea(const ComponentOutline &a, const ComponentOutline &b)
     return sum;
 }
 
+} // namespace
+
+double commonArea(const ComponentOutline &a, const ComponentOutline &b)
+{
+    return commonArea(a, preparedPieces(a), b, preparedPieces(b));
+}
+
 double outlineArea(const ComponentOutline &outline)
 {
     double sum = 0.0;
@@ -479,6 +974,8 @@ double outlineArea(const ComponentOutline &outline)
         sum += rectArea(r);
     for (const OutlineCircle &c : outline.circles)
         sum += circleArea(c);
+    for (const Outline &path : outline.paths)
+        sum += path.area();
     return sum;
 }
 
@@ -487,6 +984,9 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
     // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
     // are measured. An outline without pieces meets nothing.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::vector<PreparedPath>> ready;
+    for (const ComponentOutline &o : outlines)
+        ready.push_back(preparedPieces(o));
     if (outlines.size() > 1) {
         const double inf = std::numeric_limits<double>::infinity();
         std::vector<Bounds> bounds;
@@ -502,6 +1002,9 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
                 take(r.x0, r.y0, r.x1, r.y1);
             for (const OutlineCircle &c : o.circles)
                 take(c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r);
+            for (const PreparedPath &path : ready[bounds.size()])
+                if (!path.edges.empty())
+                    take(path.x0, path.y0, path.x1, path.y1);
             bounds.push_back(b);
         }
         pairs = meetingPairs(bounds, 0.0);
@@ -537,7 +1040,7 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
             double covered = 0.0;
             for (auto j = begin; j != end; ++j)
                 if (!outlines[*j].hole)
-                    covered += commonArea(a, outlines[*j]);
+                    covered += commonArea(a, ready[i], outlines[*j], ready[*j]);
             const double outside = outlineArea(a) - covered;
             if (outside > tolerance)
                 found.push_back({OverlapKind::HoleOutside, a.component, 0, outside});
@@ -547,7 +1050,7 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
             const ComponentOutline &b = outlines[*j];
             if (*j < i || b.hole)
                 continue;
-            const double common = commonArea(a, b);
+            const double common = commonArea(a, ready[i], b, ready[*j]);
             if (common > tolerance)
                 found.push_back({OverlapKind::Components, a.component, b.component, common});
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Outline.h"
 #include "SectionList.h"
 
 #include <array>
@@ -26,19 +27,26 @@ struct OutlineCircle
 };
 
 // The material (or, for a hole, the air) of one component as pieces that do not overlap each
-// other, so that the common area of two components is the sum over their pieces.
+// other, so that the common area of two components is the sum over their pieces: plates and
+// circles as they are, a rolled profile as its real outline of segments and arcs (a closed,
+// simple, counter-clockwise path).
 struct ComponentOutline
 {
     int component = 0; // its number in the component table
     bool hole = false;
     std::vector<OutlineRect> rects;
     std::vector<OutlineCircle> circles;
+    std::vector<Outline> paths {};
 };
 
 // Exact common areas, cm².
 double commonArea(const OutlineRect &a, const OutlineRect &b);
 double commonArea(const OutlineRect &a, const OutlineCircle &c);
 double commonArea(const OutlineCircle &a, const OutlineCircle &b);
+// Of two simple counter-clockwise paths: the parts of each one's boundary inside the other,
+// split where they cross, integrated exactly; a stretch both run along in the same sense counts
+// once, one they run along in opposite senses (two faces that touch) not at all.
+double commonArea(const Outline &a, const Outline &b);
 double commonArea(const ComponentOutline &a, const ComponentOutline &b);
 double outlineArea(const ComponentOutline &outline);
 
@@ -83,6 +91,9 @@ class MaterialExtent
 {
 public:
     explicit MaterialExtent(const std::vector<ComponentOutline> &outlines);
+    ~MaterialExtent();
+    MaterialExtent(const MaterialExtent &) = delete;
+    MaterialExtent &operator=(const MaterialExtent &) = delete;
 
     // The largest distances of the material on each side of the line through (xg, yg) whose
     // normal is (nx, ny), a unit vector; minus infinity on both sides without material.
@@ -93,17 +104,20 @@ private:
     {
         double x, y;
     };
+    enum class Shape : unsigned char { Rect, Circle, Path };
     struct Piece
     {
         bool hole = false;
         bool circle = false;
-        std::size_t at = 0; // in rects_ or circles_
+        std::size_t at = 0; // in rects_, circles_ or paths_ by its shape
+        Shape shape = Shape::Rect;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // its bounds
     };
     struct Scored
     {
         double d;
-        std::size_t candidate; // below candidates_.size() a fixed one, then circles' extremes
+        std::size_t candidate; // below candidates_.size() a fixed one, then circles' extremes,
+                               // then those of the paths' arcs
     };
 
     void findCandidates();
@@ -111,6 +125,11 @@ private:
 
     std::vector<OutlineRect> rects_;
     std::vector<OutlineCircle> circles_;
+    std::vector<Outline> paths_;
+    std::vector<OutlineEdge> arcs_; // the paths' arcs, with holes only
+    struct Prepared;
+    std::vector<Prepared> prepared_; // per path, with holes only
+    std::vector<std::size_t> freePaths_; // solid paths no hole comes near
     std::vector<Piece> pieces_;
     bool holes_ = false;
     double step_ = 0.0;

@@ -231,5 +231,75 @@ TEST(StrengthProperties, NothingForASectionTheCalculationRefuses)
     EXPECT_FALSE(strengthProperties(empty, {}).has_value());
 }
 
+// An angle of legs 10 and thickness 1 with a root radius of 1 in its inner corner.
+ComponentOutline angleWithRoot(int number)
+{
+    ComponentOutline o;
+    o.component = number;
+    o.paths.push_back(Outline::roundedPolygon({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}},
+                                              {0, 0, 0, 1, 0, 0}));
+    return o;
+}
+
+// The common area of a real outline with arcs is exact: a plate set into the angle's corner
+// shares the root radius's fillet, 1 − π/4; plates that touch a face share nothing.
+TEST(RealOutlines, CommonAreasWithAnAnglesRootRadius)
+{
+    const ComponentOutline angle = angleWithRoot(1);
+    const double fillet = 1.0 - kPi / 4.0;
+    EXPECT_NEAR(outlineArea(angle), 19.0 + fillet, 1e-12);
+    EXPECT_NEAR(commonArea(angle, rectOutline(2, 1, 1, 5, 5)), fillet, 1e-12);
+    EXPECT_NEAR(commonArea(rectOutline(2, 1, 1, 5, 5), angle), fillet, 1e-12);
+    EXPECT_NEAR(commonArea(angle, rectOutline(2, 10, 0, 12, 1)), 0.0, 1e-12);
+    EXPECT_NEAR(commonArea(angle, rectOutline(2, -3, 2, 0, 4)), 0.0, 1e-12);
+    EXPECT_NEAR(commonArea(angle, rectOutline(2, 8, 0.5, 12, 3)), 1.0, 1e-12);
+    EXPECT_NEAR(commonArea(angle, angle), outlineArea(angle), 1e-12);
+    // A disc on the heel: a quarter of it lies in the angle's corner square.
+    EXPECT_NEAR(commonArea(angle, circleOutline(2, 0, 0, 0.5)), kPi * 0.25 / 4.0, 1e-12);
+    // Two angles back to back share their faces only.
+    ComponentOutline mirrored;
+    mirrored.component = 2;
+    mirrored.paths.push_back(angle.paths[0].mapped(-1, 0, 0, 1, {0, 0}));
+    EXPECT_NEAR(commonArea(angle, mirrored), 0.0, 1e-12);
+
+    const std::vector<Overlap> found
+        = findOverlaps({angle, rectOutline(2, 1, 1, 5, 5), mirrored}, 19.0 + 16.0 + 19.0);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].first, 1);
+    EXPECT_EQ(found[0].second, 2);
+    EXPECT_NEAR(found[0].area, fillet, 1e-12);
+}
+
+// A square hole cuts the rounded corner of a plate (corner radius 2 about (8, 8)): the
+// farthest material along the diagonal is where the hole's side crosses the arc, and the part
+// of the hole outside the material is its area less the rounded piece it covers.
+TEST(RealOutlines, HoleCuttingARoundedCorner)
+{
+    ComponentOutline plate;
+    plate.component = 1;
+    plate.paths.push_back(
+        Outline::roundedPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 0, 2, 0}));
+    const ComponentOutline hole = rectOutline(2, 9, 9, 11, 11, true);
+    const double d = 1.0 / std::sqrt(2.0);
+
+    MaterialExtent whole({plate});
+    EXPECT_NEAR(whole.fibresAbout(0, 0, d, d).positive, 8.0 * std::sqrt(2.0) + 2.0, 1e-12);
+    MaterialExtent cut({plate, hole});
+    EXPECT_NEAR(cut.fibresAbout(0, 0, d, d).positive, (17.0 + std::sqrt(3.0)) * d, 1e-9);
+    EXPECT_NEAR(cut.fibresAbout(0, 0, 0, 1).positive, 10.0, 1e-9);
+    EXPECT_NEAR(cut.fibresAbout(0, 0, -d, -d).positive, 0.0, 1e-9);
+
+    // ∫ from 1 to √3 of (√(4 − u²) − 1) du.
+    const auto primitive = [](double u) {
+        return 0.5 * (u * std::sqrt(4.0 - u * u) + 4.0 * std::asin(u / 2.0)) - u;
+    };
+    const double covered = primitive(std::sqrt(3.0)) - primitive(1.0);
+    EXPECT_NEAR(commonArea(plate, hole), covered, 1e-12);
+    const std::vector<Overlap> found = findOverlaps({plate, hole}, outlineArea(plate) - covered);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, OverlapKind::HoleOutside);
+    EXPECT_NEAR(found[0].area, 4.0 - covered, 1e-12);
+}
+
 } // namespace
 } // namespace sorvelia::core
