@@ -314,7 +314,7 @@ TEST(RealShapeFallback, AProfileWhoseRowIsGoneKeepsItsRectangles)
     ASSERT_FALSE(rectangles.rects.empty());
     EXPECT_EQ(componentOutline(w.tables(), w.figure()).paths.size(), 1u);
 
-    w.tables().equalAngle.clear();
+    w.tables().equalAngle = catalogue::ProfileTable(w.tables().equalAngle.family());
     const core::ComponentOutline fallback = componentOutline(w.tables(), w.figure());
     EXPECT_TRUE(fallback.paths.empty());
     EXPECT_EQ(fallback.rects.size(), rectangles.rects.size());
