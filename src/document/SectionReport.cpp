@@ -31,6 +31,8 @@ QString text(const std::string &s)
 // The report's values as they are worked out: lighter to build than a QJsonObject, which sorts
 // its keys again at every insert, and then turned into one (the pretty form) or written as one
 // compact line directly (a run over many files).
+struct JsonMember;
+
 struct JsonNode
 {
     enum class Kind { Null, Number, Integer, Text, Array, Object };
@@ -39,10 +41,23 @@ struct JsonNode
     std::int64_t integer = 0;
     QString text;
     std::vector<JsonNode> items;
-    std::vector<std::pair<const char *, JsonNode>> members;
+    // A member of its own type rather than a std::pair, which some standard libraries refuse to
+    // hold a type not yet complete.
+    std::vector<JsonMember> members;
 
-    void add(const char *key, JsonNode value) { members.emplace_back(key, std::move(value)); }
+    void add(const char *key, JsonNode value);
 };
+
+struct JsonMember
+{
+    const char *key;
+    JsonNode value;
+};
+
+void JsonNode::add(const char *key, JsonNode value)
+{
+    members.push_back(JsonMember {key, std::move(value)});
+}
 
 JsonNode integer(std::int64_t value)
 {
@@ -166,19 +181,19 @@ void writeCompact(std::string &out, const JsonNode &node)
         break;
     }
     // The keys in the order Qt keeps them, as in the pretty form.
-    std::vector<const std::pair<const char *, JsonNode> *> members;
+    std::vector<const JsonMember *> members;
     for (const auto &member : node.members)
         members.push_back(&member);
     std::sort(members.begin(), members.end(),
-              [](const auto *a, const auto *b) { return std::strcmp(a->first, b->first) < 0; });
+              [](const auto *a, const auto *b) { return std::strcmp(a->key, b->key) < 0; });
     out += '{';
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (i > 0)
             out += ',';
         out += '"';
-        out += members[i]->first;
+        out += members[i]->key;
         out += "\":";
-        writeCompact(out, members[i]->second);
+        writeCompact(out, members[i]->value);
     }
     out += '}';
 }
