@@ -6,7 +6,9 @@
 #include "print/DataSheet.h"
 #include "ui/TALVIN/PropertiesPanel.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace sorvelia::ui::testing {
 namespace {
@@ -83,6 +85,47 @@ TEST_F(StrengthPropertiesTest, MorePropertiesShowsThePlatesValuesAndSalirClosesT
     EXPECT_EQ(box("modulus2Box"), QStringLiteral("16."));
     click(QStringLiteral("propertiesCloseButton"));
     EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(StrengthPropertiesTest, ThePlasticBlockShowsThePlatesAxesModuliAndShapeFactors)
+{
+    // The same 4 x 6 plate from (1, 1): its plastic axes through the centre (y = 4, x = 3),
+    // Zx = 4·6²/4 = 36, Zy = 6·4²/4 = 24, each 1.5 times W; axis 1 is Xg.
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("1"),
+              QStringLiteral("1"));
+    calculate();
+    click(QStringLiteral("morePropertiesButton"));
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(find<platform::Frame3D>(QStringLiteral("plasticPropertiesFrame"))->caption(),
+              QStringLiteral("Propiedades Plásticas"));
+    const std::pair<const char *, const char *> shown[] = {
+        {"plasticAxisXBox", "4."},     {"plasticAxisYBox", "3."},  {"plasticModulusXBox", "36."},
+        {"plasticModulusYBox", "24."}, {"plasticModulus1Box", "36."},
+        {"plasticModulus2Box", "24."}, {"shapeFactorXBox", "1.5"}, {"shapeFactorYBox", "1.5"},
+        {"shapeFactor1Box", "1.5"},    {"shapeFactor2Box", "1.5"}};
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(box(name), QString::fromLatin1(text)) << name;
+    const std::pair<const char *, const char *> captions[] = {
+        {"plasticAxisXCaption", "Eje Neutro Plástico x:"},
+        {"plasticAxisYCaption", "Eje Neutro Plástico y:"},
+        {"plasticModulusXCaption", "Mód. Plástico Zx:"},
+        {"plasticModulus2Caption", "Mód. Plástico Z2:"},
+        {"shapeFactorXCaption", "Factor de Forma x:"},
+        {"shapeFactor2Caption", "Factor de Forma 2:"}};
+    for (const auto &[name, text] : captions)
+        EXPECT_EQ(find<QLabel>(QString::fromLatin1(name))->text(), QString::fromUtf8(text))
+            << name;
+    // The same font and boxes as the values above them.
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("shapeFactorXBox"))->font(),
+              find<QLineEdit>(QStringLiteral("modulusXTopBox"))->font());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("shapeFactorXBox"))->size(),
+              find<QLineEdit>(QStringLiteral("modulusXTopBox"))->size());
+    // The grown panel still inside the window, its "Salir" below the plastic block.
+    const QRect inWindow(panel()->mapTo(panel()->window(), QPoint()), panel()->size());
+    EXPECT_TRUE(panel()->window()->rect().contains(inWindow));
+    QWidget *plastic = find(QStringLiteral("plasticPropertiesFrame"));
+    EXPECT_GE(find(QStringLiteral("propertiesCloseButton"))->y(),
+              plastic->y() + plastic->height());
 }
 
 TEST_F(StrengthPropertiesTest, BothSidesOfAxis1ShowWhenTheyDiffer)

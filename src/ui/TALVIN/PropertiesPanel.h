@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 
 #include <QObject>
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -22,7 +24,8 @@ class ResultsPanel;
 inline constexpr const char *kPropertiesCaption = "Propiedades de la Sección";
 
 // "Más propiedades" at the foot of the results panel and the panel it opens: the radii of
-// gyration, extreme fibres and section moduli of the calculated section. It belongs to the
+// gyration, extreme fibres and section moduli of the calculated section, and below them its
+// plastic neutral axes, plastic moduli and shape factors. It belongs to the
 // results: whatever hides the results panel closes it.
 class PropertiesPanel : public QObject
 {
@@ -33,8 +36,10 @@ public:
     platform::Panel3D *panel() const { return panel_; }
     platform::Button3D *closeButton() const { return close_; }
 
-    // Writes the properties into the boxes, shows the panel in front.
-    void show(const core::StrengthProperties &properties);
+    // Writes the properties into the boxes, shows the panel in front. Without plastic
+    // properties their boxes stay empty.
+    void show(const core::StrengthProperties &properties,
+              const std::optional<core::PlasticSummary> &plastic = std::nullopt);
     void close();
 
 signals:
@@ -49,6 +54,7 @@ private:
     platform::Panel3D *panel_ = nullptr;
     platform::Button3D *close_ = nullptr;
     std::array<QLineEdit *, core::kPropertyRows> boxes_ {};
+    std::array<QLineEdit *, core::kPlasticRows> plasticBoxes_ {};
 };
 
 } // namespace sorvelia::ui

@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentOutlines.h"
 #include "assembly/EditedProduct.h"
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
@@ -241,7 +242,7 @@ void ResultsDisplay::tellOverlaps(const std::optional<core::StrengthProperties> 
 void ResultsDisplay::showProperties()
 {
     if (ws_.hasResults && ws_.strength)
-        parts_.properties->show(*ws_.strength);
+        parts_.properties->show(*ws_.strength, assembly::sectionPlastic(ws_, ws_.strength));
 }
 
 void ResultsDisplay::hideResults()
