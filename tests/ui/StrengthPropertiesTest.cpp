@@ -212,6 +212,31 @@ TEST_F(StrengthPropertiesTest, DataSheetEndsWithTheStrengthBlockOnceCalculated)
     EXPECT_TRUE(texts.contains(QStringLiteral("Mód. Resist. Wx sup:  24 ")));
 }
 
+TEST_F(StrengthPropertiesTest, DataSheetPrintsThePlasticBlockAfterTheStrengthBlock)
+{
+    // The 4 x 6 plate from (1, 1): Zx = 36 about y = 4, Zy = 24 about x = 3.
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("1"),
+              QStringLiteral("1"));
+    calculate();
+    fakes.printer.documents.clear();
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D21"));
+    ASSERT_FALSE(fakes.printer.documents.isEmpty());
+    QStringList texts;
+    for (const auto &row : fakes.printer.documents.at(0).rows)
+        texts.append(row.text());
+    const qsizetype strength = texts.indexOf(QStringLiteral("Propiedades Resistentes:"));
+    const qsizetype plastic = texts.indexOf(QStringLiteral("Propiedades Plásticas:"));
+    ASSERT_GE(strength, 0);
+    ASSERT_GT(plastic, strength);
+    EXPECT_EQ(texts.mid(plastic + 1, 4),
+              (QStringList {QStringLiteral("Eje Neutro Plástico x:  4 "),
+                            QStringLiteral("Eje Neutro Plástico y:  3 "),
+                            QStringLiteral("Mód. Plástico Zx:  36 "),
+                            QStringLiteral("Mód. Plástico Zy:  24 ")}));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Factor de Forma 2:  1.5 ")));
+}
+
 struct OverlapCase
 {
     const char *name;
