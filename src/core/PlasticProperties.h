@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-
 #include <vector>
 
 // The plastic properties of a section made of outlines: the axis that halves the area in a

@@ -288,7 +288,8 @@ QByteArray textReport(const assembly::Workspace &ws,
     table.push_back(assembly::totalsRow(ws.section));
     out += QStringLiteral("\nTabla de componentes:\n") + tableText(table);
 
-    if (const std::optional<core::PlasticSummary> plastic = assembly::sectionPlastic(ws, strength)) {
+    if (const std::optional<core::PlasticSummary> plastic
+        = assembly::sectionPlastic(ws, strength)) {
         out += QStringLiteral("\nPropiedades Plásticas:\n");
         const auto &captions = core::plasticRows();
         for (int i = 0; i < core::kPlasticRows; ++i) {

@@ -301,25 +301,28 @@ TEST_F(Report, GivesThePlasticPropertiesOfTheSection)
         home);
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
-    const std::pair<const char *, double> expected[] = {
-        {"zx", 18},          {"zy", 6},
-        {"z1", 18},          {"z2", 6},
-        {"ejePlasticoX", 4}, {"ejePlasticoY", 2},
-        {"factorFormaX", 1.5}, {"factorFormaY", 1.5},
-        {"factorForma1", 1.5}, {"factorForma2", 1.5}};
+    const std::pair<const char *, double> expected[] = {{"zx", 18},
+                                                        {"zy", 6},
+                                                        {"z1", 18},
+                                                        {"z2", 6},
+                                                        {"ejePlasticoX", 4},
+                                                        {"ejePlasticoY", 2},
+                                                        {"factorFormaX", 1.5},
+                                                        {"factorFormaY", 1.5},
+                                                        {"factorForma1", 1.5},
+                                                        {"factorForma2", 1.5}};
     for (const auto &[key, value] : expected)
         expectNear(o, key, value);
 
     const Finished text
         = runWithoutDisplay({QStringLiteral("--report"), fixture("rectangulo.sorvelia")}, home);
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
-    for (const QString &line :
-         {QStringLiteral("\nPropiedades Plásticas:\n"),
-          QStringLiteral("  Eje Neutro Plástico x:  4. cm\n"),
-          QStringLiteral("  Eje Neutro Plástico y:  2. cm\n"),
-          QStringLiteral("  Mód. Plástico Zx:       18. cm³\n"),
-          QStringLiteral("  Mód. Plástico Z2:       6. cm³\n"),
-          QStringLiteral("  Factor de Forma 1:      1.5\n")})
+    for (const QString &line : {QStringLiteral("\nPropiedades Plásticas:\n"),
+                                QStringLiteral("  Eje Neutro Plástico x:  4. cm\n"),
+                                QStringLiteral("  Eje Neutro Plástico y:  2. cm\n"),
+                                QStringLiteral("  Mód. Plástico Zx:       18. cm³\n"),
+                                QStringLiteral("  Mód. Plástico Z2:       6. cm³\n"),
+                                QStringLiteral("  Factor de Forma 1:      1.5\n")})
         EXPECT_TRUE(text.out.contains(line)) << "lacks \"" << line.toStdString() << "\" in:\n"
                                              << text.out.toStdString();
 }

@@ -99,22 +99,21 @@ TEST_F(StrengthPropertiesTest, ThePlasticBlockShowsThePlatesAxesModuliAndShapeFa
     EXPECT_EQ(find<platform::Frame3D>(QStringLiteral("plasticPropertiesFrame"))->caption(),
               QStringLiteral("Propiedades Plásticas"));
     const std::pair<const char *, const char *> shown[] = {
-        {"plasticAxisXBox", "4."},     {"plasticAxisYBox", "3."},  {"plasticModulusXBox", "36."},
-        {"plasticModulusYBox", "24."}, {"plasticModulus1Box", "36."},
-        {"plasticModulus2Box", "24."}, {"shapeFactorXBox", "1.5"}, {"shapeFactorYBox", "1.5"},
-        {"shapeFactor1Box", "1.5"},    {"shapeFactor2Box", "1.5"}};
+        {"plasticAxisXBox", "4."},     {"plasticAxisYBox", "3."},     {"plasticModulusXBox", "36."},
+        {"plasticModulusYBox", "24."}, {"plasticModulus1Box", "36."}, {"plasticModulus2Box", "24."},
+        {"shapeFactorXBox", "1.5"},    {"shapeFactorYBox", "1.5"},    {"shapeFactor1Box", "1.5"},
+        {"shapeFactor2Box", "1.5"}};
     for (const auto &[name, text] : shown)
         EXPECT_EQ(box(name), QString::fromLatin1(text)) << name;
-    const std::pair<const char *, const char *> captions[] = {
-        {"plasticAxisXCaption", "Eje Neutro Plástico x:"},
-        {"plasticAxisYCaption", "Eje Neutro Plástico y:"},
-        {"plasticModulusXCaption", "Mód. Plástico Zx:"},
-        {"plasticModulus2Caption", "Mód. Plástico Z2:"},
-        {"shapeFactorXCaption", "Factor de Forma x:"},
-        {"shapeFactor2Caption", "Factor de Forma 2:"}};
+    const std::pair<const char *, const char *> captions[]
+        = {{"plasticAxisXCaption", "Eje Neutro Plástico x:"},
+           {"plasticAxisYCaption", "Eje Neutro Plástico y:"},
+           {"plasticModulusXCaption", "Mód. Plástico Zx:"},
+           {"plasticModulus2Caption", "Mód. Plástico Z2:"},
+           {"shapeFactorXCaption", "Factor de Forma x:"},
+           {"shapeFactor2Caption", "Factor de Forma 2:"}};
     for (const auto &[name, text] : captions)
-        EXPECT_EQ(find<QLabel>(QString::fromLatin1(name))->text(), QString::fromUtf8(text))
-            << name;
+        EXPECT_EQ(find<QLabel>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
     // The same font and boxes as the values above them.
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("shapeFactorXBox"))->font(),
               find<QLineEdit>(QStringLiteral("modulusXTopBox"))->font());
@@ -124,8 +123,7 @@ TEST_F(StrengthPropertiesTest, ThePlasticBlockShowsThePlatesAxesModuliAndShapeFa
     const QRect inWindow(panel()->mapTo(panel()->window(), QPoint()), panel()->size());
     EXPECT_TRUE(panel()->window()->rect().contains(inWindow));
     QWidget *plastic = find(QStringLiteral("plasticPropertiesFrame"));
-    EXPECT_GE(find(QStringLiteral("propertiesCloseButton"))->y(),
-              plastic->y() + plastic->height());
+    EXPECT_GE(find(QStringLiteral("propertiesCloseButton"))->y(), plastic->y() + plastic->height());
 }
 
 TEST_F(StrengthPropertiesTest, BothSidesOfAxis1ShowWhenTheyDiffer)

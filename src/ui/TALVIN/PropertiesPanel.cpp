@@ -90,10 +90,9 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    platform::Frame3D *plastic
-        = makeFrame(panel_, QStringLiteral("plasticPropertiesFrame"),
-                    QStringLiteral("Propiedades Plásticas"), 60, plasticTop, panelWidth - 120,
-                    plasticHeight);
+    platform::Frame3D *plastic = makeFrame(panel_, QStringLiteral("plasticPropertiesFrame"),
+                                           QStringLiteral("Propiedades Plásticas"), 60, plasticTop,
+                                           panelWidth - 120, plasticHeight);
     const std::array<core::PropertyRow, core::kPlasticRows> &plasticRows = core::plasticRows();
     for (int i = 0; i < core::kPlasticRows; ++i) {
         const core::PropertyRow &row = plasticRows[std::size_t(i)];
@@ -108,8 +107,8 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
         plasticBoxes_[std::size_t(i)] = makeResultBox(plastic, name + QStringLiteral("Box"), c.box,
                                                       top, c.boxWidth, boxHeight);
         if (*row.unit) {
-            QLabel *unit = makeLabel(plastic, name + QStringLiteral("Unit"), text(row.unit),
-                                     c.unit, top, 390, boxHeight);
+            QLabel *unit = makeLabel(plastic, name + QStringLiteral("Unit"), text(row.unit), c.unit,
+                                     top, 390, boxHeight);
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
