@@ -2,9 +2,12 @@
 #include "core/StrengthProperties.h"
 
 #include "UiFixture.h"
+#include "core/SectionCalculation.h"
+#include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
 #include "print/DataSheet.h"
 #include "ui/TALVIN/PropertiesPanel.h"
+#include "ui/TALVIN/WorkTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +127,56 @@ TEST_F(StrengthPropertiesTest, ThePlasticBlockShowsThePlatesAxesModuliAndShapeFa
     EXPECT_TRUE(panel()->window()->rect().contains(inWindow));
     QWidget *plastic = find(QStringLiteral("plasticPropertiesFrame"));
     EXPECT_GE(find(QStringLiteral("propertiesCloseButton"))->y(), plastic->y() + plastic->height());
+}
+
+// A 12 x 2 flange on a 2 x 8 web: the plastic axis parallel to x halves the 40 cm² at
+// y = 25/3, in the flange, above the centre of gravity (y = 7); the one parallel to y is the
+// axis of symmetry, x = 6.
+TEST_F(StrengthPropertiesTest, EjesPlasticosDrawsThePlasticAxesDashedInTheirOwnColour)
+{
+    rectangle(7, QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("0"),
+              QStringLiteral("8"));
+    rectangle(6, QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("5"),
+              QStringLiteral("0"));
+    calculate();
+    click(QStringLiteral("morePropertiesButton"));
+    auto *check = find<QAbstractButton>(QStringLiteral("plasticAxesCheck"));
+    EXPECT_EQ(check->text(), QStringLiteral("Ejes plásticos"));
+    EXPECT_FALSE(check->isChecked());
+    auto *alongX = window().findChild<platform::OverlayLine *>(QStringLiteral("plasticAxisXLine"));
+    auto *alongY = window().findChild<platform::OverlayLine *>(QStringLiteral("plasticAxisYLine"));
+    ASSERT_TRUE(alongX && alongY);
+    EXPECT_FALSE(alongX->isVisible());
+
+    check->click();
+    ASSERT_TRUE(alongX->isVisible());
+    ASSERT_TRUE(alongY->isVisible());
+    const float scale = window().workspace().scale;
+    EXPECT_EQ(alongX->from().y(), alongX->to().y()) << "level";
+    EXPECT_NEAR(alongX->from().y(), core::screenY(25.0 / 3, scale), 1.0);
+    EXPECT_EQ(alongY->from().x(), alongY->to().x()) << "upright";
+    EXPECT_NEAR(alongY->from().x(), core::screenX(6.0, scale), 1.0);
+    auto *principalX = window().findChild<platform::OverlayLine *>(QStringLiteral("Line6"));
+    EXPECT_LT(alongX->from().y(), principalX->from().y()) << "above the centre of gravity";
+    for (platform::OverlayLine *line : {alongX, alongY}) {
+        EXPECT_EQ(line->style(), Qt::DashLine);
+        EXPECT_EQ(line->colour(), kPlasticAxisColour);
+        EXPECT_NE(line->colour(), principalX->colour());
+    }
+
+    check->click();
+    EXPECT_FALSE(alongX->isVisible());
+    EXPECT_FALSE(alongY->isVisible());
+
+    // Drawn again, they go with the results they belong to.
+    check->click();
+    ASSERT_TRUE(alongX->isVisible());
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D15"));
+    EXPECT_FALSE(alongX->isVisible());
+    EXPECT_FALSE(alongY->isVisible());
+    EXPECT_FALSE(check->isChecked());
 }
 
 TEST_F(StrengthPropertiesTest, BothSidesOfAxis1ShowWhenTheyDiffer)

@@ -2,6 +2,7 @@
 #include "ui/TALVIN/PropertiesPanel.h"
 
 #include "platform/Button3D.h"
+#include "platform/Check3D.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 #include "ui/Controls.h"
@@ -112,6 +113,10 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
+    plasticAxes_ = new platform::Check3D(QStringLiteral("Ejes plásticos"), panel_);
+    plasticAxes_->setObjectName(QStringLiteral("plasticAxesCheck"));
+    plasticAxes_->setFont(sansSerif());
+    placeTwips(plasticAxes_, 120, plasticTop + plasticHeight + 142, 2400, 240);
     close_ = makeButton(panel_, QStringLiteral("propertiesCloseButton"), QStringLiteral("Salir"),
                         panelWidth - 1260, plasticTop + plasticHeight + 75, 1140, 375);
     connect(close_, &QPushButton::clicked, this, &PropertiesPanel::close);

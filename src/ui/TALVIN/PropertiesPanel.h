@@ -13,6 +13,7 @@ class QWidget;
 
 namespace sorvelia::platform {
 class Button3D;
+class Check3D;
 class Panel3D;
 class PictureButton3D;
 } // namespace sorvelia::platform
@@ -35,6 +36,8 @@ public:
 
     platform::Panel3D *panel() const { return panel_; }
     platform::Button3D *closeButton() const { return close_; }
+    // "Ejes plásticos": the plastic neutral axes drawn on the work table while checked.
+    platform::Check3D *plasticAxesCheck() const { return plasticAxes_; }
 
     // Writes the properties into the boxes, shows the panel in front. Without plastic
     // properties their boxes stay empty.
@@ -53,6 +56,7 @@ private:
     platform::PictureButton3D *open_ = nullptr;
     platform::Panel3D *panel_ = nullptr;
     platform::Button3D *close_ = nullptr;
+    platform::Check3D *plasticAxes_ = nullptr;
     std::array<QLineEdit *, core::kPropertyRows> boxes_ {};
     std::array<QLineEdit *, core::kPlasticRows> plasticBoxes_ {};
 };
