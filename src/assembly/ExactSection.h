@@ -4,7 +4,6 @@
 #include "assembly/ComponentFigure.h"
 #include "assembly/Workspace.h"
 #include "core/Outline.h"
-#include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 
 #include <optional>
@@ -60,11 +59,5 @@ std::optional<ExactSection> exactSection(const Workspace &ws);
 
 // The section's strength properties from these values and outlines.
 std::optional<core::StrengthProperties> exactStrength(const ExactSection &section);
-
-// The plastic properties of these components' real outlines (the rolled profiles' from their
-// rows, plates and circles from these values) against these strength properties.
-std::optional<core::PlasticSummary>
-exactPlastic(const Workspace &ws, const ExactSection &section,
-             const std::optional<core::StrengthProperties> &strength);
 
 } // namespace sorvelia::assembly
