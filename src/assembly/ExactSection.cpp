@@ -178,22 +178,10 @@ std::optional<ExactComponent> profile(const Workspace &ws, const core::Component
         e.thickness = p.profLegThk;
     }
 
-    // The figure as the placement makes it (figureOf and the angle's legs there).
+    // The figure as the placement makes it (and the angle's legs there).
     e.figure.drawing = kindFacts(c.kind).drawing;
+    e.figure.profile = figureOf(c.kind, x0, y0, k, p);
     ProfileFigure &f = e.figure.profile;
-    f.kind = c.kind;
-    f.x0 = x0;
-    f.y0 = y0;
-    f.centroidX = k.centroidX;
-    f.centroidY = k.centroidY;
-    f.height = p.profHeight;
-    f.width = p.profWidth;
-    f.webThk = p.profWebThk;
-    f.flangeThk = p.profFlangeThk;
-    f.tThk = p.profTThk;
-    f.zHeight = p.reqZNumber;
-    f.zWidth = p.profZWidth;
-    f.zThk = p.profZThk;
     if (family == RolledFamily::T) {
         f.flangeWidth = flangeWidth;
         f.stemHeight = number;

@@ -199,8 +199,9 @@ PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_vi
     return out;
 }
 
-ProfileFigure figureOf(int kind, float x0, float y0, const KindPlacement &k,
-                       const CurrentProfile &p)
+template<class Profile>
+ProfileFigure figureFrom(int kind, double x0, double y0, const KindPlacement &k,
+                         const Profile &p)
 {
     ProfileFigure f;
     f.kind = kind;
@@ -424,6 +425,18 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
         ws, std::move(inputs), entered, ownJx, ownJy, product, p.chosenThk,
         profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p), figure,
         draw.surface);
+}
+
+ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::CurrentProfile &profile)
+{
+    return figureFrom(kind, x0, y0, k, profile);
+}
+
+ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::ExactProfile &profile)
+{
+    return figureFrom(kind, x0, y0, k, profile);
 }
 
 } // namespace sorvelia::assembly

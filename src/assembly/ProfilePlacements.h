@@ -33,6 +33,13 @@ KindPlacement kindPlacement(int kind, double x0, double y0,
 KindPlacement kindPlacement(int kind, double x0, double y0, const catalogue::ExactProfile &profile,
                             double flangeWidth = 0);
 
+// The figure a placement draws, from the placement and the profile's values; the T's and the
+// angles' own measures are the caller's.
+ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::CurrentProfile &profile);
+ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::ExactProfile &profile);
+
 // The "Tipo:" text of the component just found: "IPN: Nº 200", " T: Nº 3ala ancha" ...
 std::string profileTypeText(RolledFamily family, const catalogue::CurrentProfile &profile,
                             bool wideSeries = false);
