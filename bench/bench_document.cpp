@@ -2,10 +2,14 @@
 // Opening a full section file (28 components of every family, drawn on the work table) and
 // drawing the work table again from the state must each fit well inside one frame (16 ms).
 #include "WidgetBench.h"
+#include "assembly/ComponentOutlines.h"
+#include "assembly/ProfileOutlines.h"
+#include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
 #include "assembly/Workspace.h"
 #include "catalogue/FileSystemTableSource.h"
 #include "document/SectionFile.h"
+#include "document/SectionReport.h"
 #include "platform/Canvas.h"
 #include "platform/Twips.h"
 #include "ui/CanvasSurface.h"
@@ -119,6 +123,45 @@ void redrawTheWorkTableFromTheState(benchmark::State &state)
         sorvelia::assembly::drawSection(t.workspace, *t.surface);
 }
 BENCHMARK(redrawTheWorkTableFromTheState)->Unit(benchmark::kMillisecond);
+
+// The plastic properties of the 28-component test section (real outlines, four axes), alone
+// and as part of the whole JSON report. Goal: well inside one frame.
+void plasticPropertiesOf28Components(benchmark::State &state)
+{
+    Table &t = theTable();
+    const QString fixture
+        = QStringLiteral(SORVELIA_DATA_DIR "/../tests/fixtures/sections/28-componentes.sorvelia");
+    const auto out
+        = sorvelia::document::openSectionFile(fixture, t.workspace, t.tables, *t.surface);
+    if (!out.opened || t.workspace.section.componentCount != 28) {
+        state.SkipWithError("the 28-component section does not open");
+        return;
+    }
+    const auto strength = sorvelia::assembly::sectionStrength(t.workspace);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sorvelia::assembly::sectionPlastic(t.workspace, strength));
+}
+BENCHMARK(plasticPropertiesOf28Components)->Unit(benchmark::kMillisecond);
+
+void jsonReportOf28Components(benchmark::State &state)
+{
+    Table &t = theTable();
+    const QString fixture
+        = QStringLiteral(SORVELIA_DATA_DIR "/../tests/fixtures/sections/28-componentes.sorvelia");
+    const auto out
+        = sorvelia::document::openSectionFile(fixture, t.workspace, t.tables, *t.surface);
+    if (!out.opened || t.workspace.section.componentCount != 28) {
+        state.SkipWithError("the 28-component section does not open");
+        return;
+    }
+    std::vector<sorvelia::assembly::ComponentRowValues> rows;
+    for (int i = 1; i <= 28; ++i)
+        rows.push_back(sorvelia::assembly::componentRowValues(t.workspace.section, i));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sorvelia::document::sectionReport(
+            t.workspace, rows, sorvelia::document::ReportForm::Json));
+}
+BENCHMARK(jsonReportOf28Components)->Unit(benchmark::kMillisecond);
 
 // A change of zoom with the 28 components on the table: every control placed again and the
 // work table drawn again at the new resolution, then shown.

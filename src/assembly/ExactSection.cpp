@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentKinds.h"
 #include "assembly/ComponentOutlines.h"
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ProfilePlacements.h"
 #include "catalogue/ProfileLookup.h"
 #include "core/Numbers.h"
@@ -271,6 +272,24 @@ std::optional<core::StrengthProperties> exactStrength(const ExactSection &sectio
     m.jy = r.inertiaYg;
     m.jxy = r.unroundedProduct;
     return core::strengthProperties(m, outlines);
+}
+
+std::optional<core::PlasticSummary>
+exactPlastic(const Workspace &ws, const ExactSection &section,
+             const std::optional<core::StrengthProperties> &strength)
+{
+    if (!strength)
+        return std::nullopt;
+    std::vector<core::SignedOutline> outlines;
+    outlines.reserve(section.components.size());
+    for (const ExactComponent &c : section.components) {
+        core::SignedOutline o;
+        o.outline = c.realOutline ? *c.realOutline
+                                  : figureOutline(ws.tables, c.figure).value_or(core::Outline {});
+        o.sign = c.sign();
+        outlines.push_back(std::move(o));
+    }
+    return core::plasticSummary(outlines, *strength);
 }
 
 } // namespace sorvelia::assembly

@@ -4,6 +4,7 @@
 #include "assembly/ComponentFigure.h"
 #include "assembly/Workspace.h"
 #include "core/Outline.h"
+#include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 
 #include <optional>
@@ -59,5 +60,11 @@ std::optional<ExactSection> exactSection(const Workspace &ws);
 
 // The section's strength properties from these values and outlines.
 std::optional<core::StrengthProperties> exactStrength(const ExactSection &section);
+
+// The plastic properties of these components' real outlines (the rolled profiles' from their
+// rows, plates and circles from these values) against these strength properties.
+std::optional<core::PlasticSummary>
+exactPlastic(const Workspace &ws, const ExactSection &section,
+             const std::optional<core::StrengthProperties> &strength);
 
 } // namespace sorvelia::assembly

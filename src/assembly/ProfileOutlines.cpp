@@ -409,4 +409,12 @@ std::vector<core::SignedOutline> realSectionOutlines(const Workspace &ws)
     return outlines;
 }
 
+std::optional<core::PlasticSummary>
+sectionPlastic(const Workspace &ws, const std::optional<core::StrengthProperties> &strength)
+{
+    if (!strength)
+        return std::nullopt;
+    return core::plasticSummary(realSectionOutlines(ws), *strength);
+}
+
 } // namespace sorvelia::assembly

@@ -66,4 +66,9 @@ std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &table
 // which the plastic computation passes over.
 std::vector<core::SignedOutline> realSectionOutlines(const Workspace &ws);
 
+// The plastic properties of the placed components' real outlines against these strength
+// properties; nothing without them.
+std::optional<core::PlasticSummary>
+sectionPlastic(const Workspace &ws, const std::optional<core::StrengthProperties> &strength);
+
 } // namespace sorvelia::assembly

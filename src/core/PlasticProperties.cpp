@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PlasticProperties.h"
 
+#include "core/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -194,6 +196,58 @@ PlasticProperties plasticProperties(const std::vector<SignedOutline> &section,
 double shapeFactor(double plasticModulus, double elasticModulus)
 {
     return elasticModulus > 0 ? plasticModulus / elasticModulus : 0.0;
+}
+
+PlasticSummary plasticSummary(const std::vector<SignedOutline> &section,
+                              const StrengthProperties &strength)
+{
+    PlasticSummary s;
+    s.axes = plasticProperties(section, strength.direction1);
+    s.axisXAt = s.axes.aboutX.point.y;
+    s.axisYAt = s.axes.aboutY.point.x;
+    s.zx = s.axes.aboutX.modulus;
+    s.zy = s.axes.aboutY.modulus;
+    s.z1 = s.axes.aboutMajor.modulus;
+    s.z2 = s.axes.aboutMinor.modulus;
+    s.factorX = shapeFactor(s.zx, std::min(strength.wxSup, strength.wxInf));
+    s.factorY = shapeFactor(s.zy, std::min(strength.wyIzq, strength.wyDer));
+    s.factor1 = shapeFactor(s.z1, strength.w1);
+    s.factor2 = shapeFactor(s.z2, strength.w2);
+    return s;
+}
+
+namespace {
+
+const std::array<PropertyRow, kPlasticRows> kPlasticRowList = {{
+    {"plasticAxisX", "Eje Neutro Plástico x:", "cm"},
+    {"plasticAxisY", "Eje Neutro Plástico y:", "cm"},
+    {"plasticModulusX", "Mód. Plástico Zx:", "cm³"},
+    {"plasticModulusY", "Mód. Plástico Zy:", "cm³"},
+    {"plasticModulus1", "Mód. Plástico Z1:", "cm³"},
+    {"plasticModulus2", "Mód. Plástico Z2:", "cm³"},
+    {"shapeFactorX", "Factor de Forma x:", ""},
+    {"shapeFactorY", "Factor de Forma y:", ""},
+    {"shapeFactor1", "Factor de Forma 1:", ""},
+    {"shapeFactor2", "Factor de Forma 2:", ""},
+}};
+
+} // namespace
+
+const std::array<PropertyRow, kPlasticRows> &plasticRows()
+{
+    return kPlasticRowList;
+}
+
+double plasticValue(const PlasticSummary &p, int row)
+{
+    const double values[kPlasticRows] = {p.axisXAt, p.axisYAt, p.zx,      p.zy,      p.z1,
+                                         p.z2,      p.factorX, p.factorY, p.factor1, p.factor2};
+    return row >= 0 && row < kPlasticRows ? values[row] : 0.0;
+}
+
+std::string plasticText(const PlasticSummary &p, int row)
+{
+    return formatPattern(plasticValue(p, row), Pattern::P5_2);
 }
 
 } // namespace sorvelia::core

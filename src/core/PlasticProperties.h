@@ -2,7 +2,10 @@
 #pragma once
 
 #include "core/Outline.h"
+#include "core/StrengthProperties.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 // The plastic properties of a section made of outlines: the axis that halves the area in a
@@ -54,5 +57,29 @@ PlasticProperties plasticProperties(const std::vector<SignedOutline> &section,
 
 // Z / W, W being the smaller elastic modulus about the same axis; 0 when W is not positive.
 double shapeFactor(double plasticModulus, double elasticModulus);
+
+// What the window, the data sheet and the report show of the plastic properties: the plastic
+// neutral axes parallel to x and y (where they cut the other axis, work-table cm), the plastic
+// moduli and the shape factors, each against the smaller elastic modulus about its axis.
+struct PlasticSummary
+{
+    double axisXAt = 0; // the y of the axis parallel to x
+    double axisYAt = 0; // the x of the axis parallel to y
+    double zx = 0, zy = 0, z1 = 0, z2 = 0;
+    double factorX = 0, factorY = 0, factor1 = 0, factor2 = 0;
+    PlasticProperties axes; // the four axes themselves, for drawing them
+};
+
+// Axes 1 and 2 are the strength properties' principal axes; their elastic moduli the governing
+// ones (from the farther fibre: the smaller of the two sides).
+PlasticSummary plasticSummary(const std::vector<SignedOutline> &section,
+                              const StrengthProperties &strength);
+
+// The summary's rows as listed, one value each (PropertyRow: name, caption, unit).
+inline constexpr int kPlasticRows = 10;
+const std::array<PropertyRow, kPlasticRows> &plasticRows();
+double plasticValue(const PlasticSummary &p, int row);
+// A row's value in the pattern of the other properties.
+std::string plasticText(const PlasticSummary &p, int row);
 
 } // namespace sorvelia::core

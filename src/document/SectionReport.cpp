@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentOutlines.h"
 #include "assembly/ExactSection.h"
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "core/SectionCalculation.h"
 
@@ -225,6 +226,24 @@ void insertStrength(JsonNode &root, const core::StrengthProperties &p)
     root.add("superposiciones", std::move(overlaps));
 }
 
+void insertPlastic(JsonNode &root, const core::PlasticSummary &p)
+{
+    const std::pair<const char *, double> values[] = {
+        {"zx", p.zx},
+        {"zy", p.zy},
+        {"z1", p.z1},
+        {"z2", p.z2},
+        {"ejePlasticoX", p.axisXAt},
+        {"ejePlasticoY", p.axisYAt},
+        {"factorFormaX", p.factorX},
+        {"factorFormaY", p.factorY},
+        {"factorForma1", p.factor1},
+        {"factorForma2", p.factor2},
+    };
+    for (const auto &[key, value] : values)
+        root.add(key, precise(value));
+}
+
 // Columns padded to their widest text, two blanks apart.
 QString tableText(const std::vector<assembly::TableRow> &rows)
 {
@@ -253,7 +272,8 @@ QString tableText(const std::vector<assembly::TableRow> &rows)
 
 QByteArray textReport(const assembly::Workspace &ws,
                       const std::vector<assembly::ComponentRowValues> &rows,
-                      const core::SectionResults &results)
+                      const core::SectionResults &results,
+                      const std::optional<core::StrengthProperties> &strength)
 {
     const assembly::ResultsPanelTexts t
         = assembly::resultsPanelTexts(results, ws.section.totals().area);
@@ -282,6 +302,21 @@ QByteArray textReport(const assembly::Workspace &ws,
         table.push_back(assembly::componentRow(row));
     table.push_back(assembly::totalsRow(ws.section));
     out += QStringLiteral("\nTabla de componentes:\n") + tableText(table);
+
+    if (const std::optional<core::PlasticSummary> plastic
+        = assembly::sectionPlastic(ws, strength)) {
+        out += QStringLiteral("\nPropiedades Plásticas:\n");
+        const auto &captions = core::plasticRows();
+        for (int i = 0; i < core::kPlasticRows; ++i) {
+            const core::PropertyRow &row = captions[std::size_t(i)];
+            QString entry = QStringLiteral("  %1 %2")
+                                .arg(QString::fromUtf8(row.caption), -23)
+                                .arg(text(core::plasticText(*plastic, i)));
+            if (*row.unit)
+                entry += u' ' + QString::fromUtf8(row.unit);
+            out += entry + u'\n';
+        }
+    }
     return out.toUtf8();
 }
 
@@ -323,6 +358,11 @@ JsonNode jsonReport(const assembly::Workspace &ws,
         = exact ? assembly::exactStrength(*exact) : stored;
     if (strength)
         insertStrength(root, *strength);
+    const std::optional<core::PlasticSummary> plastic = exact
+        ? assembly::exactPlastic(ws, *exact, strength)
+        : assembly::sectionPlastic(ws, strength);
+    if (plastic)
+        insertPlastic(root, *plastic);
 
     JsonNode components = arrayNode();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -409,7 +449,7 @@ ReportOutcome sectionReport(const assembly::Workspace &ws,
         writeCompact(line, jsonReport(ws, rows, calculation.results, strength));
         out.output = QByteArray::fromStdString(line);
     } else {
-        out.output = textReport(ws, rows, calculation.results);
+        out.output = textReport(ws, rows, calculation.results, strength);
     }
     return out;
 }

@@ -68,6 +68,16 @@ QStringList strengthBlock(const core::StrengthProperties &strength)
     return lines;
 }
 
+QStringList plasticBlock(const core::PlasticSummary &plastic)
+{
+    QStringList lines = {QString(), QString::fromUtf8(kPlasticBlockHeading)};
+    const auto &rows = core::plasticRows();
+    for (int i = 0; i < core::kPlasticRows; ++i)
+        lines.append(QString::fromUtf8(rows[std::size_t(i)].caption) + u' '
+                     + printedNumber(core::narrowToFloat(core::plasticValue(plastic, i))));
+    return lines;
+}
+
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
 {
     printer.setFont(arial, 12, true);
@@ -121,6 +131,9 @@ bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
     printer.printLine(QString::fromUtf8(kDataSheetFooter));
     if (sheet.strength)
         for (const QString &line : strengthBlock(*sheet.strength))
+            printer.printLine(line);
+    if (sheet.strength && sheet.plastic)
+        for (const QString &line : plasticBlock(*sheet.plastic))
             printer.printLine(line);
     printer.printLine(QString(QChar(12)));
     return printer.endDocument();

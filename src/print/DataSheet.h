@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ inline constexpr const char *kDataSheetHeading
       "        Tipo                                                                              "
       "      ";
 inline constexpr const char *kStrengthBlockHeading = "Propiedades Resistentes:";
+inline constexpr const char *kPlasticBlockHeading = "Propiedades Plásticas:";
 inline constexpr const char *kDataSheetFooter = "ORVENA Version -1-: * Centro de Gravedad y Mtos. "
                                                 "de Inercia de Secciones Compuestas de Perfiles *";
 
@@ -45,6 +47,8 @@ struct DataSheet
     QString date; // the system's short form
     // The radii, fibres and moduli of the calculated section; none before a calculation.
     std::optional<core::StrengthProperties> strength;
+    // Its plastic axes, moduli and shape factors; printed after the strength block.
+    std::optional<core::PlasticSummary> plastic;
 };
 
 // A number as the data sheet prints it: the standard form followed by one blank.
@@ -54,6 +58,8 @@ QString printedCell(const QString &cell);
 
 // The lines of the "Propiedades Resistentes" block, after a blank one.
 QStringList strengthBlock(const core::StrengthProperties &strength);
+// The lines of the "Propiedades Plásticas" block, after a blank one.
+QStringList plasticBlock(const core::PlasticSummary &plastic);
 
 // Prints the whole sheet and ends the document; false when the printer failed.
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet);

@@ -3,6 +3,7 @@
 
 #include "assembly/AngleChart.h"
 #include "assembly/MohrCircle.h"
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
@@ -305,6 +306,33 @@ void drawResults(QPainter &p, const QRectF &box, const assembly::Workspace &ws)
     }
 }
 
+// The plastic block across the page below the drawing and the results: its heading, then the
+// axes and moduli in one column and the shape factors in the next, in the results' largest
+// font. Gives the height it took; nothing drawn without plastic properties.
+double drawPlastic(QPainter &p, double left, double top, double width,
+                   const assembly::Workspace &ws)
+{
+    const std::optional<core::PlasticSummary> plastic = assembly::sectionPlastic(ws, ws.strength);
+    if (!plastic)
+        return 0;
+    std::vector<Line> columns[2];
+    const auto &rows = core::plasticRows();
+    for (int i = 0; i < core::kPlasticRows; ++i)
+        columns[i < 6 ? 0 : 1].push_back({QString::fromUtf8(rows[std::size_t(i)].caption),
+                                          text(core::plasticText(*plastic, i)),
+                                          QString::fromUtf8(rows[std::size_t(i)].unit)});
+    const QFont f = font(8.5);
+    QFont heading = f;
+    heading.setBold(true);
+    put(p, heading, left, top, QStringLiteral("Propiedades Plásticas"), Qt::AlignLeft, caption);
+    const double linesTop = top + lineHeight(f) * 1.2;
+    const ColumnWidths first = widthsOf(columns[0], f);
+    const ColumnWidths second = widthsOf(columns[1], f);
+    const double bottom = drawLines(p, columns[0], f, left, linesTop, first);
+    drawLines(p, columns[1], f, left + std::min(first.total() + gap, width / 2), linesTop, second);
+    return bottom - top;
+}
+
 // The component table: its headings, the rows and the totals, in the largest font that fits the
 // width and the height given. Returns the height it took.
 double drawTable(QPainter &p, double left, double top, double tableWidth, double most,
@@ -421,6 +449,8 @@ void paintReport(QPainter &p, const QSizeF &page, const assembly::Workspace &ws,
     const QRectF results(drawingWidth + 2 * gap, y, w - drawingWidth - 2 * gap, below - y);
     drawResults(p, results, ws);
     y = below + gap;
+    if (const double plasticHeight = drawPlastic(p, 0, y, w, ws); plasticHeight > 0)
+        y += plasticHeight + gap;
 
     // The pictures at the foot, the table between.
     const double pictureWidth = (w - gap) / 2;

@@ -117,6 +117,29 @@ TEST_F(ReportPdf, HoldsTheTitleTheRowsTheResultsAndThePropertiesOfTheSection)
                                           << text.toStdString();
 }
 
+// The 2 x 6 plate: its plastic block below the drawing and the results (Zx = 2·6²/4 = 18
+// about y = 4, 1.5 times W), the page still one.
+TEST_F(ReportPdf, HoldsThePlasticPropertiesBelowTheResults)
+{
+    const QString pdf = out.filePath(QStringLiteral("placa.pdf"));
+    const Finished run = report(pdf, fixture("rectangulo.sorvelia"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(pageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    const qsizetype strength = text.indexOf(QStringLiteral("Mód. Resist. Wy der:"));
+    const qsizetype plastic = text.indexOf(QStringLiteral("Propiedades Plásticas"));
+    const qsizetype table = text.indexOf(QStringLiteral("Tabla de componentes"));
+    ASSERT_GE(strength, 0) << text.toStdString();
+    EXPECT_GT(plastic, strength) << text.toStdString();
+    EXPECT_GT(table, plastic) << text.toStdString();
+    for (const QString &piece :
+         {QStringLiteral("Eje Neutro Plástico x:"), QStringLiteral("4. cm"),
+          QStringLiteral("Mód. Plástico Zx:"), QStringLiteral("18. cm³"),
+          QStringLiteral("Factor de Forma 2:"), QStringLiteral("1.5")})
+        EXPECT_TRUE(text.contains(piece)) << "lacks \"" << piece.toStdString() << "\" in:\n"
+                                          << text.toStdString();
+}
+
 // The most components a student's table shows at once in the report still fit one page.
 TEST_F(ReportPdf, TwentyEightComponentsFitOnePage)
 {

@@ -292,6 +292,41 @@ TEST_F(Report, GivesTheStrengthPropertiesOfTheSection)
     EXPECT_TRUE(o.value(QStringLiteral("superposiciones")).toArray().isEmpty());
 }
 
+// The same plate's plastic properties: Zx = 2·6²/4 = 18 about y = 4, Zy = 6·2²/4 = 6 about
+// x = 2, each 1.5 times its elastic modulus; the text report prints them under their captions.
+TEST_F(Report, GivesThePlasticPropertiesOfTheSection)
+{
+    const Finished json = runWithoutDisplay(
+        {QStringLiteral("--report"), QStringLiteral("--json"), fixture("rectangulo.sorvelia")},
+        home);
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const std::pair<const char *, double> expected[] = {{"zx", 18},
+                                                        {"zy", 6},
+                                                        {"z1", 18},
+                                                        {"z2", 6},
+                                                        {"ejePlasticoX", 4},
+                                                        {"ejePlasticoY", 2},
+                                                        {"factorFormaX", 1.5},
+                                                        {"factorFormaY", 1.5},
+                                                        {"factorForma1", 1.5},
+                                                        {"factorForma2", 1.5}};
+    for (const auto &[key, value] : expected)
+        expectNear(o, key, value);
+
+    const Finished text
+        = runWithoutDisplay({QStringLiteral("--report"), fixture("rectangulo.sorvelia")}, home);
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    for (const QString &line : {QStringLiteral("\nPropiedades Plásticas:\n"),
+                                QStringLiteral("  Eje Neutro Plástico x:  4. cm\n"),
+                                QStringLiteral("  Eje Neutro Plástico y:  2. cm\n"),
+                                QStringLiteral("  Mód. Plástico Zx:       18. cm³\n"),
+                                QStringLiteral("  Mód. Plástico Z2:       6. cm³\n"),
+                                QStringLiteral("  Factor de Forma 1:      1.5\n")})
+        EXPECT_TRUE(text.out.contains(line)) << "lacks \"" << line.toStdString() << "\" in:\n"
+                                             << text.out.toStdString();
+}
+
 TEST_F(Report, ListsEveryOverlapWithItsArea)
 {
     // Plates 2 and 3 share 1.25 x 1; the hole 4, centred on plate 3's right edge, reaches

@@ -244,3 +244,49 @@ TEST(DataSheetStrength, BlockFollowsTheFooterOnTheSamePage)
     EXPECT_EQ(block, expected) << block.join(u'|').toStdString();
     EXPECT_TRUE(printer.documents[0].endsWithFormFeed);
 }
+
+// A 4 x 6 plate from (1, 1): its plastic axes through the centre, Zx = 36, Zy = 24, each 1.5
+// times W. The block follows the strength block, in its pattern.
+TEST(DataSheetPlastic, BlockFollowsTheStrengthBlock)
+{
+    print::DataSheet sheet = twoComponents();
+    sheet.strength = core::StrengthProperties {};
+    core::PlasticSummary plastic;
+    plastic.axisXAt = 4;
+    plastic.axisYAt = 3;
+    plastic.zx = plastic.z1 = 36;
+    plastic.zy = plastic.z2 = 24;
+    plastic.factorX = plastic.factorY = plastic.factor1 = plastic.factor2 = 1.5;
+    sheet.plastic = plastic;
+    FakePrinter printer;
+    ASSERT_TRUE(print::printDataSheet(printer, sheet));
+    QStringList texts;
+    for (const FakePrinter::Row &row : printer.documents.at(0).rows)
+        texts.append(row.text());
+    const qsizetype strength = texts.indexOf(QString::fromUtf8(print::kStrengthBlockHeading));
+    ASSERT_GE(strength, 0);
+    const qsizetype after = strength + 1 + core::kPropertyRows;
+    const QStringList expected = {
+        QString(),
+        QStringLiteral("Propiedades Plásticas:"),
+        QStringLiteral("Eje Neutro Plástico x:  4 "),
+        QStringLiteral("Eje Neutro Plástico y:  3 "),
+        QStringLiteral("Mód. Plástico Zx:  36 "),
+        QStringLiteral("Mód. Plástico Zy:  24 "),
+        QStringLiteral("Mód. Plástico Z1:  36 "),
+        QStringLiteral("Mód. Plástico Z2:  24 "),
+        QStringLiteral("Factor de Forma x:  1.5 "),
+        QStringLiteral("Factor de Forma y:  1.5 "),
+        QStringLiteral("Factor de Forma 1:  1.5 "),
+        QStringLiteral("Factor de Forma 2:  1.5 "),
+    };
+    EXPECT_EQ(texts.mid(after), expected) << texts.mid(after).join(u'|').toStdString();
+    EXPECT_TRUE(printer.documents[0].endsWithFormFeed);
+
+    // Without strength properties (nothing calculated) neither block prints.
+    sheet.strength.reset();
+    FakePrinter bare;
+    ASSERT_TRUE(print::printDataSheet(bare, sheet));
+    for (const FakePrinter::Row &row : bare.documents.at(0).rows)
+        EXPECT_NE(row.text(), QString::fromUtf8(print::kPlasticBlockHeading));
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiFixture.h"
 #include "assembly/PracticeCheck.h"
+#include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 #include "platform/Twips.h"
 #include "platform/WindowZoom.h"
@@ -221,6 +222,9 @@ QList<CaptionRow> propertiesRows()
 {
     QList<CaptionRow> rows;
     for (const core::PropertyRow &row : core::propertyRows())
+        rows.append(
+            {QString::fromUtf8(row.caption), QLatin1String(row.name) + QStringLiteral("Box")});
+    for (const core::PropertyRow &row : core::plasticRows())
         rows.append(
             {QString::fromUtf8(row.caption), QLatin1String(row.name) + QStringLiteral("Box")});
     return rows;

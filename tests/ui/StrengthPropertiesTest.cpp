@@ -2,11 +2,16 @@
 #include "core/StrengthProperties.h"
 
 #include "UiFixture.h"
+#include "core/SectionCalculation.h"
+#include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
 #include "print/DataSheet.h"
 #include "ui/TALVIN/PropertiesPanel.h"
+#include "ui/TALVIN/WorkTable.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace sorvelia::ui::testing {
 namespace {
@@ -83,6 +88,95 @@ TEST_F(StrengthPropertiesTest, MorePropertiesShowsThePlatesValuesAndSalirClosesT
     EXPECT_EQ(box("modulus2Box"), QStringLiteral("16."));
     click(QStringLiteral("propertiesCloseButton"));
     EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(StrengthPropertiesTest, ThePlasticBlockShowsThePlatesAxesModuliAndShapeFactors)
+{
+    // The same 4 x 6 plate from (1, 1): its plastic axes through the centre (y = 4, x = 3),
+    // Zx = 4·6²/4 = 36, Zy = 6·4²/4 = 24, each 1.5 times W; axis 1 is Xg.
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("1"),
+              QStringLiteral("1"));
+    calculate();
+    click(QStringLiteral("morePropertiesButton"));
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(find<platform::Frame3D>(QStringLiteral("plasticPropertiesFrame"))->caption(),
+              QStringLiteral("Propiedades Plásticas"));
+    const std::pair<const char *, const char *> shown[] = {
+        {"plasticAxisXBox", "4."},     {"plasticAxisYBox", "3."},     {"plasticModulusXBox", "36."},
+        {"plasticModulusYBox", "24."}, {"plasticModulus1Box", "36."}, {"plasticModulus2Box", "24."},
+        {"shapeFactorXBox", "1.5"},    {"shapeFactorYBox", "1.5"},    {"shapeFactor1Box", "1.5"},
+        {"shapeFactor2Box", "1.5"}};
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(box(name), QString::fromLatin1(text)) << name;
+    const std::pair<const char *, const char *> captions[]
+        = {{"plasticAxisXCaption", "Eje Neutro Plástico x:"},
+           {"plasticAxisYCaption", "Eje Neutro Plástico y:"},
+           {"plasticModulusXCaption", "Mód. Plástico Zx:"},
+           {"plasticModulus2Caption", "Mód. Plástico Z2:"},
+           {"shapeFactorXCaption", "Factor de Forma x:"},
+           {"shapeFactor2Caption", "Factor de Forma 2:"}};
+    for (const auto &[name, text] : captions)
+        EXPECT_EQ(find<QLabel>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
+    // The same font and boxes as the values above them.
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("shapeFactorXBox"))->font(),
+              find<QLineEdit>(QStringLiteral("modulusXTopBox"))->font());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("shapeFactorXBox"))->size(),
+              find<QLineEdit>(QStringLiteral("modulusXTopBox"))->size());
+    // The grown panel still inside the window, its "Salir" below the plastic block.
+    const QRect inWindow(panel()->mapTo(panel()->window(), QPoint()), panel()->size());
+    EXPECT_TRUE(panel()->window()->rect().contains(inWindow));
+    QWidget *plastic = find(QStringLiteral("plasticPropertiesFrame"));
+    EXPECT_GE(find(QStringLiteral("propertiesCloseButton"))->y(), plastic->y() + plastic->height());
+}
+
+// A 12 x 2 flange on a 2 x 8 web: the plastic axis parallel to x halves the 40 cm² at
+// y = 25/3, in the flange, above the centre of gravity (y = 7); the one parallel to y is the
+// axis of symmetry, x = 6.
+TEST_F(StrengthPropertiesTest, EjesPlasticosDrawsThePlasticAxesDashedInTheirOwnColour)
+{
+    rectangle(7, QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("0"),
+              QStringLiteral("8"));
+    rectangle(6, QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("5"),
+              QStringLiteral("0"));
+    calculate();
+    click(QStringLiteral("morePropertiesButton"));
+    auto *check = find<QAbstractButton>(QStringLiteral("plasticAxesCheck"));
+    EXPECT_EQ(check->text(), QStringLiteral("Ejes plásticos"));
+    EXPECT_FALSE(check->isChecked());
+    auto *alongX = window().findChild<platform::OverlayLine *>(QStringLiteral("plasticAxisXLine"));
+    auto *alongY = window().findChild<platform::OverlayLine *>(QStringLiteral("plasticAxisYLine"));
+    ASSERT_TRUE(alongX && alongY);
+    EXPECT_FALSE(alongX->isVisible());
+
+    check->click();
+    ASSERT_TRUE(alongX->isVisible());
+    ASSERT_TRUE(alongY->isVisible());
+    const float scale = window().workspace().scale;
+    EXPECT_EQ(alongX->from().y(), alongX->to().y()) << "level";
+    EXPECT_NEAR(alongX->from().y(), core::screenY(25.0 / 3, scale), 1.0);
+    EXPECT_EQ(alongY->from().x(), alongY->to().x()) << "upright";
+    EXPECT_NEAR(alongY->from().x(), core::screenX(6.0, scale), 1.0);
+    auto *principalX = window().findChild<platform::OverlayLine *>(QStringLiteral("Line6"));
+    EXPECT_LT(alongX->from().y(), principalX->from().y()) << "above the centre of gravity";
+    for (platform::OverlayLine *line : {alongX, alongY}) {
+        EXPECT_EQ(line->style(), Qt::DashLine);
+        EXPECT_EQ(line->colour(), kPlasticAxisColour);
+        EXPECT_NE(line->colour(), principalX->colour());
+    }
+
+    check->click();
+    EXPECT_FALSE(alongX->isVisible());
+    EXPECT_FALSE(alongY->isVisible());
+
+    // Drawn again, they go with the results they belong to.
+    check->click();
+    ASSERT_TRUE(alongX->isVisible());
+    fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D15"));
+    EXPECT_FALSE(alongX->isVisible());
+    EXPECT_FALSE(alongY->isVisible());
+    EXPECT_FALSE(check->isChecked());
 }
 
 TEST_F(StrengthPropertiesTest, BothSidesOfAxis1ShowWhenTheyDiffer)
@@ -167,6 +261,31 @@ TEST_F(StrengthPropertiesTest, DataSheetEndsWithTheStrengthBlockOnceCalculated)
               (QStringList {QString(), QStringLiteral("Propiedades Resistentes:"),
                             QStringLiteral("Mto. Polar Jp:  104 ")}));
     EXPECT_TRUE(texts.contains(QStringLiteral("Mód. Resist. Wx sup:  24 ")));
+}
+
+TEST_F(StrengthPropertiesTest, DataSheetPrintsThePlasticBlockAfterTheStrengthBlock)
+{
+    // The 4 x 6 plate from (1, 1): Zx = 36 about y = 4, Zy = 24 about x = 3.
+    rectangle(6, QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("1"),
+              QStringLiteral("1"));
+    calculate();
+    fakes.printer.documents.clear();
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D21"));
+    ASSERT_FALSE(fakes.printer.documents.isEmpty());
+    QStringList texts;
+    for (const auto &row : fakes.printer.documents.at(0).rows)
+        texts.append(row.text());
+    const qsizetype strength = texts.indexOf(QStringLiteral("Propiedades Resistentes:"));
+    const qsizetype plastic = texts.indexOf(QStringLiteral("Propiedades Plásticas:"));
+    ASSERT_GE(strength, 0);
+    ASSERT_GT(plastic, strength);
+    EXPECT_EQ(texts.mid(plastic + 1, 4),
+              (QStringList {QStringLiteral("Eje Neutro Plástico x:  4 "),
+                            QStringLiteral("Eje Neutro Plástico y:  3 "),
+                            QStringLiteral("Mód. Plástico Zx:  36 "),
+                            QStringLiteral("Mód. Plástico Zy:  24 ")}));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Factor de Forma 2:  1.5 ")));
 }
 
 struct OverlapCase

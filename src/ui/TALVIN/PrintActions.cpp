@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PrintActions.h"
 
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsTable.h"
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
@@ -92,8 +93,10 @@ print::DataSheet PrintActions::dataSheet() const
     sheet.sumIxx = core::narrowToFloat(totals.sumIxx);
     sheet.sumIyy = core::narrowToFloat(totals.sumIyy);
     sheet.date = services_.clock->shortDateText();
-    if (work.hasResults)
+    if (work.hasResults) {
         sheet.strength = work.strength;
+        sheet.plastic = assembly::sectionPlastic(work, work.strength);
+    }
     return sheet;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/TALVIN/PropertiesPanel.h"
 
 #include "platform/Button3D.h"
+#include "platform/Check3D.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 #include "ui/Controls.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr int panelLeft = 2640;
 constexpr int panelTop = 60;
 constexpr int panelWidth = 7620;
-constexpr int panelHeight = 3900;
+constexpr int panelHeight = 6180;
+constexpr int plasticTop = 3390;
+constexpr int plasticHeight = 2220;
 constexpr int rowTop = 300;
 constexpr int rowStep = 315;
 constexpr int boxHeight = 285;
@@ -36,6 +39,10 @@ struct Column
 };
 constexpr Column leftColumn {120, 1950, 1500, 3480};
 constexpr Column rightColumn {3960, 5790, 1200, 7020};
+// The plastic block: the axes and moduli on the left, their longer captions given more room;
+// the shape factors on the right.
+constexpr int plasticLeftRows = 6;
+constexpr Column plasticLeftColumn {120, 2250, 1200, 3480};
 
 QString text(const char *utf8)
 {
@@ -83,8 +90,35 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
                                  390, boxHeight);
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+
+    platform::Frame3D *plastic = makeFrame(panel_, QStringLiteral("plasticPropertiesFrame"),
+                                           QStringLiteral("Propiedades Plásticas"), 60, plasticTop,
+                                           panelWidth - 120, plasticHeight);
+    const std::array<core::PropertyRow, core::kPlasticRows> &plasticRows = core::plasticRows();
+    for (int i = 0; i < core::kPlasticRows; ++i) {
+        const core::PropertyRow &row = plasticRows[std::size_t(i)];
+        const bool left = i < plasticLeftRows;
+        const Column &c = left ? plasticLeftColumn : rightColumn;
+        const int top = rowTop + (left ? i : i - plasticLeftRows) * rowStep;
+        const QString name = QString::fromLatin1(row.name);
+        QLabel *caption = makeLabel(plastic, name + QStringLiteral("Caption"), text(row.caption),
+                                    c.caption, top, c.box - c.caption - 30, boxHeight);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setWordWrap(false);
+        plasticBoxes_[std::size_t(i)] = makeResultBox(plastic, name + QStringLiteral("Box"), c.box,
+                                                      top, c.boxWidth, boxHeight);
+        if (*row.unit) {
+            QLabel *unit = makeLabel(plastic, name + QStringLiteral("Unit"), text(row.unit), c.unit,
+                                     top, 390, boxHeight);
+            unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    plasticAxes_ = new platform::Check3D(QStringLiteral("Ejes plásticos"), panel_);
+    plasticAxes_->setObjectName(QStringLiteral("plasticAxesCheck"));
+    plasticAxes_->setFont(sansSerif());
+    placeTwips(plasticAxes_, 120, plasticTop + plasticHeight + 142, 2400, 240);
     close_ = makeButton(panel_, QStringLiteral("propertiesCloseButton"), QStringLiteral("Salir"),
-                        panelWidth - 1260, 3405, 1140, 375);
+                        panelWidth - 1260, plasticTop + plasticHeight + 75, 1140, 375);
     connect(close_, &QPushButton::clicked, this, &PropertiesPanel::close);
     closeOnEscape(panel_, [this] { close(); });
 
@@ -93,10 +127,14 @@ PropertiesPanel::PropertiesPanel(QWidget *form, ResultsPanel *results)
     results_->installEventFilter(this);
 }
 
-void PropertiesPanel::show(const core::StrengthProperties &properties)
+void PropertiesPanel::show(const core::StrengthProperties &properties,
+                           const std::optional<core::PlasticSummary> &plastic)
 {
     for (int i = 0; i < core::kPropertyRows; ++i)
         boxes_[std::size_t(i)]->setText(QString::fromStdString(core::propertyText(properties, i)));
+    for (int i = 0; i < core::kPlasticRows; ++i)
+        plasticBoxes_[std::size_t(i)]->setText(
+            plastic ? QString::fromStdString(core::plasticText(*plastic, i)) : QString());
     panel_->show();
     panel_->raise();
     // The focus in the panel, so that Esc or Enter on "Salir" closes it as soon as it is open.

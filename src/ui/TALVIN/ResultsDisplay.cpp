@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentOutlines.h"
 #include "assembly/EditedProduct.h"
+#include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
@@ -71,6 +72,8 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
     QLineEdit *box = parts_.componentTable->newProductBox();
     box->installEventFilter(this);
     connect(box, &QLineEdit::returnPressed, this, &ResultsDisplay::storeEditedProduct);
+    connect(parts_.properties->plasticAxesCheck(), &QAbstractButton::toggled, this,
+            &ResultsDisplay::drawPlasticAxes);
     connect(parts_.properties, &PropertiesPanel::openRequested, this,
             &ResultsDisplay::showProperties);
     if (parts_.practice) {
@@ -241,7 +244,29 @@ void ResultsDisplay::tellOverlaps(const std::optional<core::StrengthProperties> 
 void ResultsDisplay::showProperties()
 {
     if (ws_.hasResults && ws_.strength)
-        parts_.properties->show(*ws_.strength);
+        parts_.properties->show(*ws_.strength, assembly::sectionPlastic(ws_, ws_.strength));
+}
+
+void ResultsDisplay::drawPlasticAxes(bool on)
+{
+    WorkTable *table = parts_.workTable;
+    const std::optional<core::PlasticSummary> plastic
+        = on && ws_.hasResults ? assembly::sectionPlastic(ws_, ws_.strength) : std::nullopt;
+    if (!plastic) {
+        table->plasticAxis(0)->hide();
+        table->plasticAxis(1)->hide();
+        return;
+    }
+    // Across the table through the point where the two axes cross, as the principal axes are.
+    const core::AxisPair axes
+        = core::axisPair(0.0, core::screenX(plastic->axisYAt, ws_.scale),
+                         core::screenY(plastic->axisXAt, ws_.scale), ws_.scale);
+    table->plasticAxis(0)->setPoints(twipPoint(axes.turnedX.x1, axes.turnedX.y1),
+                                     twipPoint(axes.turnedX.x2, axes.turnedX.y2));
+    table->plasticAxis(1)->setPoints(twipPoint(axes.turnedY.x1, axes.turnedY.y1),
+                                     twipPoint(axes.turnedY.x2, axes.turnedY.y2));
+    table->plasticAxis(0)->show();
+    table->plasticAxis(1)->show();
 }
 
 void ResultsDisplay::hideResults()
@@ -252,6 +277,7 @@ void ResultsDisplay::hideResults()
     table->centroidLabel()->hide();
     table->line(5)->hide();
     table->line(6)->hide();
+    parts_.properties->plasticAxesCheck()->setChecked(false);
     parts_.results->panel()->hide();
     assembly::dropResults(ws_);
     // The practice check among them: the picture keeps no centre of gravity while the results
@@ -264,6 +290,8 @@ void ResultsDisplay::showResults()
 {
     const core::SectionResults &r = ws_.results;
     WorkTable *table = parts_.workTable;
+    // The plastic axes drawn belong to the results before these.
+    parts_.properties->plasticAxesCheck()->setChecked(false);
     const double xs = r.centroidScreenX;
     const double ys = r.centroidScreenY;
 
@@ -340,6 +368,7 @@ void ResultsDisplay::newSection()
     marksDrawn_ = false;
     table->line(5)->hide();
     table->line(6)->hide();
+    parts_.properties->plasticAxesCheck()->setChecked(false);
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
     // Before the section menu's fate is decided below: the explorer closing brings it back.

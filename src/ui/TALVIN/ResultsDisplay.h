@@ -92,6 +92,7 @@ private:
     void showResults();
     void showProperties();
     void hideResults();
+    void drawPlasticAxes(bool on);
     // The warning of components that overlap, when the calculated section has any.
     void tellOverlaps(const std::optional<core::StrengthProperties> &strength);
     void tableClicked(int row, int col);

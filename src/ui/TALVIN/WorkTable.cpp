@@ -99,6 +99,16 @@ WorkTable::WorkTable(QWidget *form) : QObject(form)
     image5_->setGeometry(QRect(0, 0, 195, 195));
     image5_->setPicture(QIcon(QStringLiteral(":/icons/centroid.svg")));
     image5_->hide();
+    // Dashed, in a colour no other line of the table uses, so that they are not taken for the
+    // principal axes.
+    const QString plasticNames[2]
+        = {QStringLiteral("plasticAxisXLine"), QStringLiteral("plasticAxisYLine")};
+    for (int i = 0; i < 2; ++i) {
+        plasticAxes_[i] = picture_->addLine(plasticNames[i]);
+        plasticAxes_[i]->setColour(kPlasticAxisColour);
+        plasticAxes_[i]->setStyle(Qt::DashLine);
+        plasticAxes_[i]->hide();
+    }
     label25_ = picture_->addLabel(QStringLiteral("Label25"));
     label25_->moveTo(3840, 120);
     label25_->hide();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QObject>
 
 class QLabel;
@@ -18,6 +19,9 @@ class PictureButton3D;
 } // namespace sorvelia::platform
 
 namespace sorvelia::ui {
+
+// The plastic neutral axes' colour on the work table: a violet of their own.
+inline const QColor kPlasticAxisColour {150, 0, 200};
 
 // The work table: the panel Panel3D2 with the drawing area Picture1, the boxes and buttons that
 // lie on it, and the line, shape and image marks that later drawing steps move and show.
@@ -41,6 +45,8 @@ public:
     platform::OverlayShape *shape(int n) const; // Shape2 ... Shape4, Shape6, Shape7
     platform::OverlayImage *centroidMarker() const { return image5_; }
     platform::OverlayLabel *centroidLabel() const { return label25_; }
+    // The plastic neutral axes: 0 parallel to x, 1 parallel to y.
+    platform::OverlayLine *plasticAxis(int i) const { return plasticAxes_[i == 0 ? 0 : 1]; }
 
 private:
     platform::Panel3D *panel_ = nullptr;
@@ -57,6 +63,7 @@ private:
     platform::OverlayShape *shapes_[8] = {};
     platform::OverlayImage *image5_ = nullptr;
     platform::OverlayLabel *label25_ = nullptr;
+    platform::OverlayLine *plasticAxes_[2] = {};
 };
 
 } // namespace sorvelia::ui
