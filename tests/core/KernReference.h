@@ -37,38 +37,14 @@ inline double relativeStress(const CentroidalInertia &in, Point e, Point r)
 }
 
 // Points along every outline, every corner among them, kept where they are material: a
-// solid's outside every hole, a hole's inside a solid and outside the other holes. Measured
-// from G.
+// solid's outside every hole, a hole's inside a solid and outside the other holes; where that
+// changes between two points, the point where it changes, found by halving. Measured from G.
 inline std::vector<Point> materialSamples(const std::vector<SignedOutline> &section, Point g)
 {
-    std::vector<Point> along;
     std::vector<Point> kept;
     for (std::size_t k = 0; k < section.size(); ++k) {
-        along.clear();
-        const std::vector<OutlineEdge> &edges = section[k].outline.edges();
-        for (std::size_t i = 0; i < edges.size(); ++i) {
-            const OutlineEdge &e = edges[i];
-            const Point end = edges[(i + 1) % edges.size()].start;
-            const auto line = [&along](Point a, Point b) {
-                for (int j = 0; j <= 64; ++j)
-                    along.push_back({a.x + (b.x - a.x) * j / 64, a.y + (b.y - a.y) * j / 64});
-            };
-            if (!e.arc) {
-                line(e.start, end);
-                continue;
-            }
-            const auto on = [&e](double t) {
-                return Point {e.centre.x + e.radius * std::cos(t),
-                              e.centre.y + e.radius * std::sin(t)};
-            };
-            const int steps = int(std::ceil(std::fabs(e.sweep) / (std::numbers::pi / 3600)));
-            line(e.start, on(e.startAngle));
-            for (int j = 0; j <= steps; ++j)
-                along.push_back(on(e.startAngle + e.sweep * j / steps));
-            line(on(e.startAngle + e.sweep), end);
-        }
         const bool hole = section[k].sign < 0;
-        for (const Point &p : along) {
+        const auto material = [&](Point p) {
             bool inSolid = !hole, inHole = false;
             for (std::size_t j = 0; j < section.size(); ++j) {
                 if (j == k)
@@ -78,8 +54,53 @@ inline std::vector<Point> materialSamples(const std::vector<SignedOutline> &sect
                 else
                     inSolid = inSolid || section[j].outline.contains(p);
             }
-            if (inSolid && !inHole)
-                kept.push_back({p.x - g.x, p.y - g.y});
+            return inSolid && !inHole;
+        };
+        // One stretch of the path, walked by t from 0 to 1 in `steps` steps.
+        const auto walk = [&](auto at, int steps) {
+            bool before = false;
+            for (int j = 0; j <= steps; ++j) {
+                const double t = double(j) / steps;
+                const bool now = material(at(t));
+                if (j > 0 && now != before) {
+                    double lo = double(j - 1) / steps, hi = t;
+                    for (int h = 0; h < 60; ++h) {
+                        const double mid = 0.5 * (lo + hi);
+                        (material(at(mid)) == before ? lo : hi) = mid;
+                    }
+                    const Point p = at(before ? lo : hi);
+                    kept.push_back({p.x - g.x, p.y - g.y});
+                }
+                if (now) {
+                    const Point p = at(t);
+                    kept.push_back({p.x - g.x, p.y - g.y});
+                }
+                before = now;
+            }
+        };
+        const auto line = [&](Point a, Point b) {
+            walk(
+                [a, b](double t) {
+                    return Point {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                },
+                64);
+        };
+        const std::vector<OutlineEdge> &edges = section[k].outline.edges();
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const OutlineEdge &e = edges[i];
+            const Point end = edges[(i + 1) % edges.size()].start;
+            if (!e.arc) {
+                line(e.start, end);
+                continue;
+            }
+            const auto on = [&e](double t) {
+                const double angle = e.startAngle + e.sweep * t;
+                return Point {e.centre.x + e.radius * std::cos(angle),
+                              e.centre.y + e.radius * std::sin(angle)};
+            };
+            line(e.start, on(0));
+            walk(on, int(std::ceil(std::fabs(e.sweep) / (std::numbers::pi / 3600))));
+            line(on(1), end);
         }
     }
     return kept;

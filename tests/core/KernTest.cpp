@@ -180,6 +180,49 @@ TEST(SectionKern, CompositeSectionWithAHoleAgreesWithTheStressesAtItsPoints)
     expectSamePolygon(sectionKern(solids, in), kern, 1e-12 * 30);
 }
 
+// Holes whose circles cross the arcs of the material: the stretches of each arc beside
+// material are split off where the circles cross. The hull is what is tested here: any
+// inertia will do, and the solids' own is taken (these holes reach out of the material).
+struct CrossingCase
+{
+    const char *name;
+    std::vector<SignedOutline> section;
+};
+
+void PrintTo(const CrossingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ArcsCrossed : public ::testing::TestWithParam<CrossingCase>
+{ };
+
+TEST_P(ArcsCrossed, AgreeWithTheStressesAtTheirPoints)
+{
+    const std::vector<SignedOutline> &s = GetParam().section;
+    std::vector<SignedOutline> solids;
+    for (const SignedOutline &o : s)
+        if (o.sign > 0)
+            solids.push_back(o);
+    const CentroidalInertia in = inertiaOf(solids);
+    expectKernOfSamples(s, in, sectionKern(s, in), 2e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionKern, ArcsCrossed,
+    ::testing::Values(
+        CrossingCase {"biteOutOfADisc",
+                      {{Outline::circle({0, 0}, 5), 1.0}, {Outline::circle({4.5, 1}, 2.5), -1.0}}},
+        CrossingCase {
+            "roundedCornerTaken",
+            {{Outline::roundedPolygon({{0, 0}, {12, 0}, {12, 7}, {0, 7}}, {2, 2, 2, 2}), 1.0},
+             {Outline::circle({11.2, 6.1}, 1.4), -1.0}}},
+        CrossingCase {"ringCut",
+                      {{Outline::circle({0, 0}, 4), 1.0},
+                       {Outline::circle({0, 0}, 3), -1.0},
+                       {Outline::rectangle(-1, 2, 1, 6), -1.0}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // A hole in the middle of a plate changes the inertia but not the hull: the antipoles of the
 // plate's four sides, with the holed section's values.
 TEST(SectionKern, HoleInsideKeepsTheHull)
