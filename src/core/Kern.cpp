@@ -126,8 +126,11 @@ Shape shapeOf(const Outline &outline, bool hole)
     s.hole = hole;
     const std::vector<OutlineEdge> &edges = outline.edges();
     const std::size_t n = edges.size();
+    // The closing stretch of a whole circle is only the rounding of its end: left out.
     const auto addSegment = [&s](Point a, Point b) {
-        if (a != b)
+        const double scale
+            = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
+        if (length(difference(b, a)) > 1e-12 * scale)
             s.pieces.push_back(segmentPiece(a, b));
     };
     for (std::size_t i = 0; i < n; ++i) {

@@ -85,6 +85,22 @@ TEST(SectionKern, CircleIsTheCircleOfAQuarterOfTheRadius)
     expectKernOfSamples(solid(Outline::circle(c, r)), in, kern, 2e-4);
 }
 
+// A tube: J = π(R⁴ − r⁴)/4 and A = π(R² − r²) put the kern's circle (R² + r²)/(4R) from the
+// centre.
+TEST(SectionKern, TubeIsTheCircleOfItsRadiiSquaredOverFourR)
+{
+    const double big = 5, small = 4;
+    const Point c {1, 2};
+    const double j = kPi * (std::pow(big, 4) - std::pow(small, 4)) / 4;
+    const std::vector<Point> kern
+        = sectionKern({{Outline::circle(c, big), 1.0}, {Outline::circle(c, small), -1.0}},
+                      {kPi * (big * big - small * small), c, j, j, 0});
+    ASSERT_GE(kern.size(), 360u);
+    for (const Point &p : kern)
+        EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), (big * big + small * small) / (4 * big),
+                    1e-12 * big);
+}
+
 // An L of two rectangles, turned: its product of inertia is not zero and its hull a pentagon
 // (the inner corner is not on it), so the kern has five vertices.
 TEST(SectionKern, TurnedLAgreesWithTheStressesAtItsPoints)
