@@ -312,8 +312,8 @@ void addMaterialStretches(const std::vector<Shape> &shapes, std::size_t own, con
     const double size = p.size();
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const double u0 = cuts[i], u1 = cuts[i + 1];
-        // A stretch shorter than the step only crosses a sliver thinner than it (its ends are
-        // those of its neighbours): looking beside it would find the sliver.
+        // A stretch no longer than two steps only crosses a sliver thinner than a step (its
+        // ends are those of its neighbours): looking beside it would find the sliver.
         if ((u1 - u0) * size <= 2.0 * step)
             continue;
         const Point mid = p.at(0.5 * (u0 + u1));
