@@ -149,22 +149,32 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
     case KindDrawing::Rectangle:
         pieces.rect(figure.x, figure.y, figure.x + figure.width, figure.y + figure.height);
         break;
-    case KindDrawing::IProfile:
-        iProfile(p, kindFacts(p.kind).lying, pieces);
+    case KindDrawing::Profile: {
+        using catalogue::ProfileFamily;
+        const std::optional<ProfileFamily> family = profileFamilyOf(p.kind);
+        if (!family)
+            break;
+        switch (*family) {
+        case ProfileFamily::Ipn:
+        case ProfileFamily::WideFlange:
+            iProfile(p, kindFacts(p.kind).lying, pieces);
+            break;
+        case ProfileFamily::Upn:
+            upn(p, pieces);
+            break;
+        case ProfileFamily::EqualAngle:
+        case ProfileFamily::UnequalAngle:
+            angle(p, pieces);
+            break;
+        case ProfileFamily::T:
+            tProfile(p, pieces);
+            break;
+        case ProfileFamily::Z:
+            zProfile(p, pieces);
+            break;
+        }
         break;
-    case KindDrawing::Upn:
-        upn(p, pieces);
-        break;
-    case KindDrawing::EqualAngle:
-    case KindDrawing::UnequalAngle:
-        angle(p, pieces);
-        break;
-    case KindDrawing::T:
-        tProfile(p, pieces);
-        break;
-    case KindDrawing::Z:
-        zProfile(p, pieces);
-        break;
+    }
     case KindDrawing::None:
         break;
     }
@@ -174,8 +184,7 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
 core::ComponentOutline componentOutline(const ComponentFigure &figure,
                                         const std::optional<core::Outline> &real)
 {
-    const bool profile = figure.drawing != KindDrawing::None
-        && figure.drawing != KindDrawing::Circle && figure.drawing != KindDrawing::Rectangle;
+    const bool profile = figure.drawing == KindDrawing::Profile;
     if (!profile || !real || real->empty())
         return componentOutline(figure);
     core::ComponentOutline outline;

@@ -129,7 +129,7 @@ void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, Profil
     b.part(x0, y0, x0 + dx * lh, y0 + dy * t);
     b.part(x0, y0, x0 + dx * t, y0 + dy * lv);
     d.outline = kGrey;
-    if (facts.drawing != KindDrawing::EqualAngle) {
+    if (facts.profileFamily != catalogue::ProfileFamily::EqualAngle) {
         d.fill = kYellow;
         d.order = PaintOrder::MarkerBeforeOutline;
         return;
@@ -228,27 +228,27 @@ ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &f
     ProfileDrawing d;
     Builder b(frame, d);
     const KindFacts &facts = kindFacts(figure.kind);
-    switch (facts.drawing) {
-    case KindDrawing::IProfile:
+    if (!facts.profileFamily)
+        return d;
+    using catalogue::ProfileFamily;
+    switch (*facts.profileFamily) {
+    case ProfileFamily::Ipn:
+    case ProfileFamily::WideFlange:
         iProfile(figure, b, d, facts.lying);
         break;
-    case KindDrawing::Upn:
+    case ProfileFamily::Upn:
         upn(figure, b, d);
         break;
-    case KindDrawing::EqualAngle:
-    case KindDrawing::UnequalAngle:
+    case ProfileFamily::EqualAngle:
+    case ProfileFamily::UnequalAngle:
         angle(figure, frame, b, d);
         break;
-    case KindDrawing::T:
+    case ProfileFamily::T:
         tProfile(figure, b, d);
         break;
-    case KindDrawing::Z:
+    case ProfileFamily::Z:
         zProfile(figure, b, d);
         break;
-    case KindDrawing::None:
-    case KindDrawing::Circle:
-    case KindDrawing::Rectangle:
-        return d;
     }
     d.markerX = frame.x(figure.centroidX);
     d.markerY = frame.y(figure.centroidY);

@@ -327,9 +327,8 @@ protected:
 TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
 {
     const Placed &c = GetParam();
-    const RolledFamily family = rolledFamilyOf(c.kind);
     PlacementOutcome out;
-    if (family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle) {
+    if (isAngle(assembly::testing::kindOf(c.kind))) {
         ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
                   ListingResult::Listed);
         out = choose(c.option);
@@ -355,11 +354,10 @@ TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
     EXPECT_NEAR(g.x, e.compX, kCentroidCm);
     EXPECT_NEAR(g.y, e.compY, kCentroidCm);
 
-    // The table's own moments, exchanged where the kind lays the profile on its side.
-    const KindPlacement k = kindPlacement(c.kind, figure.profile.x0, figure.profile.y0, ws.profile,
-                                          figure.profile.flangeWidth);
-    const double ownX = k.exchanged ? ws.profile.profJy : ws.profile.profJx;
-    const double ownY = k.exchanged ? ws.profile.profJx : ws.profile.profJy;
+    // The table's own moments as the entry took them, exchanged where the kind lays the profile
+    // on its side.
+    const double ownX = e.ownIx;
+    const double ownY = e.ownIy;
     const core::SecondMoments m = core::secondMomentsAbout(in, g);
     EXPECT_NEAR(m.jx / ownX, 1.0, 0.03);
     EXPECT_NEAR(m.jy / ownY, 1.0, 0.03);
@@ -417,7 +415,7 @@ TEST_F(PlacedSection, GivesEveryComponentsRealOutlineWithItsSign)
 {
     DrawContext draw {surface, preview, false};
     RectangleInput plate;
-    plate.kind = 6;
+    plate.kind = ComponentKind::RectangleUpright;
     plate.longSide = "6";
     plate.shortSide = "4";
     plate.x = "1";
@@ -447,7 +445,7 @@ TEST(ProfileShapeOf, FindsNoRowForWhatNoTableHolds)
 {
     catalogue::ProfileTables tables;
     ProfileFigure f;
-    f.kind = 2;
+    f.kind = ComponentKind::IpnUpright;
     f.height = 20;
     f.width = 9;
     f.webThk = 0.75;
