@@ -2,6 +2,7 @@
 #include "assembly/ProfileOutlines.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/ProfileGeometry.h"
 #include "catalogue/ProfileRecords.h"
 
 #include <algorithm>
@@ -248,43 +249,39 @@ std::optional<ProfileShape> profileShape(const catalogue::ProfileTable &t, int r
 std::optional<ProfileShape> profileShapeOf(const catalogue::ProfileTables &tables,
                                            const ProfileFigure &f)
 {
-    const KindFacts &facts = kindFacts(f.kind);
-    auto all = [](const catalogue::ProfileTable &t) { return t.rowCount(); };
-    if (!facts.profileFamily)
+    const std::optional<ProfileFamily> family = profileFamilyOf(f.kind);
+    if (!family)
         return std::nullopt;
-    const ProfileFamily family = *facts.profileFamily;
-    switch (family) {
+    // The figure's sizes in the same terms as a row's shape.
+    const ProfileShape want = figureShape(f);
+    const catalogue::ProfileTable &t = tables.table(*family);
+    switch (*family) {
     case ProfileFamily::Ipn:
     case ProfileFamily::Upn:
-    case ProfileFamily::WideFlange: {
-        const catalogue::ProfileTable &t = tables.table(family);
-        return findRow(t, 1, all(t), f.height, [&](const ProfileShape &s) {
-            return near(s.height, f.height) && near(s.width, f.width) && near(s.webThk, f.webThk)
-                && near(s.flangeThk, f.flangeThk);
+    case ProfileFamily::WideFlange:
+        return findRow(t, 1, t.rowCount(), want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.webThk, want.webThk) && near(s.flangeThk, want.flangeThk);
         });
-    }
     case ProfileFamily::EqualAngle:
-    case ProfileFamily::UnequalAngle: {
-        const catalogue::ProfileTable &t = tables.table(family);
-        const bool turned = facts.legs.longLegHorizontal;
-        const double shortLeg = turned ? f.verticalLeg : f.horizontalLeg;
-        const double longLeg = turned ? f.horizontalLeg : f.verticalLeg;
-        return findRow(t, 1, all(t), longLeg, [&](const ProfileShape &s) {
-            return near(s.legX, shortLeg) && near(s.legY, longLeg) && near(s.legThk, f.legThk);
+    case ProfileFamily::UnequalAngle:
+        return findRow(t, 1, t.rowCount(), want.legY, [&](const ProfileShape &s) {
+            return near(s.legX, want.legX) && near(s.legY, want.legY)
+                && near(s.legThk, want.legThk);
         });
-    }
     case ProfileFamily::T: {
         using R = catalogue::TRecord;
         const int first = f.wideSeries ? R::kFirstWideTRow : 1;
-        const int last = f.wideSeries ? tables.t.rowCount() : R::kLastTRow;
-        return findRow(tables.t, first, last, f.stemHeight, [&](const ProfileShape &s) {
-            return near(s.height, f.stemHeight) && near(s.width, f.flangeWidth)
-                && near(s.flangeThk, f.tThk);
+        const int last = f.wideSeries ? t.rowCount() : R::kLastTRow;
+        return findRow(t, first, last, want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.flangeThk, want.flangeThk);
         });
     }
     case ProfileFamily::Z:
-        return findRow(tables.z, 1, all(tables.z), f.zHeight, [&](const ProfileShape &s) {
-            return near(s.height, f.zHeight) && near(s.width, f.zWidth) && near(s.webThk, f.zThk);
+        return findRow(t, 1, t.rowCount(), want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.webThk, want.webThk);
         });
     }
     return std::nullopt;
@@ -312,10 +309,8 @@ core::Outline localProfileOutline(const ProfileShape &s)
 core::Outline placedProfileOutline(const ProfileShape &shape, ComponentKind kind, double x0,
                                    double y0)
 {
-    const KindOrientation o = kindFacts(kind).orientation;
-    const double anchor = o.anchoredAtWidth ? shape.width : 0.0;
-    const Point origin {x0 - (o.a * anchor + o.b * 0.0), y0 - (o.c * anchor + o.d * 0.0)};
-    return localProfileOutline(shape).mapped(o.a, o.b, o.c, o.d, origin);
+    const PlacementMap m = placementMap(shape, kind, x0, y0);
+    return localProfileOutline(shape).mapped(m.a, m.b, m.c, m.d, m.origin);
 }
 
 std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &tables,

@@ -5,9 +5,11 @@
 #include "assembly/ComponentKinds.h"
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PlaneFigures.h"
+#include "assembly/ProfileGeometry.h"
 #include "catalogue/ProfileRecords.h"
 #include "core/PlasticProperties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -367,6 +369,56 @@ TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
     } else {
         EXPECT_NEAR(m.jxy, 0.0, 1e-9 * (m.jx + m.jy));
     }
+}
+
+// The work table draws each profile from the same geometry as its outline: every drawn part
+// lies within the real outline's box, and together they reach its four sides (the design's
+// simplifications, the I-profile's flanges of 1.5 webs, the stems drawn across a T's flange,
+// stay inside). The preview frame the location question shows is that box.
+TEST_P(EveryKind, IsDrawnWithinTheOutlinesBoxAndReachesItsSides)
+{
+    const Placed &c = GetParam();
+    PlacementOutcome out;
+    if (isAngle(assembly::testing::kindOf(c.kind))) {
+        ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
+                  ListingResult::Listed);
+        out = choose(c.option);
+    } else {
+        out = profile(c.kind, c.designation, "30", "40", c.wideBase);
+    }
+    ASSERT_EQ(out.result, PlacementResult::Placed) << out.message;
+    const ComponentFigure &figure = ws.figures[1];
+    const std::optional<core::Outline> outline = figureOutline(ws.tables, figure);
+    ASSERT_TRUE(outline);
+    const auto [lo, hi] = outline->boundingBox();
+
+    const std::vector<CornerBox> drawn = placedParts(figure.profile, PartsUse::Drawn);
+    ASSERT_FALSE(drawn.empty());
+    core::Point dlo {HUGE_VAL, HUGE_VAL}, dhi {-HUGE_VAL, -HUGE_VAL};
+    for (const CornerBox &b : drawn) {
+        for (const double x : {b.x1, b.x2}) {
+            EXPECT_GE(x, lo.x - kFloatCm);
+            EXPECT_LE(x, hi.x + kFloatCm);
+        }
+        for (const double y : {b.y1, b.y2}) {
+            EXPECT_GE(y, lo.y - kFloatCm);
+            EXPECT_LE(y, hi.y + kFloatCm);
+        }
+        dlo = {std::min({dlo.x, b.x1, b.x2}), std::min({dlo.y, b.y1, b.y2})};
+        dhi = {std::max({dhi.x, b.x1, b.x2}), std::max({dhi.y, b.y1, b.y2})};
+    }
+    EXPECT_NEAR(dlo.x, lo.x, kFloatCm);
+    EXPECT_NEAR(dlo.y, lo.y, kFloatCm);
+    EXPECT_NEAR(dhi.x, hi.x, kFloatCm);
+    EXPECT_NEAR(dhi.y, hi.y, kFloatCm);
+
+    const DrawingFrame frame {ws.scale};
+    const TwipRect preview = profileDrawing(figure.profile, frame).preview;
+    const double twips = kFloatCm * ws.scale;
+    EXPECT_NEAR(preview.left, frame.x(lo.x), twips);
+    EXPECT_NEAR(preview.top, frame.y(hi.y), twips);
+    EXPECT_NEAR(preview.width, frame.length(hi.x - lo.x), twips);
+    EXPECT_NEAR(preview.height, frame.length(hi.y - lo.y), twips);
 }
 
 const Placed kPlaced[] = {
