@@ -26,7 +26,7 @@ enum class LookupOutcome {
     NotFound, // message set
     FileMissing, // wide flange only, also for a damaged file: message set
     FileUnreadable, // wide flange only: no message
-    ThicknessNotListed, // angles after the choice: no row had it; the last leg match stays
+    ThicknessNotListed, // angles after the choice: no row had it; the result is the last leg match
 };
 
 struct LookupResult
