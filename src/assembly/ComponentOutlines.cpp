@@ -44,7 +44,7 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
         break;
     case KindDrawing::Profile:
         // The drawn parts' material once: the family's geometry gives both.
-        for (const CornerBox &c : placedParts(p, PartsUse::Material))
+        for (const CornerBox &c : placedRectangles(p, RectangleUse::Material))
             pieces.rect(c.x1, c.y1, c.x2, c.y2);
         break;
     case KindDrawing::None:

@@ -60,9 +60,9 @@ using K = ComponentKind;
 
 // The figure's parts as its family's geometry gives them (ProfileGeometry), the preview their
 // bounding box.
-std::vector<TwipBox> drawParts(const ProfileFigure &p, Builder &b)
+std::vector<TwipBox> drawRectangles(const ProfileFigure &p, Builder &b)
 {
-    const std::vector<CornerBox> parts = placedParts(p, PartsUse::Drawn);
+    const std::vector<CornerBox> parts = placedRectangles(p, RectangleUse::Drawn);
     std::vector<TwipBox> boxes;
     if (parts.empty())
         return boxes;
@@ -135,7 +135,7 @@ ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &f
     const KindFacts &facts = kindFacts(figure.kind);
     if (!facts.profileFamily)
         return d;
-    const std::vector<TwipBox> parts = drawParts(figure, b);
+    const std::vector<TwipBox> parts = drawRectangles(figure, b);
     using catalogue::ProfileFamily;
     switch (*facts.profileFamily) {
     case ProfileFamily::Ipn:

@@ -8,22 +8,22 @@ namespace {
 using catalogue::ProfileFamily;
 
 // I-profile upright: flanges whole, the web between them (drawn across them).
-std::vector<CornerBox> iParts(const ProfileShape &s, PartsUse use)
+std::vector<CornerBox> iRectangles(const ProfileShape &s, RectangleUse use)
 {
     const double h = s.height, b = s.width, tw = s.webThk;
     // The tables give no flange thickness for every I-profile; the drawing takes one and a half
     // webs, and so does the material where the row has none.
-    const double tf = use == PartsUse::Drawn || !(s.flangeThk > 0.0) ? 1.5 * tw : s.flangeThk;
-    const double webFrom = use == PartsUse::Drawn ? 0.0 : tf;
-    const double webTo = use == PartsUse::Drawn ? h : h - tf;
+    const double tf = use == RectangleUse::Drawn || !(s.flangeThk > 0.0) ? 1.5 * tw : s.flangeThk;
+    const double webFrom = use == RectangleUse::Drawn ? 0.0 : tf;
+    const double webTo = use == RectangleUse::Drawn ? h : h - tf;
     return {{0, 0, b, tf}, {0, h - tf, b, h}, {b / 2 - tw / 2, webFrom, b / 2 + tw / 2, webTo}};
 }
 
 // UPN opening towards +x: the web whole, the flanges from its back (drawn) or beside it.
-std::vector<CornerBox> upnParts(const ProfileShape &s, ComponentKind kind, PartsUse use)
+std::vector<CornerBox> upnRectangles(const ProfileShape &s, ComponentKind kind, RectangleUse use)
 {
     const double h = s.height, b = s.width, tw = s.webThk, tf = s.flangeThk;
-    if (use == PartsUse::Material)
+    if (use == RectangleUse::Material)
         return {{0, 0, tw, h}, {tw, 0, b, tf}, {tw, h - tf, b, h}};
     const double upperFrom = kind == ComponentKind::UpnOpeningDown ? tw : 0.0;
     return {{0, 0, tw, h}, {0, 0, b, tf}, {upperFrom, h, b, h - tf}};
@@ -31,25 +31,25 @@ std::vector<CornerBox> upnParts(const ProfileShape &s, ComponentKind kind, Parts
 
 // The leg that lies along the table's X first, then the other (drawn from the heel, or
 // beside the first).
-std::vector<CornerBox> angleParts(const ProfileShape &s, ComponentKind kind, PartsUse use)
+std::vector<CornerBox> angleRectangles(const ProfileShape &s, ComponentKind kind, RectangleUse use)
 {
     const double a = s.legX, b = s.legY, t = s.legThk;
-    const double from = use == PartsUse::Drawn ? 0.0 : t;
+    const double from = use == RectangleUse::Drawn ? 0.0 : t;
     if (kindFacts(kind).legs.longLegHorizontal)
         return {{0, 0, t, b}, {from, 0, a, t}};
     return {{0, 0, a, t}, {0, from, t, b}};
 }
 
 // T: the flange, then the stem from its inner face (a lying T's stem drawn from its outer one).
-std::vector<CornerBox> tParts(const ProfileShape &s, ComponentKind kind, PartsUse use)
+std::vector<CornerBox> tRectangles(const ProfileShape &s, ComponentKind kind, RectangleUse use)
 {
     const double h = s.height, b = s.width, t = s.flangeThk;
-    const double from = use == PartsUse::Drawn && kindFacts(kind).lying ? 0.0 : t;
+    const double from = use == RectangleUse::Drawn && kindFacts(kind).lying ? 0.0 : t;
     return {{0, 0, b, t}, {b / 2 - t / 2, from, b / 2 + t / 2, h}};
 }
 
 // Z: flange, web, flange, each meeting the next at an edge.
-std::vector<CornerBox> zParts(const ProfileShape &s)
+std::vector<CornerBox> zRectangles(const ProfileShape &s)
 {
     const double h = s.height, b = s.width, w = s.webThk, t = s.flangeThk;
     return {{0, 0, b, t}, {b, t, b - w, h - t}, {b - w, h - t, 2 * b - w, h}};
@@ -105,7 +105,8 @@ PlacementMap placementMap(const ProfileShape &shape, ComponentKind kind, double 
     return m;
 }
 
-std::vector<CornerBox> localParts(const ProfileShape &shape, ComponentKind kind, PartsUse use)
+std::vector<CornerBox> localRectangles(const ProfileShape &shape, ComponentKind kind,
+                                       RectangleUse use)
 {
     const std::optional<ProfileFamily> family = profileFamilyOf(kind);
     if (!family)
@@ -113,25 +114,25 @@ std::vector<CornerBox> localParts(const ProfileShape &shape, ComponentKind kind,
     switch (*family) {
     case ProfileFamily::Ipn:
     case ProfileFamily::WideFlange:
-        return iParts(shape, use);
+        return iRectangles(shape, use);
     case ProfileFamily::Upn:
-        return upnParts(shape, kind, use);
+        return upnRectangles(shape, kind, use);
     case ProfileFamily::EqualAngle:
     case ProfileFamily::UnequalAngle:
-        return angleParts(shape, kind, use);
+        return angleRectangles(shape, kind, use);
     case ProfileFamily::T:
-        return tParts(shape, kind, use);
+        return tRectangles(shape, kind, use);
     case ProfileFamily::Z:
-        return zParts(shape);
+        return zRectangles(shape);
     }
     return {};
 }
 
-std::vector<CornerBox> placedParts(const ProfileFigure &figure, PartsUse use)
+std::vector<CornerBox> placedRectangles(const ProfileFigure &figure, RectangleUse use)
 {
     const ProfileShape shape = figureShape(figure);
     const PlacementMap map = placementMap(shape, figure.kind, figure.x0, figure.y0);
-    std::vector<CornerBox> parts = localParts(shape, figure.kind, use);
+    std::vector<CornerBox> parts = localRectangles(shape, figure.kind, use);
     for (CornerBox &box : parts) {
         const core::Point p1 = map({box.x1, box.y1}), p2 = map({box.x2, box.y2});
         box = {p1.x, p1.y, p2.x, p2.y};

@@ -20,7 +20,7 @@ struct CornerBox
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-enum class PartsUse {
+enum class RectangleUse {
     // As the work table draws them, in the order they are painted: the parts may overlap where
     // they meet, and the design simplifies (an I-profile's flanges 1.5 webs thick, a lying T's
     // stem from the flange's face, one flange of a UPN opening down only as far as the web).
@@ -50,9 +50,10 @@ PlacementMap placementMap(const ProfileShape &shape, ComponentKind kind, double 
 
 // The rectangles of the figure's family in its own coordinates; none for a kind that is no
 // rolled profile.
-std::vector<CornerBox> localParts(const ProfileShape &shape, ComponentKind kind, PartsUse use);
+std::vector<CornerBox> localRectangles(const ProfileShape &shape, ComponentKind kind,
+                                       RectangleUse use);
 
 // The same placed on the table as the figure's kind places the profile, cm.
-std::vector<CornerBox> placedParts(const ProfileFigure &figure, PartsUse use);
+std::vector<CornerBox> placedRectangles(const ProfileFigure &figure, RectangleUse use);
 
 } // namespace sorvelia::assembly

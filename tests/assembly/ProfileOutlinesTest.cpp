@@ -392,7 +392,7 @@ TEST_P(EveryKind, IsDrawnWithinTheOutlinesBoxAndReachesItsSides)
     ASSERT_TRUE(outline);
     const auto [lo, hi] = outline->boundingBox();
 
-    const std::vector<CornerBox> drawn = placedParts(figure.profile, PartsUse::Drawn);
+    const std::vector<CornerBox> drawn = placedRectangles(figure.profile, RectangleUse::Drawn);
     ASSERT_FALSE(drawn.empty());
     core::Point dlo {HUGE_VAL, HUGE_VAL}, dhi {-HUGE_VAL, -HUGE_VAL};
     for (const CornerBox &b : drawn) {
