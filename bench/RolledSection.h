@@ -45,7 +45,8 @@ inline std::vector<core::SignedOutline> rolledSection()
         if (!shape)
             std::abort();
         for (const int kind : p.kinds) {
-            section.push_back({placedProfileOutline(*shape, kind, x + 40, 30), 1.0});
+            section.push_back(
+                {placedProfileOutline(*shape, *core::kindFromCode(kind), x + 40, 30), 1.0});
             x += 45;
         }
     }

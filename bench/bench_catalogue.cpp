@@ -21,15 +21,14 @@ void loadTheDeliveredTables(benchmark::State &state)
 }
 BENCHMARK(loadTheDeliveredTables)->Unit(benchmark::kMicrosecond);
 
-// The wide-flange lookup reads its file again every time.
+// What a wide-flange placement asks of the catalogue: the table as it was loaded, searched.
 void findAWideFlangeBeam(benchmark::State &state)
 {
     const FileSystemTableSource source(SORVELIA_DATA_DIR);
     ProfileTables tables;
-    CurrentProfile profile;
-    profile.reqNumber = 450.0f;
+    loadProfileTables(tables, source);
     for (auto _ : state)
-        benchmark::DoNotOptimize(findWideFlange(tables, source, profile));
+        benchmark::DoNotOptimize(findWideFlange(tables, 450.0f));
 }
 BENCHMARK(findAWideFlangeBeam)->Unit(benchmark::kMicrosecond);
 

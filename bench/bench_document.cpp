@@ -27,7 +27,7 @@ using sorvelia::core::ComponentInputs;
 ComponentInputs component(int kind, const char *x, const char *y)
 {
     ComponentInputs c;
-    c.kind = kind;
+    c.kind = *sorvelia::core::kindFromCode(kind);
     c.x = x;
     c.y = y;
     return c;

@@ -39,7 +39,7 @@ Workspace section(int count, bool manyHoles)
             placeCircle(ws, {"1.2", x, cy, manyHoles || (i / 4) % 2 == 0}, draw);
         } else {
             RectangleInput in;
-            in.kind = 7;
+            in.kind = ComponentKind::RectangleLying;
             in.longSide = "4";
             in.shortSide = "2";
             in.x = x;
@@ -106,11 +106,11 @@ Workspace profileSection(int count, bool holes)
             continue;
         }
         ProfileInput in;
-        in.kind = kinds[i % 4].first;
+        in.kind = *core::kindFromCode(kinds[i % 4].first);
         in.number = kinds[i % 4].second;
         in.x = x;
         in.y = y;
-        placeProfile(ws, in, folder, draw);
+        placeProfile(ws, in, draw);
     }
     return ws;
 }

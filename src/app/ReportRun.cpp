@@ -19,9 +19,8 @@ void printLine(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// The table files of the program's folder, each read once for the whole run: the wide-flange
-// placement reads its file again at every placement, which over many files would read it once per
-// profile.
+// The table files of the program's folder, each read once for the whole run, whatever asks for
+// them again.
 class TablesReadOnce : public catalogue::TableSource
 {
 public:

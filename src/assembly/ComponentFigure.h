@@ -11,7 +11,7 @@ namespace sorvelia::assembly {
 // What one profile drawing needs, in cm. Only the fields of the kind's family are read.
 struct ProfileFigure
 {
-    int kind = 2;
+    ComponentKind kind = ComponentKind::IpnUpright;
     double x0 = 0, y0 = 0; // reference point
     double centroidX = 0, centroidY = 0; // where the marker goes
 

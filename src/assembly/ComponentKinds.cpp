@@ -10,10 +10,8 @@ namespace {
 
 using catalogue::ProfileFamily;
 using K = ComponentKind;
-using F = KindFamily;
-using R = RolledFamily;
+using S = KindShape;
 using P = InputPanel;
-using D = KindDrawing;
 
 constexpr std::string_view kCircle = "Círculo";
 constexpr std::string_view kIpn = "Perfil IPN";
@@ -26,203 +24,117 @@ constexpr std::string_view kUnequalAngle = "Angular de Alas Desiguales";
 constexpr std::string_view kT = "Perfil T";
 constexpr std::string_view kZ = "Perfil Z";
 
-constexpr AngleLegs kPlain {};
-constexpr std::optional<ProfileFamily> kNoTable {};
+constexpr KindOrientation kIdentity {1, 0, 0, 1};
+constexpr KindOrientation kTransposed {0, 1, 1, 0};
+constexpr KindOrientation kMirroredX {-1, 0, 0, 1};
+constexpr KindOrientation kMirroredY {1, 0, 0, -1};
+constexpr KindOrientation kQuarterTurn {0, -1, 1, 0}; // counter-clockwise
 
-// Indexed by the code.
-const std::array<KindFacts, kKindCount> kFacts = {{
-    {K::Circle, F::Circle, R::None, false, kPlain, P::Circle, D::Circle, kNoTable, kCircle, 240},
-    {K::Unused1, F::None, R::None, false, kPlain, P::None, D::None, kNoTable, {}, 240},
-    {K::IpnUpright, F::Ipn, R::Ipn, false, kPlain, P::Ipn, D::IProfile, ProfileFamily::Ipn, kIpn,
-     240},
-    {K::IpnLying, F::Ipn, R::Ipn, true, kPlain, P::Ipn, D::IProfile, ProfileFamily::Ipn, kIpn, 240},
-    {K::UpnOpeningRight, F::Upn, R::Upn, false, kPlain, P::Upn, D::Upn, ProfileFamily::Upn, kUpn,
-     255},
-    {K::UpnOpeningLeft, F::Upn, R::Upn, false, kPlain, P::Upn, D::Upn, ProfileFamily::Upn, kUpn,
-     255},
-    {K::RectangleUpright, F::Rectangle, R::None, false, kPlain, P::Rectangle, D::Rectangle,
-     kNoTable, kRectangle, 240},
-    {K::RectangleLying, F::Rectangle, R::None, false, kPlain, P::Rectangle, D::Rectangle, kNoTable,
-     kRectangle, 240},
-    {K::RightTriangle8, F::RightTriangle, R::None, false, kPlain, P::None, D::None, kNoTable,
-     kTriangle, 240},
-    {K::RightTriangle9, F::RightTriangle, R::None, false, kPlain, P::None, D::None, kNoTable,
-     kTriangle, 240},
-    {K::UpnOpeningDown, F::Upn, R::Upn, true, kPlain, P::Upn, D::Upn, ProfileFamily::Upn, kUpn,
-     240},
-    {K::UpnOpeningUp, F::Upn, R::Upn, true, kPlain, P::Upn, D::Upn, ProfileFamily::Upn, kUpn, 240},
-    {K::EqualAngleTopRight,
-     F::EqualAngle,
-     R::EqualAngle,
-     false,
-     {-1, -1, false},
-     P::EqualAngle,
-     D::EqualAngle,
-     ProfileFamily::EqualAngle,
-     kEqualAngle,
-     240},
-    {K::EqualAngleTopLeft,
-     F::EqualAngle,
-     R::EqualAngle,
-     false,
-     {1, -1, false},
-     P::EqualAngle,
-     D::EqualAngle,
-     ProfileFamily::EqualAngle,
-     kEqualAngle,
-     240},
-    {K::WideFlangeUpright, F::WideFlange, R::WideFlange, false, kPlain, P::WideFlange, D::IProfile,
-     ProfileFamily::WideFlange, kWideFlange, 240},
-    {K::WideFlangeLying, F::WideFlange, R::WideFlange, true, kPlain, P::WideFlange, D::IProfile,
-     ProfileFamily::WideFlange, kWideFlange, 240},
-    {K::EqualAngleBottomRight,
-     F::EqualAngle,
-     R::EqualAngle,
-     false,
-     {-1, 1, false},
-     P::EqualAngle,
-     D::EqualAngle,
-     ProfileFamily::EqualAngle,
-     kEqualAngle,
-     240},
-    {K::EqualAngleBottomLeft,
-     F::EqualAngle,
-     R::EqualAngle,
-     false,
-     {1, 1, false},
-     P::EqualAngle,
-     D::EqualAngle,
-     ProfileFamily::EqualAngle,
-     kEqualAngle,
-     240},
-    {K::UnequalAngleTopLeftLongAlongX,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {1, -1, true},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleBottomLeftLongAlongX,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {1, 1, true},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleTopRight,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {-1, -1, false},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     255},
-    {K::UnequalAngleTopLeft,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {1, -1, false},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleBottomLeft,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {1, 1, false},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleBottomRight,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {-1, 1, false},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleBottomRightLongAlongX,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {-1, 1, true},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::UnequalAngleTopRightLongAlongX,
-     F::UnequalAngle,
-     R::UnequalAngle,
-     false,
-     {-1, -1, true},
-     P::UnequalAngle,
-     D::UnequalAngle,
-     ProfileFamily::UnequalAngle,
-     kUnequalAngle,
-     240},
-    {K::TFlangeUp, F::T, R::T, false, kPlain, P::T, D::T, ProfileFamily::T, kT, 240},
-    {K::TFlangeRight, F::T, R::T, true, kPlain, P::T, D::T, ProfileFamily::T, kT, 240},
-    {K::TFlangeLeft, F::T, R::T, true, kPlain, P::T, D::T, ProfileFamily::T, kT, 240},
-    {K::TFlangeDown, F::T, R::T, false, kPlain, P::T, D::T, ProfileFamily::T, kT, 240},
-    {K::ZLyingMirrored, F::Z, R::Z, true, kPlain, P::Z, D::Z, ProfileFamily::Z, kZ, 240},
-    {K::ZUpright, F::Z, R::Z, false, kPlain, P::Z, D::Z, ProfileFamily::Z, kZ, 240},
-    {K::ZUprightMirrored, F::Z, R::Z, false, kPlain, P::Z, D::Z, ProfileFamily::Z, kZ, 240},
-    {K::ZLying, F::Z, R::Z, true, kPlain, P::Z, D::Z, ProfileFamily::Z, kZ, 240},
+constexpr KindFacts plate(K kind, S shape, P panel, std::string_view name,
+                          std::string_view fileName, bool lying = false)
+{
+    return {kind, shape, std::nullopt, lying, {}, kIdentity, panel, name, fileName, 240};
+}
+
+constexpr KindFacts rolled(K kind, ProfileFamily family, bool lying, KindOrientation orientation,
+                           P panel, std::string_view name, std::string_view fileName,
+                           int iconTop = 240)
+{
+    return {kind, S::Profile, family, lying, {}, orientation, panel, name, fileName, iconTop};
+}
+
+// The short leg along the local x unless the kind lays the long one along X.
+constexpr KindFacts angle(K kind, ProfileFamily family, AngleLegs legs, std::string_view fileName,
+                          int iconTop = 240)
+{
+    const KindOrientation o = legs.longLegHorizontal ? KindOrientation {0, legs.dx, legs.dy, 0}
+                                                     : KindOrientation {legs.dx, 0, 0, legs.dy};
+    const bool equal = family == ProfileFamily::EqualAngle;
+    return {kind,
+            S::Profile,
+            family,
+            false,
+            legs,
+            o,
+            equal ? P::EqualAngle : P::UnequalAngle,
+            equal ? kEqualAngle : kUnequalAngle,
+            fileName,
+            iconTop};
+}
+
+constexpr ProfileFamily kEqual = ProfileFamily::EqualAngle;
+constexpr ProfileFamily kUnequal = ProfileFamily::UnequalAngle;
+constexpr KindOrientation kUpnWebRight {-1, 0, 0, 1, true};
+constexpr KindOrientation kUpnWebOnTop {0, 1, -1, 0, true};
+
+// Indexed by the code. The angles are named by the corner where their reference point, the
+// right angle, lies, and the unequal ones by the leg that is the longer.
+constexpr std::array<KindFacts, kKindCount> kFacts = {{
+    plate(K::Circle, S::Circle, P::Circle, kCircle, "circulo"),
+    plate(K::Unused1, S::None, P::None, {}, {}),
+    rolled(K::IpnUpright, ProfileFamily::Ipn, false, kIdentity, P::Ipn, kIpn, "ipn-vertical"),
+    rolled(K::IpnLying, ProfileFamily::Ipn, true, kTransposed, P::Ipn, kIpn, "ipn-acostado"),
+    rolled(K::UpnOpeningRight, ProfileFamily::Upn, false, kIdentity, P::Upn, kUpn,
+           "upn-abre-derecha", 255),
+    rolled(K::UpnOpeningLeft, ProfileFamily::Upn, false, kUpnWebRight, P::Upn, kUpn,
+           "upn-abre-izquierda", 255),
+    plate(K::RectangleUpright, S::Rectangle, P::Rectangle, kRectangle, "rectangulo-vertical"),
+    plate(K::RectangleLying, S::Rectangle, P::Rectangle, kRectangle, "rectangulo-horizontal"),
+    plate(K::RightTriangle8, S::RightTriangle, P::None, kTriangle, {}),
+    plate(K::RightTriangle9, S::RightTriangle, P::None, kTriangle, {}),
+    rolled(K::UpnOpeningDown, ProfileFamily::Upn, true, kUpnWebOnTop, P::Upn, kUpn,
+           "upn-abre-abajo"),
+    rolled(K::UpnOpeningUp, ProfileFamily::Upn, true, kTransposed, P::Upn, kUpn, "upn-abre-arriba"),
+    angle(K::EqualAngleTopRight, kEqual, {-1, -1, false}, "angular-iguales-esquina-arriba-derecha"),
+    angle(K::EqualAngleTopLeft, kEqual, {1, -1, false}, "angular-iguales-esquina-arriba-izquierda"),
+    rolled(K::WideFlangeUpright, ProfileFamily::WideFlange, false, kIdentity, P::WideFlange,
+           kWideFlange, "ala-ancha-vertical"),
+    rolled(K::WideFlangeLying, ProfileFamily::WideFlange, true, kTransposed, P::WideFlange,
+           kWideFlange, "ala-ancha-acostado"),
+    angle(K::EqualAngleBottomRight, kEqual, {-1, 1, false},
+          "angular-iguales-esquina-abajo-derecha"),
+    angle(K::EqualAngleBottomLeft, kEqual, {1, 1, false},
+          "angular-iguales-esquina-abajo-izquierda"),
+    angle(K::UnequalAngleTopLeftLongAlongX, kUnequal, {1, -1, true},
+          "angular-desiguales-esquina-arriba-izquierda-ala-mayor-horizontal"),
+    angle(K::UnequalAngleBottomLeftLongAlongX, kUnequal, {1, 1, true},
+          "angular-desiguales-esquina-abajo-izquierda-ala-mayor-horizontal"),
+    angle(K::UnequalAngleTopRight, kUnequal, {-1, -1, false},
+          "angular-desiguales-esquina-arriba-derecha-ala-mayor-vertical", 255),
+    angle(K::UnequalAngleTopLeft, kUnequal, {1, -1, false},
+          "angular-desiguales-esquina-arriba-izquierda-ala-mayor-vertical"),
+    angle(K::UnequalAngleBottomLeft, kUnequal, {1, 1, false},
+          "angular-desiguales-esquina-abajo-izquierda-ala-mayor-vertical"),
+    angle(K::UnequalAngleBottomRight, kUnequal, {-1, 1, false},
+          "angular-desiguales-esquina-abajo-derecha-ala-mayor-vertical"),
+    angle(K::UnequalAngleBottomRightLongAlongX, kUnequal, {-1, 1, true},
+          "angular-desiguales-esquina-abajo-derecha-ala-mayor-horizontal"),
+    angle(K::UnequalAngleTopRightLongAlongX, kUnequal, {-1, -1, true},
+          "angular-desiguales-esquina-arriba-derecha-ala-mayor-horizontal"),
+    // A T's reference point is at the flange's outer face, at the box's corner.
+    rolled(K::TFlangeUp, ProfileFamily::T, false, kMirroredY, P::T, kT, "t-ala-arriba"),
+    rolled(K::TFlangeRight, ProfileFamily::T, true, kQuarterTurn, P::T, kT, "t-ala-derecha"),
+    rolled(K::TFlangeLeft, ProfileFamily::T, true, kTransposed, P::T, kT, "t-ala-izquierda"),
+    rolled(K::TFlangeDown, ProfileFamily::T, false, kIdentity, P::T, kT, "t-ala-abajo"),
+    rolled(K::ZLyingMirrored, ProfileFamily::Z, true, kQuarterTurn, P::Z, kZ,
+           "z-acostada-ala-izquierda-arriba"),
+    rolled(K::ZUpright, ProfileFamily::Z, false, kIdentity, P::Z, kZ,
+           "z-vertical-ala-arriba-derecha"),
+    rolled(K::ZUprightMirrored, ProfileFamily::Z, false, kMirroredX, P::Z, kZ,
+           "z-vertical-ala-arriba-izquierda"),
+    rolled(K::ZLying, ProfileFamily::Z, true, kTransposed, P::Z, kZ,
+           "z-acostada-ala-derecha-arriba"),
 }};
 
-// Indexed by the code, as the facts above. The angles are named by the corner where their
-// reference point, the right angle, lies, and the unequal ones by the leg that is the longer.
-const std::array<std::string_view, kKindCount> kNames = {{
-    "circulo",
-    {},
-    "ipn-vertical",
-    "ipn-acostado",
-    "upn-abre-derecha",
-    "upn-abre-izquierda",
-    "rectangulo-vertical",
-    "rectangulo-horizontal",
-    {},
-    {},
-    "upn-abre-abajo",
-    "upn-abre-arriba",
-    "angular-iguales-esquina-arriba-derecha",
-    "angular-iguales-esquina-arriba-izquierda",
-    "ala-ancha-vertical",
-    "ala-ancha-acostado",
-    "angular-iguales-esquina-abajo-derecha",
-    "angular-iguales-esquina-abajo-izquierda",
-    "angular-desiguales-esquina-arriba-izquierda-ala-mayor-horizontal",
-    "angular-desiguales-esquina-abajo-izquierda-ala-mayor-horizontal",
-    "angular-desiguales-esquina-arriba-derecha-ala-mayor-vertical",
-    "angular-desiguales-esquina-arriba-izquierda-ala-mayor-vertical",
-    "angular-desiguales-esquina-abajo-izquierda-ala-mayor-vertical",
-    "angular-desiguales-esquina-abajo-derecha-ala-mayor-vertical",
-    "angular-desiguales-esquina-abajo-derecha-ala-mayor-horizontal",
-    "angular-desiguales-esquina-arriba-derecha-ala-mayor-horizontal",
-    "t-ala-arriba",
-    "t-ala-derecha",
-    "t-ala-izquierda",
-    "t-ala-abajo",
-    "z-acostada-ala-izquierda-arriba",
-    "z-vertical-ala-arriba-derecha",
-    "z-vertical-ala-arriba-izquierda",
-    "z-acostada-ala-derecha-arriba",
-}};
+// A row out of place would give a kind another's facts.
+constexpr bool inCodeOrder()
+{
+    for (int code = 0; code < kKindCount; ++code)
+        if (codeOf(kFacts[std::size_t(code)].kind) != code)
+            return false;
+    return true;
+}
+static_assert(inCodeOrder());
 
 char lower(char c)
 {
@@ -252,26 +164,24 @@ std::size_t editDistance(std::string_view a, std::string_view b)
 
 std::string_view kindName(ComponentKind kind)
 {
-    return kNames[static_cast<std::size_t>(codeOf(kind))];
+    return kindFacts(kind).fileName;
 }
 
 std::optional<ComponentKind> kindFromName(std::string_view name)
 {
-    for (int code = 0; code < kKindCount; ++code) {
-        const std::string_view candidate = kNames[std::size_t(code)];
-        if (!candidate.empty() && candidate.size() == name.size()
-            && editDistance(candidate, name) == 0)
-            return static_cast<ComponentKind>(code);
-    }
+    for (const KindFacts &f : kFacts)
+        if (!f.fileName.empty() && f.fileName.size() == name.size()
+            && editDistance(f.fileName, name) == 0)
+            return f.kind;
     return std::nullopt;
 }
 
 std::vector<std::string_view> nearestKindNames(std::string_view name, std::size_t count)
 {
     std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (const std::string_view candidate : kNames)
-        if (!candidate.empty())
-            ranked.emplace_back(editDistance(candidate, name), candidate);
+    for (const KindFacts &f : kFacts)
+        if (!f.fileName.empty())
+            ranked.emplace_back(editDistance(f.fileName, name), f.fileName);
     // Equally near names keep the order of the buttons' codes.
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -281,22 +191,29 @@ std::vector<std::string_view> nearestKindNames(std::string_view name, std::size_
     return names;
 }
 
-std::optional<ComponentKind> kindFromCode(int code)
-{
-    if (code < 0 || code >= kKindCount)
-        return std::nullopt;
-    return static_cast<ComponentKind>(code);
-}
-
 const KindFacts &kindFacts(ComponentKind kind)
 {
-    return kFacts[static_cast<std::size_t>(codeOf(kind))];
+    const int code = codeOf(kind);
+    // Only a cast of a stray number makes a kind outside the table: it has no placement.
+    if (code < 0 || code >= kKindCount)
+        return kFacts[std::size_t(codeOf(ComponentKind::Unused1))];
+    return kFacts[std::size_t(code)];
 }
 
-const KindFacts &kindFacts(int code)
+KindDrawing drawingOf(ComponentKind kind)
 {
-    const std::optional<ComponentKind> kind = kindFromCode(code);
-    return kindFacts(kind ? *kind : ComponentKind::Unused1);
+    switch (kindFacts(kind).shape) {
+    case KindShape::Circle:
+        return KindDrawing::Circle;
+    case KindShape::Rectangle:
+        return KindDrawing::Rectangle;
+    case KindShape::Profile:
+        return KindDrawing::Profile;
+    case KindShape::None:
+    case KindShape::RightTriangle:
+        break;
+    }
+    return KindDrawing::None;
 }
 
 } // namespace sorvelia::assembly

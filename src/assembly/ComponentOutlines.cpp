@@ -2,14 +2,13 @@
 #include "assembly/ComponentOutlines.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/ProfileGeometry.h"
 
 #include <algorithm>
 
 namespace sorvelia::assembly {
 
 namespace {
-
-using K = ComponentKind;
 
 // Pieces given by two opposite corners in any order.
 class Pieces
@@ -28,112 +27,6 @@ private:
     core::ComponentOutline &outline_;
 };
 
-// Flanges whole, the web between them.
-void iProfile(const ProfileFigure &p, bool lying, Pieces &out)
-{
-    const double x0 = p.x0, y0 = p.y0, h = p.height, b = p.width, tw = p.webThk;
-    // A table without the flange thickness draws one and a half webs; the outline follows it.
-    const double tf = p.flangeThk > 0.0 ? p.flangeThk : 1.5 * tw;
-    if (!lying) {
-        out.rect(x0, y0, x0 + b, y0 + tf);
-        out.rect(x0, y0 + h - tf, x0 + b, y0 + h);
-        out.rect(x0 + b / 2 - tw / 2, y0 + tf, x0 + b / 2 + tw / 2, y0 + h - tf);
-    } else {
-        out.rect(x0, y0, x0 + tf, y0 + b);
-        out.rect(x0 + h - tf, y0, x0 + h, y0 + b);
-        out.rect(x0 + tf, y0 + b / 2 - tw / 2, x0 + h - tf, y0 + b / 2 + tw / 2);
-    }
-}
-
-// The web whole, the flanges beside it.
-void upn(const ProfileFigure &p, Pieces &out)
-{
-    const double x0 = p.x0, y0 = p.y0, h = p.height, b = p.width, tw = p.webThk, tf = p.flangeThk;
-    switch (kindFacts(p.kind).kind) {
-    case K::UpnOpeningRight:
-        out.rect(x0, y0, x0 + tw, y0 + h);
-        out.rect(x0 + tw, y0, x0 + b, y0 + tf);
-        out.rect(x0 + tw, y0 + h - tf, x0 + b, y0 + h);
-        break;
-    case K::UpnOpeningLeft:
-        out.rect(x0 + b - tw, y0, x0 + b, y0 + h);
-        out.rect(x0, y0, x0 + b - tw, y0 + tf);
-        out.rect(x0, y0 + h - tf, x0 + b - tw, y0 + h);
-        break;
-    case K::UpnOpeningDown:
-        out.rect(x0, y0 + b - tw, x0 + h, y0 + b);
-        out.rect(x0, y0, x0 + tf, y0 + b - tw);
-        out.rect(x0 + h - tf, y0, x0 + h, y0 + b - tw);
-        break;
-    default: // opening up
-        out.rect(x0, y0, x0 + h, y0 + tw);
-        out.rect(x0, y0 + tw, x0 + tf, y0 + b);
-        out.rect(x0 + h - tf, y0 + tw, x0 + h, y0 + b);
-        break;
-    }
-}
-
-// The leg along X whole, the other from its end.
-void angle(const ProfileFigure &p, Pieces &out)
-{
-    const AngleLegs legs = kindFacts(p.kind).legs;
-    const double x0 = p.x0, y0 = p.y0, t = p.legThk;
-    const double dx = legs.dx, dy = legs.dy;
-    out.rect(x0, y0, x0 + dx * p.horizontalLeg, y0 + dy * t);
-    out.rect(x0, y0 + dy * t, x0 + dx * t, y0 + dy * p.verticalLeg);
-}
-
-void tProfile(const ProfileFigure &p, Pieces &out)
-{
-    const double x0 = p.x0, y0 = p.y0, bw = p.flangeWidth, h = p.stemHeight, t = p.tThk;
-    switch (kindFacts(p.kind).kind) {
-    case K::TFlangeDown:
-        out.rect(x0, y0, x0 + bw, y0 + t);
-        out.rect(x0 + bw / 2 - t / 2, y0 + t, x0 + bw / 2 + t / 2, y0 + h);
-        break;
-    case K::TFlangeUp:
-        out.rect(x0, y0, x0 + bw, y0 - t);
-        out.rect(x0 + bw / 2 - t / 2, y0 - t, x0 + bw / 2 + t / 2, y0 - h);
-        break;
-    case K::TFlangeLeft:
-        out.rect(x0, y0, x0 + t, y0 + bw);
-        out.rect(x0 + t, y0 + bw / 2 - t / 2, x0 + h, y0 + bw / 2 + t / 2);
-        break;
-    default: // flange right
-        out.rect(x0, y0, x0 - t, y0 + bw);
-        out.rect(x0 - t, y0 + bw / 2 - t / 2, x0 - h, y0 + bw / 2 + t / 2);
-        break;
-    }
-}
-
-// Flange, web, flange, each meeting the next at an edge.
-void zProfile(const ProfileFigure &p, Pieces &out)
-{
-    const double x0 = p.x0, y0 = p.y0, h = p.zHeight, bz = p.zWidth, s = p.zThk;
-    switch (kindFacts(p.kind).kind) {
-    case K::ZUprightMirrored:
-        out.rect(x0, y0, x0 - bz, y0 + s);
-        out.rect(x0 - bz, y0 + s, x0 - bz + s, y0 + h - s);
-        out.rect(x0 - bz + s, y0 + h - s, x0 - 2 * bz + s, y0 + h);
-        break;
-    case K::ZUpright:
-        out.rect(x0, y0, x0 + bz, y0 + s);
-        out.rect(x0 + bz, y0 + s, x0 + bz - s, y0 + h - s);
-        out.rect(x0 + bz - s, y0 + h - s, x0 + 2 * bz - s, y0 + h);
-        break;
-    case K::ZLying:
-        out.rect(x0, y0, x0 + s, y0 + bz);
-        out.rect(x0 + s, y0 + bz, x0 + h - s, y0 + bz - s);
-        out.rect(x0 + h - s, y0 + bz - s, x0 + h, y0 + 2 * bz - s);
-        break;
-    default: // lying, mirrored
-        out.rect(x0, y0, x0 - s, y0 + bz);
-        out.rect(x0 - s, y0 + bz, x0 - h + s, y0 + bz - s);
-        out.rect(x0 - h + s, y0 + bz - s, x0 - h, y0 + 2 * bz - s);
-        break;
-    }
-}
-
 } // namespace
 
 core::ComponentOutline componentOutline(const ComponentFigure &figure)
@@ -149,21 +42,10 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
     case KindDrawing::Rectangle:
         pieces.rect(figure.x, figure.y, figure.x + figure.width, figure.y + figure.height);
         break;
-    case KindDrawing::IProfile:
-        iProfile(p, kindFacts(p.kind).lying, pieces);
-        break;
-    case KindDrawing::Upn:
-        upn(p, pieces);
-        break;
-    case KindDrawing::EqualAngle:
-    case KindDrawing::UnequalAngle:
-        angle(p, pieces);
-        break;
-    case KindDrawing::T:
-        tProfile(p, pieces);
-        break;
-    case KindDrawing::Z:
-        zProfile(p, pieces);
+    case KindDrawing::Profile:
+        // The drawn parts' material once: the family's geometry gives both.
+        for (const CornerBox &c : placedRectangles(p, RectangleUse::Material))
+            pieces.rect(c.x1, c.y1, c.x2, c.y2);
         break;
     case KindDrawing::None:
         break;
@@ -174,8 +56,7 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure)
 core::ComponentOutline componentOutline(const ComponentFigure &figure,
                                         const std::optional<core::Outline> &real)
 {
-    const bool profile = figure.drawing != KindDrawing::None
-        && figure.drawing != KindDrawing::Circle && figure.drawing != KindDrawing::Rectangle;
+    const bool profile = figure.drawing == KindDrawing::Profile;
     if (!profile || !real || real->empty())
         return componentOutline(figure);
     core::ComponentOutline outline;

@@ -16,7 +16,8 @@
 namespace sorvelia::assembly {
 
 // The rectangles and circles of what the figure drew, in cm; no pieces for a figure that drew
-// nothing. The work table draws these simplified figures.
+// nothing. A rolled profile's rectangles are its family's material parts (ProfileGeometry), the
+// same parts the work table draws, without their overlaps.
 core::ComponentOutline componentOutline(const ComponentFigure &figure);
 
 // The same with a rolled profile's real outline in place of its rectangles, when there is one.

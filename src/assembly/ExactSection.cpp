@@ -16,7 +16,6 @@ namespace sorvelia::assembly {
 
 namespace {
 
-using catalogue::CurrentProfile;
 using catalogue::ExactProfile;
 using catalogue::ProfileFamily;
 
@@ -55,7 +54,7 @@ ExactComponent circle(const core::ComponentInputs &c)
 ExactComponent rectangle(const core::ComponentInputs &c)
 {
     const double longSide = typed(c.longSide), shortSide = typed(c.shortSide);
-    const bool upright = c.kind != codeOf(ComponentKind::RectangleLying);
+    const bool upright = c.kind != ComponentKind::RectangleLying;
     const double width = upright ? shortSide : longSide; // along X
     const double height = upright ? longSide : shortSide;
     double left = typed(c.x), bottom = typed(c.y);
@@ -79,122 +78,93 @@ ExactComponent rectangle(const core::ComponentInputs &c)
 }
 
 // Finds the component's row as its placement did; 0 when the table no longer has it.
-int rowOf(const Workspace &ws, RolledFamily family, const core::ComponentInputs &c)
+int rowOf(const Workspace &ws, ProfileFamily family, const core::ComponentInputs &c)
 {
-    CurrentProfile p;
     catalogue::LookupResult found;
     switch (family) {
-    case RolledFamily::Ipn:
-        p.reqNumber = requested(c.number);
-        found = catalogue::findIpn(ws.tables, p);
+    case ProfileFamily::Ipn:
+        found = catalogue::findIpn(ws.tables, requested(c.number));
         break;
-    case RolledFamily::Upn:
-        p.reqNumber = requested(c.number);
-        found = catalogue::findUpn(ws.tables, p);
+    case ProfileFamily::Upn:
+        found = catalogue::findUpn(ws.tables, requested(c.number));
         break;
-    case RolledFamily::WideFlange:
-        p.reqNumber = requested(c.number);
-        found = catalogue::findLoadedWideFlange(ws.tables, p);
+    case ProfileFamily::WideFlange:
+        found = catalogue::findWideFlange(ws.tables, requested(c.number));
         break;
-    case RolledFamily::T:
-        p.reqTNumber = requested(c.number);
+    case ProfileFamily::T:
         found = catalogue::findT(
-            ws.tables, c.wideBase ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
+            ws.tables, c.wideBase ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T,
+            requested(c.number));
         break;
-    case RolledFamily::Z:
-        p.reqZNumber = requested(c.number);
-        found = catalogue::findZ(ws.tables, p);
+    case ProfileFamily::Z:
+        found = catalogue::findZ(ws.tables, requested(c.number));
         break;
-    case RolledFamily::EqualAngle:
-        p.reqNumber = requested(c.leg, 10.0);
-        p.chosenThk = requested(c.thickness);
-        found = catalogue::findEqualAngle(ws.tables, p);
+    case ProfileFamily::EqualAngle:
+        found
+            = catalogue::findEqualAngle(ws.tables, requested(c.leg, 10.0), requested(c.thickness));
         break;
-    case RolledFamily::UnequalAngle:
-        p.reqLongLeg = requested(c.leg);
-        p.profShortLeg = requested(c.shortLeg);
-        p.chosenThk = requested(c.thickness);
-        found = catalogue::findUnequalAngle(ws.tables, p);
-        break;
-    case RolledFamily::None:
+    case ProfileFamily::UnequalAngle:
+        found = catalogue::findUnequalAngle(ws.tables, requested(c.leg), requested(c.shortLeg),
+                                            requested(c.thickness));
         break;
     }
     return found.found() ? found.row : 0;
 }
 
-ProfileFamily tableOf(RolledFamily family)
-{
-    switch (family) {
-    case RolledFamily::Ipn:
-        return ProfileFamily::Ipn;
-    case RolledFamily::Upn:
-        return ProfileFamily::Upn;
-    case RolledFamily::WideFlange:
-        return ProfileFamily::WideFlange;
-    case RolledFamily::EqualAngle:
-        return ProfileFamily::EqualAngle;
-    case RolledFamily::UnequalAngle:
-        return ProfileFamily::UnequalAngle;
-    case RolledFamily::T:
-        return ProfileFamily::T;
-    case RolledFamily::Z:
-    case RolledFamily::None:
-        break;
-    }
-    return ProfileFamily::Z;
-}
-
 // The profile's values as its placement works them out (ProfilePlacements.cpp), in double.
 std::optional<ExactComponent> profile(const Workspace &ws, const core::ComponentInputs &c)
 {
-    const RolledFamily family = rolledFamilyOf(c.kind);
+    const std::optional<ProfileFamily> rolled = profileFamilyOf(c.kind);
+    if (!rolled)
+        return std::nullopt;
+    const ProfileFamily family = *rolled;
     const int row = rowOf(ws, family, c);
     if (row == 0)
         return std::nullopt;
-    ExactProfile p = catalogue::exactProfile(ws.tables, tableOf(family), row);
+    const ExactProfile p = catalogue::exactProfile(ws.tables, family, row);
     const double number = typed(c.number);
-    p.reqZNumber = number;
-    const bool angle = family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle;
+    const bool angle = isAngle(c.kind);
     // A T is as high as its number; the wide-flange series is twice as wide.
     const double flangeWidth = c.wideBase ? 2.0 * number : number;
+    const double zHeight = family == ProfileFamily::Z ? number : 0.0;
     const double x0 = typed(c.x), y0 = typed(c.y);
-    const KindPlacement k = kindPlacement(c.kind, x0, y0, p, flangeWidth);
+    const KindPlacement k = kindPlacement(c.kind, x0, y0, p, flangeWidth, zHeight);
 
     ExactComponent e;
-    e.area = p.profArea;
+    e.area = p.area;
     e.x = k.centroidX;
     e.y = k.centroidY;
-    e.ownIx = k.exchanged ? p.profJy : p.profJx;
-    e.ownIy = k.exchanged ? p.profJx : p.profJy;
-    if (family == RolledFamily::Z) {
-        e.product = k.productSign * p.profJxy;
-        e.thickness = p.profZThk;
-    } else if (family == RolledFamily::T) {
-        e.thickness = p.profTThk;
+    e.ownIx = k.exchanged ? p.jy : p.jx;
+    e.ownIy = k.exchanged ? p.jx : p.jy;
+    if (family == ProfileFamily::Z) {
+        e.product = k.productSign * p.jxy;
+        e.thickness = p.zThk;
+    } else if (family == ProfileFamily::T) {
+        e.thickness = p.tThk;
     } else if (angle) {
-        const double magnitude = family == RolledFamily::UnequalAngle
-            ? std::sqrt(std::max(0.0, (e.ownIx - p.profJeta) * (e.ownIy - p.profJeta)))
-            : 0.5 * (p.profJxi - p.profJeta);
+        const double magnitude = family == ProfileFamily::UnequalAngle
+            ? std::sqrt(std::max(0.0, (e.ownIx - p.jeta) * (e.ownIy - p.jeta)))
+            : 0.5 * (p.jxi - p.jeta);
         e.product = k.productSign * magnitude;
-        e.thickness = p.profLegThk;
+        e.thickness = p.legThk;
     }
 
     // The figure as the placement makes it (and the angle's legs there).
-    e.figure.drawing = kindFacts(c.kind).drawing;
-    e.figure.profile = figureOf(c.kind, x0, y0, k, p);
+    e.figure.drawing = drawingOf(c.kind);
+    e.figure.profile = figureOf(c.kind, x0, y0, k, p, zHeight);
     ProfileFigure &f = e.figure.profile;
-    if (family == RolledFamily::T) {
+    if (family == ProfileFamily::T) {
         f.flangeWidth = flangeWidth;
         f.stemHeight = number;
         f.wideSeries = c.wideBase;
     } else if (angle) {
-        const bool unequal = family == RolledFamily::UnequalAngle;
+        const bool unequal = family == ProfileFamily::UnequalAngle;
         const AngleLegs legs = kindFacts(c.kind).legs;
-        const double longLeg = unequal ? typed(c.leg) : p.profHeight;
-        const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+        const double longLeg = unequal ? typed(c.leg) : p.height;
+        const double shortLeg = unequal ? p.shortLeg : p.height;
         f.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
         f.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
-        f.legThk = p.profLegThk / 10.0;
+        f.legThk = p.legThk / 10.0;
     }
     return e;
 }
@@ -209,11 +179,11 @@ std::optional<ExactSection> exactSection(const Workspace &ws)
     for (int i = 1; i <= count; ++i) {
         const core::ComponentInputs &c = ws.section.entry(i).inputs;
         std::optional<ExactComponent> e;
-        switch (kindFacts(c.kind).family) {
-        case KindFamily::Circle:
+        switch (kindFacts(c.kind).shape) {
+        case KindShape::Circle:
             e = circle(c);
             break;
-        case KindFamily::Rectangle:
+        case KindShape::Rectangle:
             e = rectangle(c);
             break;
         default:

@@ -53,9 +53,9 @@ struct ExactSection
     ExactResults results;
 };
 
-// Of the placed components of ws, each looked up again in ws's tables (the wide-flange table as
-// its last lookup left it). Nothing when a component can no longer be found there or the
-// section has no area: the caller keeps the stored values then.
+// Of the placed components of ws, each looked up again in ws's tables as they were loaded. Nothing
+// when a component can no longer be found there or the section has no area: the caller keeps the
+// stored values then.
 std::optional<ExactSection> exactSection(const Workspace &ws);
 
 // The section's strength properties from these values and outlines.

@@ -70,7 +70,7 @@ PlacementOutcome placeCircle(Workspace &ws, const CircleInput &input, DrawContex
     }
 
     core::ComponentInputs inputs;
-    inputs.kind = codeOf(ComponentKind::Circle);
+    inputs.kind = ComponentKind::Circle;
     inputs.radius = std::string(input.radius);
     inputs.x = std::string(input.centreX);
     inputs.y = std::string(input.centreY);
@@ -98,7 +98,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
         out.result = PlacementResult::InvalidInput;
         return out;
     }
-    const bool upright = input.kind != codeOf(ComponentKind::RectangleLying);
+    const bool upright = input.kind != ComponentKind::RectangleLying;
     const double width = upright ? s : l; // along X
     const double height = upright ? l : s; // along Y
     double left = x0;
@@ -130,8 +130,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
     }
 
     core::ComponentInputs inputs;
-    inputs.kind
-        = upright ? codeOf(ComponentKind::RectangleUpright) : codeOf(ComponentKind::RectangleLying);
+    inputs.kind = upright ? ComponentKind::RectangleUpright : ComponentKind::RectangleLying;
     inputs.longSide = std::string(input.longSide);
     inputs.shortSide = std::string(input.shortSide);
     inputs.x = std::string(input.x);

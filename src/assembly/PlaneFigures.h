@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/ComponentKinds.h"
 #include "assembly/Placement.h"
 
 #include <string_view>
@@ -19,7 +20,7 @@ struct CircleInput
 
 struct RectangleInput
 {
-    int kind = 6; // 6 long side vertical, 7 long side horizontal
+    ComponentKind kind = ComponentKind::RectangleUpright; // or RectangleLying
     std::string_view longSide;
     std::string_view shortSide;
     std::string_view x;

@@ -2,6 +2,7 @@
 #include "assembly/ProfileDrawings.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/ProfileGeometry.h"
 
 #include <algorithm>
 
@@ -57,86 +58,55 @@ private:
 
 using K = ComponentKind;
 
-void iProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d, bool lying)
+// The figure's parts as its family's geometry gives them (ProfileGeometry), the preview their
+// bounding box.
+std::vector<TwipBox> drawRectangles(const ProfileFigure &p, Builder &b)
 {
-    const double x0 = p.x0, y0 = p.y0, h = p.height, w = p.width, tw = p.webThk;
-    // The tables give no flange thickness for every I-profile; the drawing takes one and a half
-    // webs.
-    const double tf = 1.5 * tw;
+    const std::vector<CornerBox> parts = placedRectangles(p, RectangleUse::Drawn);
+    std::vector<TwipBox> boxes;
+    if (parts.empty())
+        return boxes;
+    double left = parts[0].x1, bottom = parts[0].y1, right = left, top = bottom;
+    for (const CornerBox &c : parts) {
+        left = std::min({left, c.x1, c.x2});
+        right = std::max({right, c.x1, c.x2});
+        bottom = std::min({bottom, c.y1, c.y2});
+        top = std::max({top, c.y1, c.y2});
+        boxes.push_back(b.part(c.x1, c.y1, c.x2, c.y2));
+    }
+    b.preview(left, bottom, right, top);
+    return boxes;
+}
+
+// Lower (left) flange, upper (right) flange, web.
+void iProfile(const std::vector<TwipBox> &parts, Builder &b, ProfileDrawing &d, bool lying)
+{
     d.fill = kLightGrey;
     d.outline = kBlack;
     if (!lying) {
-        b.preview(x0, y0, x0 + w, y0 + h);
-        const TwipBox lower = b.part(x0, y0, x0 + w, y0 + tf);
-        const TwipBox upper = b.part(x0, y0 + h - tf, x0 + w, y0 + h);
-        const TwipBox web = b.part(x0 + w / 2 - tw / 2, y0, x0 + w / 2 + tw / 2, y0 + h);
-        b.patch(lower, 15, 15, 15, 15);
-        b.patch(upper, 15, 15, 15, 25);
-        b.patch(web, 15, 15, 15, 15);
+        b.patch(parts[0], 15, 15, 15, 15);
+        b.patch(parts[1], 15, 15, 15, 25);
+        b.patch(parts[2], 15, 15, 15, 15);
     } else {
-        b.preview(x0, y0, x0 + h, y0 + w);
-        const TwipBox left = b.part(x0, y0, x0 + tf, y0 + w);
-        const TwipBox right = b.part(x0 + h - tf, y0, x0 + h, y0 + w);
-        const TwipBox web = b.part(x0, y0 + w / 2 - tw / 2, x0 + h, y0 + w / 2 + tw / 2);
-        b.patch(left, 15, 15, 15, 15);
-        b.patch(right, 15, 15, 15, 15);
-        b.patch(web, 15, 20, 15, 20);
+        b.patch(parts[0], 15, 15, 15, 15);
+        b.patch(parts[1], 15, 15, 15, 15);
+        b.patch(parts[2], 15, 20, 15, 20);
         d.markerColour = kBlack;
-    }
-}
-
-void upn(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
-{
-    const double x0 = p.x0, y0 = p.y0, h = p.height, w = p.width, tw = p.webThk, tf = p.flangeThk;
-    d.fill = kUpnFill;
-    d.outline = kBlack;
-    switch (kindFacts(p.kind).kind) {
-    case K::UpnOpeningRight:
-        b.preview(x0, y0, x0 + w, y0 + h);
-        b.part(x0, y0, x0 + tw, y0 + h);
-        b.part(x0, y0, x0 + w, y0 + tf);
-        b.part(x0, y0 + h, x0 + w, y0 + h - tf);
-        break;
-    case K::UpnOpeningLeft:
-        b.preview(x0, y0, x0 + w, y0 + h);
-        b.part(x0 + w, y0, x0 + w - tw, y0 + h);
-        b.part(x0, y0, x0 + w, y0 + tf);
-        b.part(x0 + w, y0 + h, x0, y0 + h - tf);
-        break;
-    case K::UpnOpeningDown:
-        b.preview(x0, y0, x0 + h, y0 + w);
-        b.part(x0, y0 + w, x0 + h, y0 + w - tw);
-        b.part(x0, y0, x0 + tf, y0 + w);
-        b.part(x0 + h - tf, y0 + w - tw, x0 + h, y0);
-        break;
-    default: // opening up
-        b.preview(x0, y0, x0 + h, y0 + w);
-        b.part(x0, y0, x0 + h, y0 + tw);
-        b.part(x0, y0, x0 + tf, y0 + w);
-        b.part(x0 + h - tf, y0, x0 + h, y0 + w);
-        break;
     }
 }
 
 void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, ProfileDrawing &d)
 {
     const KindFacts &facts = kindFacts(p.kind);
-    const AngleLegs legs = facts.legs;
-    const double x0 = p.x0, y0 = p.y0, t = p.legThk;
-    const double lh = p.horizontalLeg, lv = p.verticalLeg;
-    const double dx = legs.dx, dy = legs.dy;
-    b.preview(x0, y0, x0 + dx * lh, y0 + dy * lv);
-    b.part(x0, y0, x0 + dx * lh, y0 + dy * t);
-    b.part(x0, y0, x0 + dx * t, y0 + dy * lv);
     d.outline = kGrey;
-    if (facts.drawing != KindDrawing::EqualAngle) {
+    if (facts.profileFamily != catalogue::ProfileFamily::EqualAngle) {
         d.fill = kYellow;
         d.order = PaintOrder::MarkerBeforeOutline;
         return;
     }
     d.fill = kEqualAngleFill;
     // The corner square without the outlines of the two legs across it.
-    const double px = frame.x(x0), py = frame.y(y0), tt = frame.length(t);
+    const double px = frame.x(p.x0), py = frame.y(p.y0), tt = frame.length(p.legThk);
     switch (facts.kind) {
     case K::EqualAngleTopLeft:
         b.patchAt(px + 15, py + 15, px + tt + 8, py + tt + 15);
@@ -156,71 +126,6 @@ void angle(const ProfileFigure &p, const DrawingFrame &frame, Builder &b, Profil
     }
 }
 
-void tProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
-{
-    const double x0 = p.x0, y0 = p.y0, bw = p.flangeWidth, h = p.stemHeight, t = p.tThk;
-    d.fill = p.wideSeries ? kWideTFill : kTFill;
-    d.outline = kBlack;
-    // The frame is the bounding rectangle, B x H; for the wide-flange series that is not the
-    // B x B square of the ordinary series.
-    switch (kindFacts(p.kind).kind) {
-    case K::TFlangeDown:
-        b.preview(x0, y0, x0 + bw, y0 + h);
-        b.part(x0, y0, x0 + bw, y0 + t);
-        b.part(x0 + bw / 2 - t / 2, y0 + t, x0 + bw / 2 + t / 2, y0 + h);
-        break;
-    case K::TFlangeUp:
-        b.preview(x0, y0, x0 + bw, y0 - h);
-        b.part(x0, y0, x0 + bw, y0 - t);
-        b.part(x0 + bw / 2 - t / 2, y0 - t, x0 + bw / 2 + t / 2, y0 - h);
-        break;
-    case K::TFlangeLeft:
-        b.preview(x0, y0, x0 + h, y0 + bw);
-        b.part(x0, y0, x0 + t, y0 + bw);
-        b.part(x0, y0 + bw / 2 + t / 2, x0 + h, y0 + bw / 2 - t / 2);
-        break;
-    default: // flange right
-        b.preview(x0, y0, x0 - h, y0 + bw);
-        b.part(x0, y0, x0 - t, y0 + bw);
-        b.part(x0, y0 + bw / 2 + t / 2, x0 - h, y0 + bw / 2 - t / 2);
-        break;
-    }
-}
-
-void zProfile(const ProfileFigure &p, Builder &b, ProfileDrawing &d)
-{
-    const double x0 = p.x0, y0 = p.y0, h = p.zHeight, bz = p.zWidth, s = p.zThk;
-    d.fill = kZFill;
-    d.outline = kBlack;
-    d.order = PaintOrder::PartByPart;
-    switch (kindFacts(p.kind).kind) {
-    case K::ZUprightMirrored:
-        b.preview(x0 - 2 * bz + s, y0, x0, y0 + h);
-        b.part(x0, y0, x0 - bz, y0 + s);
-        b.part(x0 - bz, y0 + s, x0 - bz + s, y0 + h - s);
-        b.part(x0 - bz + s, y0 + h - s, x0 - 2 * bz + s, y0 + h);
-        break;
-    case K::ZUpright:
-        b.preview(x0, y0, x0 + 2 * bz - s, y0 + h);
-        b.part(x0, y0, x0 + bz, y0 + s);
-        b.part(x0 + bz, y0 + s, x0 + bz - s, y0 + h - s);
-        b.part(x0 + bz - s, y0 + h - s, x0 + 2 * bz - s, y0 + h);
-        break;
-    case K::ZLying:
-        b.preview(x0, y0, x0 + h, y0 + 2 * bz - s);
-        b.part(x0, y0, x0 + s, y0 + bz);
-        b.part(x0 + s, y0 + bz, x0 + h - s, y0 + bz - s);
-        b.part(x0 + h - s, y0 + bz - s, x0 + h, y0 + 2 * bz - s);
-        break;
-    default: // lying, mirrored
-        b.preview(x0 - h, y0, x0, y0 + 2 * bz - s);
-        b.part(x0, y0, x0 - s, y0 + bz);
-        b.part(x0 - s, y0 + bz, x0 - h + s, y0 + bz - s);
-        b.part(x0 - h + s, y0 + bz - s, x0 - h, y0 + 2 * bz - s);
-        break;
-    }
-}
-
 } // namespace
 
 ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &frame)
@@ -228,27 +133,32 @@ ProfileDrawing profileDrawing(const ProfileFigure &figure, const DrawingFrame &f
     ProfileDrawing d;
     Builder b(frame, d);
     const KindFacts &facts = kindFacts(figure.kind);
-    switch (facts.drawing) {
-    case KindDrawing::IProfile:
-        iProfile(figure, b, d, facts.lying);
+    if (!facts.profileFamily)
+        return d;
+    const std::vector<TwipBox> parts = drawRectangles(figure, b);
+    using catalogue::ProfileFamily;
+    switch (*facts.profileFamily) {
+    case ProfileFamily::Ipn:
+    case ProfileFamily::WideFlange:
+        iProfile(parts, b, d, facts.lying);
         break;
-    case KindDrawing::Upn:
-        upn(figure, b, d);
+    case ProfileFamily::Upn:
+        d.fill = kUpnFill;
+        d.outline = kBlack;
         break;
-    case KindDrawing::EqualAngle:
-    case KindDrawing::UnequalAngle:
+    case ProfileFamily::EqualAngle:
+    case ProfileFamily::UnequalAngle:
         angle(figure, frame, b, d);
         break;
-    case KindDrawing::T:
-        tProfile(figure, b, d);
+    case ProfileFamily::T:
+        d.fill = figure.wideSeries ? kWideTFill : kTFill;
+        d.outline = kBlack;
         break;
-    case KindDrawing::Z:
-        zProfile(figure, b, d);
+    case ProfileFamily::Z:
+        d.fill = kZFill;
+        d.outline = kBlack;
+        d.order = PaintOrder::PartByPart;
         break;
-    case KindDrawing::None:
-    case KindDrawing::Circle:
-    case KindDrawing::Rectangle:
-        return d;
     }
     d.markerX = frame.x(figure.centroidX);
     d.markerY = frame.y(figure.centroidY);

@@ -7,9 +7,10 @@
 #include <optional>
 #include <vector>
 
-// The work-table drawings of the rolled profiles, one per kind: the preview frame, the parts
-// filled and then outlined in the family's colours, the patches that hide the outlines across a
-// joint, and the centroid marker.
+// The work-table drawings of the rolled profiles: the parts their family's geometry gives
+// (ProfileGeometry) and their bounding box as the preview frame, the parts filled and then
+// outlined in the family's colours, the patches that hide the outlines across a joint, and the
+// centroid marker.
 namespace sorvelia::assembly {
 
 // A box between two corners, in twips, with left <= right and top <= bottom.

@@ -2,6 +2,7 @@
 #include "assembly/ProfileOutlines.h"
 
 #include "assembly/ComponentKinds.h"
+#include "assembly/ProfileGeometry.h"
 #include "catalogue/ProfileRecords.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 using catalogue::ProfileFamily;
 using core::Outline;
 using core::Point;
-using K = ComponentKind;
 
 // The standards' flange slopes: IPN 14 %, UPN 8 % (5 % from a height of 300 mm up), T 2 %.
 constexpr double kIpnSlope = 0.14;
@@ -112,55 +112,6 @@ Outline zOutline(const ProfileShape &s)
                                     {b - w, t},
                                     {0, t}},
                                    {0, 0, r1, r2, 0, 0, r1, r2});
-}
-
-// How a kind turns the profile's own coordinates: world = reference + M (local - anchor).
-struct Orientation
-{
-    double a = 1, b = 0, c = 0, d = 1;
-    Point anchor;
-};
-
-constexpr Orientation kIdentity {1, 0, 0, 1, {}};
-constexpr Orientation kTransposed {0, 1, 1, 0, {}};
-constexpr Orientation kMirroredX {-1, 0, 0, 1, {}};
-constexpr Orientation kMirroredY {1, 0, 0, -1, {}};
-constexpr Orientation kQuarterTurn {0, -1, 1, 0, {}}; // counter-clockwise
-
-Orientation orientationOf(int kind, const ProfileShape &s)
-{
-    const KindFacts &f = kindFacts(kind);
-    switch (f.rolled) {
-    case RolledFamily::Ipn:
-    case RolledFamily::WideFlange:
-        return f.lying ? kTransposed : kIdentity;
-    case RolledFamily::Upn:
-        // Upright the web stands on the left or the right; lying it lies below or above.
-        if (!f.lying)
-            return f.kind == K::UpnOpeningLeft ? Orientation {-1, 0, 0, 1, {s.width, 0}}
-                                               : kIdentity;
-        return f.kind == K::UpnOpeningDown ? Orientation {0, 1, -1, 0, {s.width, 0}} : kTransposed;
-    case RolledFamily::EqualAngle:
-    case RolledFamily::UnequalAngle: {
-        // The short leg along x unless the kind lays the long one there.
-        const double dx = f.legs.dx, dy = f.legs.dy;
-        if (f.legs.longLegHorizontal)
-            return {0, dx, dy, 0, {}};
-        return {dx, 0, 0, dy, {}};
-    }
-    case RolledFamily::T:
-        // Reference point at the flange's outer face, at the box's corner.
-        if (!f.lying)
-            return f.kind == K::TFlangeUp ? kMirroredY : kIdentity;
-        return f.kind == K::TFlangeLeft ? kTransposed : kQuarterTurn;
-    case RolledFamily::Z:
-        if (!f.lying)
-            return f.kind == K::ZUprightMirrored ? kMirroredX : kIdentity;
-        return f.kind == K::ZLying ? kTransposed : kQuarterTurn;
-    case RolledFamily::None:
-        break;
-    }
-    return kIdentity;
 }
 
 // The field of a row that gives its shape's height (the long leg of an angle), which each
@@ -298,46 +249,40 @@ std::optional<ProfileShape> profileShape(const catalogue::ProfileTable &t, int r
 std::optional<ProfileShape> profileShapeOf(const catalogue::ProfileTables &tables,
                                            const ProfileFigure &f)
 {
-    const KindFacts &facts = kindFacts(f.kind);
-    auto all = [](const catalogue::ProfileTable &t) { return t.rowCount(); };
-    switch (facts.rolled) {
-    case RolledFamily::Ipn:
-    case RolledFamily::Upn:
-    case RolledFamily::WideFlange: {
-        const catalogue::ProfileTable &t = facts.rolled == RolledFamily::Ipn ? tables.ipn
-            : facts.rolled == RolledFamily::Upn                              ? tables.upn
-                                                                             : tables.wideFlange;
-        return findRow(t, 1, all(t), f.height, [&](const ProfileShape &s) {
-            return near(s.height, f.height) && near(s.width, f.width) && near(s.webThk, f.webThk)
-                && near(s.flangeThk, f.flangeThk);
+    const std::optional<ProfileFamily> family = profileFamilyOf(f.kind);
+    if (!family)
+        return std::nullopt;
+    // The figure's sizes in the same terms as a row's shape.
+    const ProfileShape want = figureShape(f);
+    const catalogue::ProfileTable &t = tables.table(*family);
+    switch (*family) {
+    case ProfileFamily::Ipn:
+    case ProfileFamily::Upn:
+    case ProfileFamily::WideFlange:
+        return findRow(t, 1, t.rowCount(), want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.webThk, want.webThk) && near(s.flangeThk, want.flangeThk);
         });
-    }
-    case RolledFamily::EqualAngle:
-    case RolledFamily::UnequalAngle: {
-        const catalogue::ProfileTable &t
-            = facts.rolled == RolledFamily::EqualAngle ? tables.equalAngle : tables.unequalAngle;
-        const bool turned = facts.legs.longLegHorizontal;
-        const double shortLeg = turned ? f.verticalLeg : f.horizontalLeg;
-        const double longLeg = turned ? f.horizontalLeg : f.verticalLeg;
-        return findRow(t, 1, all(t), longLeg, [&](const ProfileShape &s) {
-            return near(s.legX, shortLeg) && near(s.legY, longLeg) && near(s.legThk, f.legThk);
+    case ProfileFamily::EqualAngle:
+    case ProfileFamily::UnequalAngle:
+        return findRow(t, 1, t.rowCount(), want.legY, [&](const ProfileShape &s) {
+            return near(s.legX, want.legX) && near(s.legY, want.legY)
+                && near(s.legThk, want.legThk);
         });
-    }
-    case RolledFamily::T: {
+    case ProfileFamily::T: {
         using R = catalogue::TRecord;
         const int first = f.wideSeries ? R::kFirstWideTRow : 1;
-        const int last = f.wideSeries ? tables.t.rowCount() : R::kLastTRow;
-        return findRow(tables.t, first, last, f.stemHeight, [&](const ProfileShape &s) {
-            return near(s.height, f.stemHeight) && near(s.width, f.flangeWidth)
-                && near(s.flangeThk, f.tThk);
+        const int last = f.wideSeries ? t.rowCount() : R::kLastTRow;
+        return findRow(t, first, last, want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.flangeThk, want.flangeThk);
         });
     }
-    case RolledFamily::Z:
-        return findRow(tables.z, 1, all(tables.z), f.zHeight, [&](const ProfileShape &s) {
-            return near(s.height, f.zHeight) && near(s.width, f.zWidth) && near(s.webThk, f.zThk);
+    case ProfileFamily::Z:
+        return findRow(t, 1, t.rowCount(), want.height, [&](const ProfileShape &s) {
+            return near(s.height, want.height) && near(s.width, want.width)
+                && near(s.webThk, want.webThk);
         });
-    case RolledFamily::None:
-        break;
     }
     return std::nullopt;
 }
@@ -361,12 +306,11 @@ core::Outline localProfileOutline(const ProfileShape &s)
     return {};
 }
 
-core::Outline placedProfileOutline(const ProfileShape &shape, int kind, double x0, double y0)
+core::Outline placedProfileOutline(const ProfileShape &shape, ComponentKind kind, double x0,
+                                   double y0)
 {
-    const Orientation o = orientationOf(kind, shape);
-    const Point origin {x0 - (o.a * o.anchor.x + o.b * o.anchor.y),
-                        y0 - (o.c * o.anchor.x + o.d * o.anchor.y)};
-    return localProfileOutline(shape).mapped(o.a, o.b, o.c, o.d, origin);
+    const PlacementMap m = placementMap(shape, kind, x0, y0);
+    return localProfileOutline(shape).mapped(m.a, m.b, m.c, m.d, m.origin);
 }
 
 std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &tables,
@@ -374,7 +318,8 @@ std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &table
 {
     switch (figure.drawing) {
     case KindDrawing::None:
-        return std::nullopt;
+    case KindDrawing::Profile:
+        break;
     case KindDrawing::Circle:
         if (!(figure.radius > 0))
             return std::nullopt;
@@ -386,9 +331,9 @@ std::optional<core::Outline> figureOutline(const catalogue::ProfileTables &table
         return Outline::rectangle(std::min(figure.x, x1), std::min(figure.y, y1),
                                   std::max(figure.x, x1), std::max(figure.y, y1));
     }
-    default:
-        break;
     }
+    if (figure.drawing != KindDrawing::Profile)
+        return std::nullopt;
     const std::optional<ProfileShape> shape = profileShapeOf(tables, figure.profile);
     if (!shape)
         return std::nullopt;

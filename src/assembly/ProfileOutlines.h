@@ -54,7 +54,8 @@ core::Outline localProfileOutline(const ProfileShape &shape);
 
 // The outline as the kind places the profile with its reference point at (x0, y0), cm: the
 // same place, box and centroid as the work table's drawing and the section's entry.
-core::Outline placedProfileOutline(const ProfileShape &shape, int kind, double x0, double y0);
+core::Outline placedProfileOutline(const ProfileShape &shape, ComponentKind kind, double x0,
+                                   double y0);
 
 // The outline of a placed figure: the rolled profiles from their table rows, plates and
 // circles as drawn; nothing when the figure drew nothing or its row is not found.

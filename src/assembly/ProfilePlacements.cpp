@@ -10,28 +10,32 @@
 
 namespace sorvelia::assembly {
 
-using catalogue::CurrentProfile;
+using catalogue::ProfileFamily;
+using catalogue::ProfileRow;
 using K = ComponentKind;
 
 namespace {
 
 template<class Profile>
-KindPlacement placementOf(int kind, double x0, double y0, const Profile &p, double flangeWidth)
+KindPlacement placementOf(ComponentKind kind, double x0, double y0, const Profile &p,
+                          double flangeWidth, double zHeight)
 {
-    const double h = p.profHeight, b = p.profWidth;
+    const double h = p.height, b = p.width;
     const KindFacts &facts = kindFacts(kind);
     const bool lying = facts.lying;
     const K as = facts.kind;
     KindPlacement k;
     k.exchanged = lying;
-    switch (facts.rolled) {
-    case RolledFamily::Ipn:
-    case RolledFamily::WideFlange:
+    if (!facts.profileFamily)
+        return k;
+    switch (*facts.profileFamily) {
+    case ProfileFamily::Ipn:
+    case ProfileFamily::WideFlange:
         k.centroidX = x0 + (lying ? h : b) / 2;
         k.centroidY = y0 + (lying ? b : h) / 2;
         break;
-    case RolledFamily::Upn: {
-        const double e = p.profEx;
+    case ProfileFamily::Upn: {
+        const double e = p.ex;
         k.centroidX = as == K::UpnOpeningRight ? x0 + e
             : as == K::UpnOpeningLeft          ? x0 + (b - e)
                                                : x0 + h / 2;
@@ -40,14 +44,14 @@ KindPlacement placementOf(int kind, double x0, double y0, const Profile &p, doub
                                               : y0 + h / 2;
         break;
     }
-    case RolledFamily::T: {
-        const double e = p.profTey, bw = flangeWidth;
+    case ProfileFamily::T: {
+        const double e = p.tEy, bw = flangeWidth;
         k.centroidX = as == K::TFlangeLeft ? x0 + e : as == K::TFlangeRight ? x0 - e : x0 + bw / 2;
         k.centroidY = as == K::TFlangeDown ? y0 + e : as == K::TFlangeUp ? y0 - e : y0 + bw / 2;
         break;
     }
-    case RolledFamily::Z: {
-        const double hz = p.reqZNumber, bz = p.profZWidth, s = p.profZThk;
+    case ProfileFamily::Z: {
+        const double hz = zHeight, bz = p.zWidth, s = p.zThk;
         // Upright and lying alike centre on the web's middle.
         const bool upright = !lying;
         if (upright)
@@ -58,12 +62,12 @@ KindPlacement placementOf(int kind, double x0, double y0, const Profile &p, doub
         k.productSign = as == K::ZUpright || as == K::ZLying ? 1 : -1;
         break;
     }
-    case RolledFamily::EqualAngle:
-    case RolledFamily::UnequalAngle: {
+    case ProfileFamily::EqualAngle:
+    case ProfileFamily::UnequalAngle: {
         const AngleLegs legs = facts.legs;
         // Along X lies the distance from the back of the vertical leg.
-        const double ex = legs.longLegHorizontal ? p.profEy : p.profEx;
-        const double ey = legs.longLegHorizontal ? p.profEx : p.profEy;
+        const double ex = legs.longLegHorizontal ? p.ey : p.ex;
+        const double ey = legs.longLegHorizontal ? p.ex : p.ey;
         k.centroidX = x0 + legs.dx * ex;
         k.centroidY = y0 + legs.dy * ey;
         k.exchanged = legs.longLegHorizontal;
@@ -71,47 +75,42 @@ KindPlacement placementOf(int kind, double x0, double y0, const Profile &p, doub
         k.productSign = legs.dx == legs.dy ? -1 : 1;
         break;
     }
-    case RolledFamily::None:
-        break;
     }
     return k;
 }
 
 } // namespace
 
-KindPlacement kindPlacement(int kind, double x0, double y0, const CurrentProfile &p,
-                            double flangeWidth)
+KindPlacement kindPlacement(ComponentKind kind, double x0, double y0, const ProfileRow &p,
+                            double flangeWidth, double zHeight)
 {
-    return placementOf(kind, x0, y0, p, flangeWidth);
+    return placementOf(kind, x0, y0, p, flangeWidth, zHeight);
 }
 
-KindPlacement kindPlacement(int kind, double x0, double y0, const catalogue::ExactProfile &p,
-                            double flangeWidth)
+KindPlacement kindPlacement(ComponentKind kind, double x0, double y0,
+                            const catalogue::ExactProfile &p, double flangeWidth, double zHeight)
 {
-    return placementOf(kind, x0, y0, p, flangeWidth);
+    return placementOf(kind, x0, y0, p, flangeWidth, zHeight);
 }
 
-std::string profileTypeText(RolledFamily family, const CurrentProfile &p, bool wideSeries)
+std::string profileTypeText(ProfileFamily family, float number, float shortLeg, bool wideSeries)
 {
     using core::formatStandard;
     switch (family) {
-    case RolledFamily::Ipn:
-        return "IPN: Nº" + formatStandard(p.reqNumber);
-    case RolledFamily::Upn:
-        return "UPN: Nº" + formatStandard(p.reqNumber);
-    case RolledFamily::WideFlange:
-        return "Ala Ancha Nº" + formatStandard(p.reqNumber);
-    case RolledFamily::EqualAngle:
-        return "Ang.A.Igual.:Nº" + formatStandard(p.reqNumber);
-    case RolledFamily::UnequalAngle:
-        return "Ang.A.Desig.:Nº" + formatStandard(p.reqLongLeg) + " x"
-            + formatStandard(p.profShortLeg);
-    case RolledFamily::T:
-        return " T: Nº" + formatStandard(p.reqTNumber) + (wideSeries ? "ala ancha" : "");
-    case RolledFamily::Z:
-        return " Z: Nº" + formatStandard(p.reqZNumber);
-    case RolledFamily::None:
-        break;
+    case ProfileFamily::Ipn:
+        return "IPN: Nº" + formatStandard(number);
+    case ProfileFamily::Upn:
+        return "UPN: Nº" + formatStandard(number);
+    case ProfileFamily::WideFlange:
+        return "Ala Ancha Nº" + formatStandard(number);
+    case ProfileFamily::EqualAngle:
+        return "Ang.A.Igual.:Nº" + formatStandard(number);
+    case ProfileFamily::UnequalAngle:
+        return "Ang.A.Desig.:Nº" + formatStandard(number) + " x" + formatStandard(shortLeg);
+    case ProfileFamily::T:
+        return " T: Nº" + formatStandard(number) + (wideSeries ? "ala ancha" : "");
+    case ProfileFamily::Z:
+        return " Z: Nº" + formatStandard(number);
     }
     return {};
 }
@@ -132,15 +131,15 @@ bool readPositive(std::string_view text, float &value)
 
 // The entry of a found profile: its inputs, centroid, own moments in the kind's orientation,
 // product of inertia and the values its table row shows; then its drawing, as decided.
-PlacementOutcome enterProfile(Workspace &ws, core::ComponentInputs inputs, const KindPlacement &k,
-                              double ownJx, double ownJy, float product, float thickness,
-                              std::string typeText, const ProfileFigure &profileFigure,
-                              DrawingSurface &surface)
+PlacementOutcome enterProfile(Workspace &ws, core::ComponentInputs inputs, float area,
+                              const KindPlacement &k, double ownJx, double ownJy, float product,
+                              float thickness, std::string typeText,
+                              const ProfileFigure &profileFigure, DrawingSurface &surface)
 {
     core::SectionList &list = ws.section;
     core::ComponentEntry &e = list.current();
     e.inputs = std::move(inputs);
-    e.compArea = ws.profile.profArea;
+    e.compArea = area;
     e.compX = static_cast<float>(k.centroidX);
     e.compY = static_cast<float>(k.centroidY);
     e.compIxy = product;
@@ -155,7 +154,7 @@ PlacementOutcome enterProfile(Workspace &ws, core::ComponentInputs inputs, const
 
     ComponentFigure &figure = ws.figures[std::size_t(list.componentCount)];
     figure = ComponentFigure {};
-    figure.drawing = kindFacts(profileFigure.kind).drawing;
+    figure.drawing = drawingOf(profileFigure.kind);
     figure.profile = profileFigure;
     drawDecided(ws, surface, figure);
 
@@ -178,14 +177,14 @@ bool confirmProfile(const ProfileFigure &figure, float scale, DrawContext &draw)
 
 // Whether the totals can take the found profile, from its values as enterProfile stores them;
 // asked before the profile is drawn. A value that no float holds would corrupt the totals.
-bool fitsTheTotals(const Workspace &ws, const KindPlacement &k, double ownJx, double ownJy,
-                   float product)
+bool fitsTheTotals(const Workspace &ws, float area, const KindPlacement &k, double ownJx,
+                   double ownJy, float product)
 {
     using core::narrowToFloat;
     const double jx = narrowToFloat(ownJx);
     const double jy = narrowToFloat(ownJy);
     return ws.section
-        .contribution(ws.profile.profArea, narrowToFloat(k.centroidX), narrowToFloat(k.centroidY),
+        .contribution(area, narrowToFloat(k.centroidX), narrowToFloat(k.centroidY),
                       k.exchanged ? jy : jx, k.exchanged ? jx : jy, product, false)
         .has_value();
 }
@@ -200,8 +199,8 @@ PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_vi
 }
 
 template<class Profile>
-ProfileFigure figureFrom(int kind, double x0, double y0, const KindPlacement &k,
-                         const Profile &p)
+ProfileFigure figureFrom(ComponentKind kind, double x0, double y0, const KindPlacement &k,
+                         const Profile &p, double zHeight)
 {
     ProfileFigure f;
     f.kind = kind;
@@ -209,76 +208,69 @@ ProfileFigure figureFrom(int kind, double x0, double y0, const KindPlacement &k,
     f.y0 = y0;
     f.centroidX = k.centroidX;
     f.centroidY = k.centroidY;
-    f.height = p.profHeight;
-    f.width = p.profWidth;
-    f.webThk = p.profWebThk;
-    f.flangeThk = p.profFlangeThk;
-    f.tThk = p.profTThk;
-    f.zHeight = p.reqZNumber;
-    f.zWidth = p.profZWidth;
-    f.zThk = p.profZThk;
+    f.height = p.height;
+    f.width = p.width;
+    f.webThk = p.webThk;
+    f.flangeThk = p.flangeThk;
+    f.tThk = p.tThk;
+    f.zHeight = zHeight;
+    f.zWidth = p.zWidth;
+    f.zThk = p.zThk;
     return f;
 }
 
 } // namespace
 
-PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
-                              const catalogue::TableSource &tableFolder, DrawContext &draw)
+PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input, DrawContext &draw)
 {
     PlacementOutcome out;
-    const RolledFamily family = rolledFamilyOf(input.kind);
-    const bool oneStep = family == RolledFamily::Ipn || family == RolledFamily::Upn
-        || family == RolledFamily::WideFlange || family == RolledFamily::T
-        || family == RolledFamily::Z;
+    const std::optional<ProfileFamily> family = profileFamilyOf(input.kind);
+    const bool oneStep = family && !isAngle(input.kind);
     float number = 0, x0 = 0, y0 = 0;
     if (!oneStep || !readPositive(input.number, number) || !readPoint(input.x, input.y, x0, y0))
         return out;
     if (!beginPlacement(ws, out))
         return out;
 
-    CurrentProfile &p = ws.profile;
     catalogue::LookupResult found;
-    const bool wide = family == RolledFamily::T && input.wideBase;
-    switch (family) {
-    case RolledFamily::Ipn:
-        p.reqNumber = number;
-        found = catalogue::findIpn(ws.tables, p);
+    const bool wide = family == ProfileFamily::T && input.wideBase;
+    switch (*family) {
+    case ProfileFamily::Ipn:
+        found = catalogue::findIpn(ws.tables, number);
         break;
-    case RolledFamily::Upn:
-        p.reqNumber = number;
-        found = catalogue::findUpn(ws.tables, p);
+    case ProfileFamily::Upn:
+        found = catalogue::findUpn(ws.tables, number);
         break;
-    case RolledFamily::WideFlange:
-        p.reqNumber = number;
-        found = catalogue::findWideFlange(ws.tables, tableFolder, p);
+    case ProfileFamily::WideFlange:
+        found = catalogue::findWideFlange(ws.tables, number);
         break;
-    case RolledFamily::T:
-        p.reqTNumber = number;
-        found = catalogue::findT(ws.tables,
-                                 wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, p);
+    case ProfileFamily::T:
+        found = catalogue::findT(
+            ws.tables, wide ? catalogue::TSeries::WideFlangeT : catalogue::TSeries::T, number);
         break;
     default:
-        p.reqZNumber = number;
-        found = catalogue::findZ(ws.tables, p);
+        found = catalogue::findZ(ws.tables, number);
         break;
     }
     if (!found.found())
         return cancelled(ws, PlacementResult::NotFound, found.message);
+    const ProfileRow &p = found.values;
 
     // A T is as high as its number; the wide-flange series is twice as wide.
     const double flangeWidth = wide ? 2.0 * number : number;
-    const KindPlacement k = kindPlacement(input.kind, x0, y0, p, flangeWidth);
+    const double zHeight = family == ProfileFamily::Z ? number : 0.0;
+    const KindPlacement k = kindPlacement(input.kind, x0, y0, p, flangeWidth, zHeight);
     float product = 0.0f;
     float thickness = 0.0f;
-    if (family == RolledFamily::Z) {
-        product = core::narrowToFloat(k.productSign * double(p.profJxy));
-        thickness = p.profZThk;
-    } else if (family == RolledFamily::T) {
-        thickness = p.profTThk;
+    if (family == ProfileFamily::Z) {
+        product = core::narrowToFloat(k.productSign * double(p.jxy));
+        thickness = p.zThk;
+    } else if (family == ProfileFamily::T) {
+        thickness = p.tThk;
     }
-    if (!fitsTheTotals(ws, k, p.profJx, p.profJy, product))
+    if (!fitsTheTotals(ws, p.area, k, p.jx, p.jy, product))
         return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
-    ProfileFigure figure = figureOf(input.kind, x0, y0, k, p);
+    ProfileFigure figure = figureOf(input.kind, x0, y0, k, p, zHeight);
     figure.flangeWidth = flangeWidth;
     figure.stemHeight = number;
     figure.wideSeries = wide;
@@ -290,8 +282,8 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
     inputs.x = std::string(input.x);
     inputs.y = std::string(input.y);
     inputs.wideBase = wide;
-    return enterProfile(ws, std::move(inputs), k, p.profJx, p.profJy, product, thickness,
-                        profileTypeText(family, p, wide), figure, draw.surface);
+    return enterProfile(ws, std::move(inputs), p.area, k, p.jx, p.jy, product, thickness,
+                        profileTypeText(*family, number, 0.0f, wide), figure, draw.surface);
 }
 
 bool AnglePlacement::stillOpen(const Workspace &ws) const
@@ -304,16 +296,16 @@ void AnglePlacement::close(Workspace &ws)
     if (stillOpen(ws))
         ws.section.cancelAppend();
     open_ = false;
-    ws.profile.thkChoice.fill(0.0f);
+    offered_.reset();
 }
 
 ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput &input)
 {
     ThicknessListing listing;
-    const RolledFamily family = rolledFamilyOf(input.kind);
-    const bool unequal = family == RolledFamily::UnequalAngle;
+    const std::optional<ProfileFamily> family = profileFamilyOf(input.kind);
+    const bool unequal = family == ProfileFamily::UnequalAngle;
     float leg = 0, shortLeg = 0, x0 = 0, y0 = 0;
-    if ((family != RolledFamily::EqualAngle && !unequal) || !readPositive(input.leg, leg)
+    if (!isAngle(input.kind) || !readPositive(input.leg, leg)
         || !readPoint(input.x, input.y, x0, y0)
         || (unequal && !readPositive(input.shortLeg, shortLeg)))
         return listing;
@@ -330,16 +322,9 @@ ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput
         return listing;
     }
 
-    CurrentProfile &p = ws.profile;
-    catalogue::LookupResult found;
-    if (unequal) {
-        p.reqLongLeg = leg;
-        p.profShortLeg = shortLeg;
-        found = catalogue::listUnequalAngleThicknesses(ws.tables, p, listing.options);
-    } else {
-        p.reqNumber = legMm;
-        found = catalogue::listEqualAngleThicknesses(ws.tables, p, listing.options);
-    }
+    const catalogue::LookupResult found = unequal
+        ? catalogue::listUnequalAngleThicknesses(ws.tables, leg, shortLeg, listing.options)
+        : catalogue::listEqualAngleThicknesses(ws.tables, legMm, listing.options);
     if (!found.found()) {
         ws.section.cancelAppend();
         listing.result = ListingResult::NotFound;
@@ -354,6 +339,7 @@ ThicknessListing AnglePlacement::listThicknesses(Workspace &ws, const AngleInput
     reqNumber_ = legMm;
     longLeg_ = leg;
     shortLeg_ = shortLeg;
+    offered_ = listing.options;
     inputs_ = core::ComponentInputs {};
     inputs_.kind = input.kind;
     inputs_.leg = std::string(input.leg);
@@ -373,70 +359,68 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
         out.result = PlacementResult::NotFound;
         return out;
     }
-    CurrentProfile &p = ws.profile;
     if (option < 1 || option > catalogue::ThicknessOptions::kCount
-        || !(p.thkChoice[static_cast<std::size_t>(option)] > 0.0f))
+        || !(offered_.option(option).thicknessMm > 0.0f))
         return out; // InvalidInput: the menu stays for a choice
 
-    const bool unequal = rolledFamilyOf(kind_) == RolledFamily::UnequalAngle;
+    const bool unequal = profileFamilyOf(kind_) == ProfileFamily::UnequalAngle;
     // The request as step 1 read it; the boxes may have changed since.
-    p.reqNumber = reqNumber_;
-    p.reqLongLeg = longLeg_;
-    p.profShortLeg = shortLeg_;
-    p.chosenThk = p.thkChoice[static_cast<std::size_t>(option)];
-    const catalogue::LookupResult found = unequal ? catalogue::findUnequalAngle(ws.tables, p)
-                                                  : catalogue::findEqualAngle(ws.tables, p);
+    const float chosenThk = offered_.option(option).thicknessMm;
+    const catalogue::LookupResult found = unequal
+        ? catalogue::findUnequalAngle(ws.tables, longLeg_, shortLeg_, chosenThk)
+        : catalogue::findEqualAngle(ws.tables, reqNumber_, chosenThk);
     open_ = false;
     if (!found.found())
         return cancelled(ws, PlacementResult::NotFound);
+    const ProfileRow &p = found.values;
 
     const KindPlacement k = kindPlacement(kind_, x0_, y0_, p);
     // The long leg horizontal turns the angle: its moments change places.
-    const double ownJx = k.exchanged ? p.profJy : p.profJx;
-    const double ownJy = k.exchanged ? p.profJx : p.profJy;
+    const double ownJx = k.exchanged ? p.jy : p.jx;
+    const double ownJy = k.exchanged ? p.jx : p.jy;
     double magnitude = 0.0;
     if (unequal) {
         // sqrt((Ix - Jeta)(Iy - Jeta)); rounding in the table may leave it a hair below zero.
-        const double eta = p.profJeta;
+        const double eta = p.jeta;
         magnitude = std::sqrt(std::max(0.0, (ownJx - eta) * (ownJy - eta)));
     } else {
-        magnitude = 0.5 * (double(p.profJxi) - p.profJeta);
+        magnitude = 0.5 * (double(p.jxi) - p.jeta);
     }
     const float product = core::narrowToFloat(k.productSign * magnitude);
     KindPlacement entered = k;
     entered.exchanged = false; // already exchanged in place
-    if (!fitsTheTotals(ws, entered, ownJx, ownJy, product))
+    if (!fitsTheTotals(ws, p.area, entered, ownJx, ownJy, product))
         return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
 
     ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
     const AngleLegs legs = kindFacts(kind_).legs;
-    const double longLeg = unequal ? p.reqLongLeg : p.profHeight;
-    const double shortLeg = unequal ? p.profShortLeg : p.profHeight;
+    const double longLeg = unequal ? longLeg_ : p.height;
+    const double shortLeg = unequal ? p.shortLeg : p.height;
     figure.horizontalLeg = legs.longLegHorizontal ? longLeg : shortLeg;
     figure.verticalLeg = legs.longLegHorizontal ? shortLeg : longLeg;
-    figure.legThk = p.chosenThk / 10.0;
+    figure.legThk = chosenThk / 10.0;
     if (!confirmProfile(figure, ws.scale, draw))
         return cancelled(ws, PlacementResult::Refused);
     core::ComponentInputs inputs = inputs_;
-    inputs.thickness = core::formatStandard(p.chosenThk);
+    inputs.thickness = core::formatStandard(chosenThk);
     if (!inputs.thickness.empty() && inputs.thickness.front() == ' ')
         inputs.thickness.erase(0, 1);
     return enterProfile(
-        ws, std::move(inputs), entered, ownJx, ownJy, product, p.chosenThk,
-        profileTypeText(unequal ? RolledFamily::UnequalAngle : RolledFamily::EqualAngle, p), figure,
-        draw.surface);
+        ws, std::move(inputs), p.area, entered, ownJx, ownJy, product, chosenThk,
+        profileTypeText(*profileFamilyOf(kind_), unequal ? longLeg_ : reqNumber_, p.shortLeg),
+        figure, draw.surface);
 }
 
-ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
-                       const catalogue::CurrentProfile &profile)
+ProfileFigure figureOf(ComponentKind kind, double x0, double y0, const KindPlacement &k,
+                       const ProfileRow &profile, double zHeight)
 {
-    return figureFrom(kind, x0, y0, k, profile);
+    return figureFrom(kind, x0, y0, k, profile, zHeight);
 }
 
-ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
-                       const catalogue::ExactProfile &profile)
+ProfileFigure figureOf(ComponentKind kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::ExactProfile &profile, double zHeight)
 {
-    return figureFrom(kind, x0, y0, k, profile);
+    return figureFrom(kind, x0, y0, k, profile, zHeight);
 }
 
 } // namespace sorvelia::assembly

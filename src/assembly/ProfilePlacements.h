@@ -4,7 +4,7 @@
 #include "assembly/ComponentKinds.h"
 #include "assembly/Placement.h"
 #include "assembly/ProfileDrawings.h"
-#include "catalogue/TableSource.h"
+#include "catalogue/ProfileValues.h"
 #include "catalogue/ThicknessOptions.h"
 #include "core/ComponentInputs.h"
 
@@ -26,40 +26,44 @@ struct KindPlacement
     int productSign = 0; // angles and Z: +1 or -1; 0 for the kinds without a product
 };
 
-// From the lookup's values in `profile`; for a T, flangeWidth is B (H or 2 H).
-KindPlacement kindPlacement(int kind, double x0, double y0,
-                            const catalogue::CurrentProfile &profile, double flangeWidth = 0);
+// From the row's values a lookup found; for a T, flangeWidth is B (H or 2 H), for a Z,
+// zHeight is the size asked for.
+KindPlacement kindPlacement(ComponentKind kind, double x0, double y0,
+                            const catalogue::ProfileRow &profile, double flangeWidth = 0,
+                            double zHeight = 0);
 // The same from a row's values in double.
-KindPlacement kindPlacement(int kind, double x0, double y0, const catalogue::ExactProfile &profile,
-                            double flangeWidth = 0);
+KindPlacement kindPlacement(ComponentKind kind, double x0, double y0,
+                            const catalogue::ExactProfile &profile, double flangeWidth = 0,
+                            double zHeight = 0);
 
 // The figure a placement draws, from the placement and the profile's values; the T's and the
 // angles' own measures are the caller's.
-ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
-                       const catalogue::CurrentProfile &profile);
-ProfileFigure figureOf(int kind, double x0, double y0, const KindPlacement &k,
-                       const catalogue::ExactProfile &profile);
+ProfileFigure figureOf(ComponentKind kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::ProfileRow &profile, double zHeight = 0);
+ProfileFigure figureOf(ComponentKind kind, double x0, double y0, const KindPlacement &k,
+                       const catalogue::ExactProfile &profile, double zHeight = 0);
 
-// The "Tipo:" text of the component just found: "IPN: Nº 200", " T: Nº 3ala ancha" ...
-std::string profileTypeText(RolledFamily family, const catalogue::CurrentProfile &profile,
+// The "Tipo:" text of the component just found: "IPN: Nº 200", " T: Nº 3ala ancha" ... from
+// what was asked for: the number (the equal-leg angle's leg in mm, the unequal one's long leg
+// in cm) and the unequal angle's short leg.
+std::string profileTypeText(catalogue::ProfileFamily family, float number, float shortLeg = 0,
                             bool wideSeries = false);
 
 struct ProfileInput
 {
-    int kind = 2;
+    ComponentKind kind = ComponentKind::IpnUpright;
     std::string_view number; // IPN, UPN, wide flange: the number; T, Z: the size in cm
     std::string_view x;
     std::string_view y;
     bool wideBase = false; // T: the wide-flange series, flange width twice the height
 };
 
-// IPN, UPN, wide flange, T and Z. The wide-flange table is read again from `tableFolder`.
-PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
-                              const catalogue::TableSource &tableFolder, DrawContext &draw);
+// IPN, UPN, wide flange, T and Z, from the tables as they were loaded.
+PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input, DrawContext &draw);
 
 struct AngleInput
 {
-    int kind = 12;
+    ComponentKind kind = ComponentKind::EqualAngleTopRight;
     std::string_view leg; // equal: the leg; unequal: the long leg; cm
     std::string_view shortLeg; // unequal only, cm
     std::string_view x;
@@ -97,17 +101,18 @@ public:
     void close(Workspace &ws);
 
     bool isOpen() const { return open_; }
-    int kind() const { return kind_; }
+    ComponentKind kind() const { return kind_; }
 
 private:
     // True when the entry opened by step 1 is still the last one of the list.
     bool stillOpen(const Workspace &ws) const;
 
     bool open_ = false;
-    int kind_ = 0;
+    ComponentKind kind_ = ComponentKind::EqualAngleTopRight;
     int entry_ = 0;
     float x0_ = 0, y0_ = 0;
     float reqNumber_ = 0, longLeg_ = 0, shortLeg_ = 0;
+    catalogue::ThicknessOptions offered_; // as step 1 listed them
     core::ComponentInputs inputs_; // as typed for step 1
 };
 

@@ -23,7 +23,7 @@ TableRow componentRow(const core::SectionList &list, int n);
 struct ComponentRowValues
 {
     int number = 0;
-    int kind = 0;
+    core::ComponentKind kind = core::ComponentKind::Circle;
     float area = 0.0f, x = 0.0f, y = 0.0f;
     double sx = 0.0, sy = 0.0;
     float ownIxg = 0.0f, ownIyg = 0.0f; // the columns "Propio:Ixg" and "Propio:Iyg:"

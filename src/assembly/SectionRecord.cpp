@@ -17,6 +17,8 @@ namespace sorvelia::assembly {
 
 namespace {
 
+using catalogue::ProfileFamily;
+
 // A replayed component is where its file says: nobody is asked about its location.
 class ConfirmingPreview : public LocationPreview
 {
@@ -30,33 +32,34 @@ std::string typedValue(std::string_view typed, double factor = 1.0)
     return captionNumber(core::narrowToFloat(core::readTypedNumber(typed) * factor));
 }
 
-std::string designation(RolledFamily family, const core::ComponentInputs &c)
+// Nothing for the plates, which have no designation.
+std::string designation(std::optional<ProfileFamily> family, const core::ComponentInputs &c)
 {
-    switch (family) {
-    case RolledFamily::Ipn:
+    if (!family)
+        return {};
+    switch (*family) {
+    case ProfileFamily::Ipn:
         return "el perfil IPN " + typedValue(c.number);
-    case RolledFamily::Upn:
+    case ProfileFamily::Upn:
         return "el perfil UPN " + typedValue(c.number);
-    case RolledFamily::WideFlange:
+    case ProfileFamily::WideFlange:
         return "el perfil de Ala Ancha " + typedValue(c.number);
-    case RolledFamily::T:
+    case ProfileFamily::T:
         return (c.wideBase ? "el perfil TB " : "el perfil T ") + typedValue(c.number, 10.0);
-    case RolledFamily::Z:
+    case ProfileFamily::Z:
         return "el perfil Z " + typedValue(c.number, 10.0);
-    case RolledFamily::EqualAngle:
+    case ProfileFamily::EqualAngle:
         return "el angular de alas iguales L " + typedValue(c.leg, 10.0);
-    case RolledFamily::UnequalAngle:
+    case ProfileFamily::UnequalAngle:
         return "el angular de alas desiguales L " + typedValue(c.leg, 10.0) + " x "
             + typedValue(c.shortLeg, 10.0);
-    case RolledFamily::None:
-        break;
     }
     return {};
 }
 
 // Why a placement did not place its component, in the words of a replay's message; empty when
 // it did.
-std::string whyNotPlaced(const PlacementOutcome &out, RolledFamily family,
+std::string whyNotPlaced(const PlacementOutcome &out, std::optional<ProfileFamily> family,
                          const core::ComponentInputs &c)
 {
     switch (out.result) {
@@ -69,7 +72,7 @@ std::string whyNotPlaced(const PlacementOutcome &out, RolledFamily family,
     case PlacementResult::NotFound:
         if (out.message == catalogue::kWideFlangeFileMissingMessage)
             return "falta la tabla de perfiles de Ala Ancha";
-        if (family == RolledFamily::WideFlange && out.message.empty())
+        if (family == ProfileFamily::WideFlange && out.message.empty())
             return "no se puede leer la tabla de perfiles de Ala Ancha";
         return "no existe " + designation(family, c);
     case PlacementResult::Message:
@@ -85,7 +88,7 @@ std::string whyNotPlaced(const PlacementOutcome &out, RolledFamily family,
 }
 
 // The angles' two steps: the listing, then the option that offers the recorded thickness.
-std::string placeAngle(Workspace &ws, const core::ComponentInputs &c, RolledFamily family,
+std::string placeAngle(Workspace &ws, const core::ComponentInputs &c, ProfileFamily family,
                        DrawContext &draw)
 {
     AnglePlacement angle;
@@ -111,7 +114,7 @@ std::string placeAngle(Workspace &ws, const core::ComponentInputs &c, RolledFami
     if (readStoredInput(c.thickness, thickness) && thickness > 0.0f) {
         for (int i = 1; i <= catalogue::ThicknessOptions::kCount && option == 0; ++i)
             if (listing.options.option(i).enabled
-                && ws.profile.thkChoice[std::size_t(i)] == thickness)
+                && listing.options.option(i).thicknessMm == thickness)
                 option = i;
     } else {
         angle.close(ws);
@@ -124,14 +127,12 @@ std::string placeAngle(Workspace &ws, const core::ComponentInputs &c, RolledFami
     return whyNotPlaced(angle.place(ws, option, draw), family, c);
 }
 
-std::string placeComponent(Workspace &ws, const core::ComponentInputs &c,
-                           const catalogue::TableSource &tableFolder, DrawContext &draw)
+std::string placeComponent(Workspace &ws, const core::ComponentInputs &c, DrawContext &draw)
 {
-    if (c.kind == 0) {
-        return whyNotPlaced(placeCircle(ws, {c.radius, c.x, c.y, c.hole}, draw), RolledFamily::None,
-                            c);
-    }
-    if (c.kind == 6 || c.kind == 7) {
+    const KindShape shape = kindFacts(c.kind).shape;
+    if (shape == KindShape::Circle)
+        return whyNotPlaced(placeCircle(ws, {c.radius, c.x, c.y, c.hole}, draw), std::nullopt, c);
+    if (shape == KindShape::Rectangle) {
         RectangleInput input;
         input.kind = c.kind;
         input.longSide = c.longSide;
@@ -140,25 +141,20 @@ std::string placeComponent(Workspace &ws, const core::ComponentInputs &c,
         input.y = c.y;
         input.concentric = c.concentric;
         input.hole = c.hole;
-        return whyNotPlaced(placeRectangle(ws, input, draw), RolledFamily::None, c);
+        return whyNotPlaced(placeRectangle(ws, input, draw), std::nullopt, c);
     }
-    const RolledFamily family = rolledFamilyOf(c.kind);
-    switch (family) {
-    case RolledFamily::None:
-        return "no hay componentes de tipo " + std::to_string(c.kind);
-    case RolledFamily::EqualAngle:
-    case RolledFamily::UnequalAngle:
-        return placeAngle(ws, c, family, draw);
-    default:
-        break;
-    }
+    const std::optional<ProfileFamily> family = profileFamilyOf(c.kind);
+    if (!family)
+        return "no hay componentes de tipo " + std::to_string(codeOf(c.kind));
+    if (isAngle(c.kind))
+        return placeAngle(ws, c, *family, draw);
     ProfileInput input;
     input.kind = c.kind;
     input.number = c.number;
     input.x = c.x;
     input.y = c.y;
-    input.wideBase = family == RolledFamily::T && c.wideBase;
-    return whyNotPlaced(placeProfile(ws, input, tableFolder, draw), family, c);
+    input.wideBase = family == ProfileFamily::T && c.wideBase;
+    return whyNotPlaced(placeProfile(ws, input, draw), family, c);
 }
 
 // The shortest text that reads back as the same float: what a stored value was typed as, as far
@@ -194,7 +190,7 @@ SectionRecord recordOf(const Workspace &ws)
 }
 
 ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
-                            const catalogue::TableSource &tableFolder, DrawingSurface &surface)
+                            const catalogue::TableSource & /*tableFolder*/, DrawingSurface &surface)
 {
     ReplayOutcome out;
     const WorkTableSizeOutcome size
@@ -220,8 +216,8 @@ ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
         ++n;
         // As choosing the kind in the section menu does.
         chooseKindFill(fresh);
-        fresh.componentKind = static_cast<std::int16_t>(c.kind);
-        const std::string why = placeComponent(fresh, c, tableFolder, draw);
+        fresh.componentKind = c.kind;
+        const std::string why = placeComponent(fresh, c, draw);
         if (!why.empty()) {
             out.message = componentMessage(n, why);
             out.rows.clear();

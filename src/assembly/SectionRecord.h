@@ -51,7 +51,8 @@ struct ReplayOutcome
 };
 
 // Accepts the work-table size as the size panel does, places every component as its panel
-// does with the location control off, then stores the edited products as the results table
+// does with the location control off (from ws's tables as they were loaded; tableFolder is no
+// longer read), then stores the edited products as the results table
 // does. Replays into a fresh Workspace over a copy of ws's tables, and only when every step
 // succeeds does that Workspace take the place of ws; on the first fault ws stays exactly as it
 // was. The drawing goes to `surface` as it is made, so a caller that must keep its work table on

@@ -15,9 +15,6 @@ float startNewSection(Workspace &ws)
     ws.section.reset();
     ws.figures.fill(ComponentFigure {});
     dropResults(ws);
-    catalogue::CurrentProfile &p = ws.profile;
-    p.chosenThk = p.profLegThk = p.reqLongLeg = p.profShortLeg = p.profJxi = p.profJeta = 0.0f;
-    p.thkChoice = {};
     const float kept = ws.scale;
     ws.scale = 0.0f;
     return kept;

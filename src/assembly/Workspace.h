@@ -2,7 +2,6 @@
 #pragma once
 
 #include "assembly/ComponentFigure.h"
-#include "catalogue/CurrentProfile.h"
 #include "catalogue/ProfileTables.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
@@ -22,13 +21,12 @@ struct Workspace
     // from these at any time.
     std::array<ComponentFigure, core::SectionList::kEntries + 1> figures {};
     catalogue::ProfileTables tables;
-    catalogue::CurrentProfile profile;
     core::SectionResults results;
     bool hasResults = false;
     // The radii, fibres, moduli and overlaps of the section as the last calculation found it.
     std::optional<core::StrengthProperties> strength;
 
-    std::int16_t componentKind = 0;
+    ComponentKind componentKind = ComponentKind::Circle; // the kind last chosen
     // The fill the next figure placed gets: transparent inside once a kind is chosen, and
     // otherwise what the last figure's drawing ended with (a solid rectangle placed after a hole,
     // without choosing the kind again, is hatched as the hole was). Only choosing a kind and
@@ -46,7 +44,7 @@ struct Workspace
 void dropResults(Workspace &ws);
 
 // The state part of the new-section command: the list, its totals, the product of inertia, the
-// principal case and the angle placement's remembered values back to zero, the scale dropped.
+// principal case back to zero, the scale dropped.
 // The other results keep their values, no longer shown. Returns the scale it dropped, for the
 // student who keeps it.
 float startNewSection(Workspace &ws);

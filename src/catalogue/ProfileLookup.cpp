@@ -27,12 +27,12 @@ float cellValue(const ProfileTable &table, int row, int field, double divisor = 
     return stored(table.number(row, field) / divisor);
 }
 
-// A cell as a CurrentProfile stores it, or as an ExactProfile holds it: in double, a value that
-// is not finite as 0 as well.
+// A cell as a ProfileRow stores it, or as an ExactProfile holds it: in double, a value that is
+// not finite as 0 as well.
 template<class Profile>
 auto cellAs(const ProfileTable &table, int row, int field, double divisor = 1.0)
 {
-    if constexpr (std::is_same_v<Profile, CurrentProfile>) {
+    if constexpr (std::is_same_v<Profile, ProfileRow>) {
         return cellValue(table, row, field, divisor);
     } else {
         const double value = table.number(row, field) / divisor;
@@ -48,13 +48,14 @@ bool cellEquals(const ProfileTable &table, int row, int field, float wanted, dou
     return core::toStoredFloat(table.number(row, field) / divisor, f) && f == wanted;
 }
 
-// The first row of [firstRow, lastRow] whose field matches, or 0.
+// The first row of [firstRow, lastRow] whose field matches, or 0. An empty row, whose cells
+// read as 0, is no profile of size 0.
 int firstMatch(const ProfileTable &table, int firstRow, int lastRow, int field, float wanted,
                double divisor = 1.0)
 {
     const int last = lastRow < table.rowCount() ? lastRow : table.rowCount();
     for (int row = firstRow; row <= last; ++row)
-        if (cellEquals(table, row, field, wanted, divisor))
+        if (!table.rowIsEmpty(row) && cellEquals(table, row, field, wanted, divisor))
             return row;
     return 0;
 }
@@ -64,9 +65,11 @@ LookupResult notFound(std::string_view message)
     return {LookupOutcome::NotFound, message};
 }
 
-LookupResult found(int row)
+template<class Write> LookupResult found(const ProfileTable &table, int row, Write write)
 {
-    return {LookupOutcome::Found, {}, row};
+    LookupResult r {LookupOutcome::Found, {}, row, {}};
+    write(table, row, r.values);
+    return r;
 }
 
 // IPN and wide-flange rows share their first eleven fields.
@@ -76,13 +79,13 @@ void writeDoubleT(const ProfileTable &table, int row, Profile &profile)
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profHeight = cell(Record::kHeight, 10.0);
-    profile.profWidth = cell(Record::kWidth, 10.0);
-    profile.profWebThk = cell(Record::kWebThk, 10.0);
-    profile.profFlangeThk = cell(Record::kFlangeThk, 10.0);
-    profile.profArea = cell(Record::kArea);
-    profile.profJx = cell(Record::kJx);
-    profile.profJy = cell(Record::kJy);
+    profile.height = cell(Record::kHeight, 10.0);
+    profile.width = cell(Record::kWidth, 10.0);
+    profile.webThk = cell(Record::kWebThk, 10.0);
+    profile.flangeThk = cell(Record::kFlangeThk, 10.0);
+    profile.area = cell(Record::kArea);
+    profile.jx = cell(Record::kJx);
+    profile.jy = cell(Record::kJy);
 }
 
 template<class Profile> void writeUpn(const ProfileTable &table, int row, Profile &profile)
@@ -91,14 +94,14 @@ template<class Profile> void writeUpn(const ProfileTable &table, int row, Profil
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profHeight = cell(R::kHeight, 10.0);
-    profile.profWidth = cell(R::kWidth, 10.0);
-    profile.profWebThk = cell(R::kWebThk, 10.0);
-    profile.profFlangeThk = cell(R::kFlangeThk, 10.0);
-    profile.profArea = cell(R::kArea);
-    profile.profEx = cell(R::kCentroidFromBack, 10.0);
-    profile.profJx = cell(R::kJx);
-    profile.profJy = cell(R::kJy);
+    profile.height = cell(R::kHeight, 10.0);
+    profile.width = cell(R::kWidth, 10.0);
+    profile.webThk = cell(R::kWebThk, 10.0);
+    profile.flangeThk = cell(R::kFlangeThk, 10.0);
+    profile.area = cell(R::kArea);
+    profile.ex = cell(R::kCentroidFromBack, 10.0);
+    profile.jx = cell(R::kJx);
+    profile.jy = cell(R::kJy);
 }
 
 template<class Profile> void writeT(const ProfileTable &table, int row, Profile &profile)
@@ -107,11 +110,11 @@ template<class Profile> void writeT(const ProfileTable &table, int row, Profile 
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profTey = cell(R::kEy);
-    profile.profTThk = cell(R::kThk, 10.0);
-    profile.profArea = cell(R::kArea);
-    profile.profJx = cell(R::kJx);
-    profile.profJy = cell(R::kJy);
+    profile.tEy = cell(R::kEy);
+    profile.tThk = cell(R::kThk, 10.0);
+    profile.area = cell(R::kArea);
+    profile.jx = cell(R::kJx);
+    profile.jy = cell(R::kJy);
 }
 
 template<class Profile> void writeZ(const ProfileTable &table, int row, Profile &profile)
@@ -120,12 +123,12 @@ template<class Profile> void writeZ(const ProfileTable &table, int row, Profile 
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profZWidth = cell(R::kWidth, 10.0);
-    profile.profZThk = cell(R::kThk, 10.0);
-    profile.profJxy = cell(R::kJxy);
-    profile.profArea = cell(R::kArea);
-    profile.profJx = cell(R::kJx);
-    profile.profJy = cell(R::kJy);
+    profile.zWidth = cell(R::kWidth, 10.0);
+    profile.zThk = cell(R::kThk, 10.0);
+    profile.jxy = cell(R::kJxy);
+    profile.area = cell(R::kArea);
+    profile.jx = cell(R::kJx);
+    profile.jy = cell(R::kJy);
 }
 
 template<class Profile> void writeEqualAngle(const ProfileTable &table, int row, Profile &profile)
@@ -134,15 +137,15 @@ template<class Profile> void writeEqualAngle(const ProfileTable &table, int row,
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profHeight = cell(R::kLeg, 10.0);
-    profile.profArea = cell(R::kArea);
-    profile.profJx = cell(R::kJx);
-    profile.profJy = cell(R::kJx);
-    profile.profJxi = cell(R::kJxi);
-    profile.profJeta = cell(R::kJeta);
-    profile.profEx = cell(R::kE);
-    profile.profEy = cell(R::kE);
-    profile.profLegThk = cell(R::kThk);
+    profile.height = cell(R::kLeg, 10.0);
+    profile.area = cell(R::kArea);
+    profile.jx = cell(R::kJx);
+    profile.jy = cell(R::kJx);
+    profile.jxi = cell(R::kJxi);
+    profile.jeta = cell(R::kJeta);
+    profile.ex = cell(R::kE);
+    profile.ey = cell(R::kE);
+    profile.legThk = cell(R::kThk);
 }
 
 template<class Profile> void writeUnequalAngle(const ProfileTable &table, int row, Profile &profile)
@@ -151,176 +154,166 @@ template<class Profile> void writeUnequalAngle(const ProfileTable &table, int ro
     const auto cell = [&](int field, double divisor = 1.0) {
         return cellAs<Profile>(table, row, field, divisor);
     };
-    profile.profShortLeg = cell(R::kShortLeg, 10.0);
-    profile.profArea = cell(R::kArea);
-    profile.profJx = cell(R::kJx);
-    profile.profJy = cell(R::kJy);
-    profile.profEx = cell(R::kEx);
-    profile.profEy = cell(R::kEy);
-    profile.profJxi = cell(R::kJxi);
-    profile.profJeta = cell(R::kJeta);
-    profile.profLegThk = cell(R::kThk);
+    profile.shortLeg = cell(R::kShortLeg, 10.0);
+    profile.area = cell(R::kArea);
+    profile.jx = cell(R::kJx);
+    profile.jy = cell(R::kJy);
+    profile.ex = cell(R::kEx);
+    profile.ey = cell(R::kEy);
+    profile.jxi = cell(R::kJxi);
+    profile.jeta = cell(R::kJeta);
+    profile.legThk = cell(R::kThk);
 }
 
-bool equalLegsMatch(const ProfileTable &table, int row, const CurrentProfile &profile)
+// The legs an angle's rows are searched by: the equal-leg angle's leg in mm, the unequal one's
+// long and short legs in cm.
+struct Legs
 {
-    return cellEquals(table, row, EqualAngleRecord::kLeg, profile.reqNumber);
+    float leg = 0.0f;
+    float shortLeg = 0.0f;
+};
+
+bool equalLegsMatch(const ProfileTable &table, int row, const Legs &legs)
+{
+    return cellEquals(table, row, EqualAngleRecord::kLeg, legs.leg);
 }
 
-bool unequalLegsMatch(const ProfileTable &table, int row, const CurrentProfile &profile)
+bool unequalLegsMatch(const ProfileTable &table, int row, const Legs &legs)
 {
-    return cellEquals(table, row, UnequalAngleRecord::kLongLeg, profile.reqLongLeg, 10.0)
-        && cellEquals(table, row, UnequalAngleRecord::kShortLeg, profile.profShortLeg, 10.0);
+    return cellEquals(table, row, UnequalAngleRecord::kLongLeg, legs.leg, 10.0)
+        && cellEquals(table, row, UnequalAngleRecord::kShortLeg, legs.shortLeg, 10.0);
 }
 
 template<class LegsMatch>
 LookupResult listThicknesses(const ProfileTable &table, int thicknessField, bool selectFirst,
-                             LegsMatch legsMatch, CurrentProfile &profile,
-                             ThicknessOptions &options)
+                             LegsMatch legsMatch, const Legs &legs, ThicknessOptions &options)
 {
     options.reset();
     int n = 0;
     for (int row = 1; row <= table.rowCount(); ++row) {
         // The menu has seven places; a table offering more for one leg size lists the first.
-        if (!legsMatch(table, row, profile) || n == ThicknessOptions::kCount)
+        if (!legsMatch(table, row, legs) || n == ThicknessOptions::kCount)
             continue;
         ++n;
         const float thk = cellValue(table, row, thicknessField);
-        profile.thkChoice[static_cast<std::size_t>(n)] = thk;
+        options.option(n).thicknessMm = thk;
         options.option(n).caption = ThicknessOptions::caption(thk);
     }
-    // Older choices must not outlive the listing that offered them.
-    for (std::size_t i = static_cast<std::size_t>(n) + 1; i < profile.thkChoice.size(); ++i)
-        profile.thkChoice[i] = 0.0f;
     if (n == 0)
         return notFound(kProfileNotFoundMessage);
     for (int i = n + 1; i <= ThicknessOptions::kCount; ++i)
         options.option(i).enabled = false;
     if (selectFirst)
         options.option(1).selected = true;
-    return found(0);
+    return {LookupOutcome::Found, {}, 0, {}};
 }
 
 template<class LegsMatch, class Write>
 LookupResult findAngle(const ProfileTable &table, int thicknessField, LegsMatch legsMatch,
-                       Write write, CurrentProfile &profile)
+                       Write write, const Legs &legs, float thicknessMm)
 {
-    int lastLegMatch = 0;
+    LookupResult r {LookupOutcome::NotFound, {}, 0, {}};
     for (int row = 1; row <= table.rowCount(); ++row) {
-        if (!legsMatch(table, row, profile))
+        if (!legsMatch(table, row, legs))
             continue;
-        lastLegMatch = row;
-        write(table, row, profile);
-        if (cellEquals(table, row, thicknessField, profile.chosenThk))
-            return found(row);
+        r.outcome = LookupOutcome::ThicknessNotListed;
+        r.row = row;
+        r.values = {};
+        write(table, row, r.values);
+        if (cellEquals(table, row, thicknessField, thicknessMm)) {
+            r.outcome = LookupOutcome::Found;
+            return r;
+        }
     }
-    return {lastLegMatch ? LookupOutcome::ThicknessNotListed : LookupOutcome::NotFound,
-            {},
-            lastLegMatch};
+    return r;
 }
 
 } // namespace
 
-LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile)
+LookupResult findIpn(const ProfileTables &tables, float number)
 {
     const ProfileTable &table = tables.ipn;
-    const int row = firstMatch(table, 1, table.rowCount(), IpnRecord::kNumber, profile.reqNumber);
+    const int row = firstMatch(table, 1, table.rowCount(), IpnRecord::kNumber, number);
     if (row == 0)
         return notFound(kProfileNotFoundMessage);
-    writeDoubleT<IpnRecord>(table, row, profile);
-    return found(row);
+    return found(table, row, writeDoubleT<IpnRecord, ProfileRow>);
 }
 
-LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile)
+LookupResult findUpn(const ProfileTables &tables, float number)
 {
-    using R = UpnRecord;
     const ProfileTable &table = tables.upn;
-    const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqNumber);
+    const int row = firstMatch(table, 1, table.rowCount(), UpnRecord::kNumber, number);
     if (row == 0)
         return notFound(kUpnNotFoundMessage);
-    writeUpn(table, row, profile);
-    return found(row);
+    return found(table, row, writeUpn<ProfileRow>);
 }
 
-LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
-                            CurrentProfile &profile)
+LookupResult findWideFlange(const ProfileTables &tables, float number)
 {
-    tables.wideFlangeText.clear();
-    TableFile file = readTableFile(source, ProfileFamily::WideFlange);
-    if (file.status != TableFileStatus::Sound) {
+    switch (tables.wideFlangeStatus) {
+    case TableFileStatus::Sound:
+        break;
+    case TableFileStatus::Unreadable:
+        return {LookupOutcome::FileUnreadable, {}};
+    case TableFileStatus::Missing:
+    case TableFileStatus::Damaged:
         // Without its file the placement cannot go on. A damaged file is as good as none.
-        if (file.status == TableFileStatus::Unreadable)
-            return {LookupOutcome::FileUnreadable, {}};
         return {LookupOutcome::FileMissing, kWideFlangeFileMissingMessage};
     }
-    file.text.resize(std::min(file.text.size(), kWideFlangeReadChars));
-    tables.wideFlangeText = std::move(file.text);
-    parseTableText(tables.wideFlangeText, tables.wideFlange);
-    return findLoadedWideFlange(tables, profile);
-}
-
-LookupResult findLoadedWideFlange(const ProfileTables &tables, CurrentProfile &profile)
-{
     const ProfileTable &table = tables.wideFlange;
-    const int row
-        = firstMatch(table, 1, table.rowCount(), WideFlangeRecord::kNumber, profile.reqNumber);
+    const int row = firstMatch(table, 1, table.rowCount(), WideFlangeRecord::kNumber, number);
     if (row == 0)
         return notFound(kWideFlangeNotFoundMessage);
-    writeDoubleT<WideFlangeRecord>(table, row, profile);
-    return found(row);
+    return found(table, row, writeDoubleT<WideFlangeRecord, ProfileRow>);
 }
 
-LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile)
+LookupResult findT(const ProfileTables &tables, TSeries series, float size)
 {
     using R = TRecord;
     const ProfileTable &table = tables.t;
     const bool wide = series == TSeries::WideFlangeT;
-    const int row
-        = firstMatch(table, wide ? R::kFirstWideTRow : 1, wide ? table.rowCount() : R::kLastTRow,
-                     R::kNumber, profile.reqTNumber, 10.0);
+    const int row = firstMatch(table, wide ? R::kFirstWideTRow : 1,
+                               wide ? table.rowCount() : R::kLastTRow, R::kNumber, size, 10.0);
     if (row == 0)
         return notFound(kNotInTableMessage);
-    writeT(table, row, profile);
-    return found(row);
+    return found(table, row, writeT<ProfileRow>);
 }
 
-LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile)
+LookupResult findZ(const ProfileTables &tables, float size)
 {
-    using R = ZRecord;
     const ProfileTable &table = tables.z;
-    const int row = firstMatch(table, 1, table.rowCount(), R::kNumber, profile.reqZNumber, 10.0);
+    const int row = firstMatch(table, 1, table.rowCount(), ZRecord::kNumber, size, 10.0);
     if (row == 0)
         return notFound(kNotInTableMessage);
-    writeZ(table, row, profile);
-    return found(row);
+    return found(table, row, writeZ<ProfileRow>);
 }
 
-LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+LookupResult listEqualAngleThicknesses(const ProfileTables &tables, float legMm,
                                        ThicknessOptions &options)
 {
-    return listThicknesses(tables.equalAngle, EqualAngleRecord::kThk, true, equalLegsMatch, profile,
-                           options);
+    return listThicknesses(tables.equalAngle, EqualAngleRecord::kThk, true, equalLegsMatch,
+                           Legs {legMm, 0.0f}, options);
 }
 
-LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, float longLeg, float shortLeg,
                                          ThicknessOptions &options)
 {
     return listThicknesses(tables.unequalAngle, UnequalAngleRecord::kThk, false, unequalLegsMatch,
-                           profile, options);
+                           Legs {longLeg, shortLeg}, options);
 }
 
-LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile)
+LookupResult findEqualAngle(const ProfileTables &tables, float legMm, float thicknessMm)
 {
     return findAngle(tables.equalAngle, EqualAngleRecord::kThk, equalLegsMatch,
-                     writeEqualAngle<CurrentProfile>, profile);
+                     writeEqualAngle<ProfileRow>, Legs {legMm, 0.0f}, thicknessMm);
 }
 
-LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile)
+LookupResult findUnequalAngle(const ProfileTables &tables, float longLeg, float shortLeg,
+                              float thicknessMm)
 {
     return findAngle(tables.unequalAngle, UnequalAngleRecord::kThk, unequalLegsMatch,
-                     writeUnequalAngle<CurrentProfile>, profile);
+                     writeUnequalAngle<ProfileRow>, Legs {longLeg, shortLeg}, thicknessMm);
 }
-
 ExactProfile exactProfile(const ProfileTables &tables, ProfileFamily family, int row)
 {
     ExactProfile p;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue/CurrentProfile.h"
 #include "catalogue/ProfileTables.h"
-#include "catalogue/TableSource.h"
+#include "catalogue/ProfileValues.h"
 #include "catalogue/ThicknessOptions.h"
 
 #include <string_view>
 
-// Finding a profile by its designation. Every lookup reads its request from CurrentProfile and
-// writes the row it finds there, and nowhere else; on a profile that is not in the table it
-// returns the family's message for the window to show. Nothing here shows anything.
+// Finding a profile by its designation in the tables as they were loaded: every lookup returns
+// the row it found with its values, or the family's message for the window to show when the
+// profile is not in the table. Nothing here shows anything, and nothing here keeps state.
 namespace sorvelia::catalogue {
 
 inline constexpr std::string_view kProfileNotFoundMessage
@@ -27,7 +26,7 @@ enum class LookupOutcome {
     NotFound, // message set
     FileMissing, // wide flange only, also for a damaged file: message set
     FileUnreadable, // wide flange only: no message
-    ThicknessNotListed, // angles after the choice: no row had it; the last leg match stays
+    ThicknessNotListed, // angles after the choice: no row had it; the result is the last leg match
 };
 
 struct LookupResult
@@ -35,6 +34,7 @@ struct LookupResult
     LookupOutcome outcome = LookupOutcome::NotFound;
     std::string_view message; // empty when there is nothing to show
     int row = 0; // the row found, from 1; for ThicknessNotListed the last leg match
+    ProfileRow values; // the row's values; for ThicknessNotListed those of the last leg match
 
     bool found() const { return outcome == LookupOutcome::Found; }
 };
@@ -42,36 +42,34 @@ struct LookupResult
 // Which rows of the T table findT searches: the "Base Ancha" box picks the wide-flange T series.
 enum class TSeries { T, WideFlangeT };
 
-LookupResult findIpn(const ProfileTables &tables, CurrentProfile &profile);
-LookupResult findUpn(const ProfileTables &tables, CurrentProfile &profile);
+// IPN, UPN and wide flange by their nominal height, mm.
+LookupResult findIpn(const ProfileTables &tables, float number);
+LookupResult findUpn(const ProfileTables &tables, float number);
+// The wide-flange table as the last load left it. When that load found its file missing or
+// damaged the placement cannot go on (FileMissing, with its message); unreadable, it ends
+// silently (FileUnreadable).
+LookupResult findWideFlange(const ProfileTables &tables, float number);
 
-// Reads and checks the wide-flange file again at every call and refreshes the wide-flange table
-// from its first kWideFlangeReadChars characters (line ends made LF) before searching it. A
-// damaged file is reported as a missing one.
-LookupResult findWideFlange(ProfileTables &tables, const TableSource &source,
-                            CurrentProfile &profile);
+// T and Z by their size, cm.
+LookupResult findT(const ProfileTables &tables, TSeries series, float size);
+LookupResult findZ(const ProfileTables &tables, float size);
 
-// The same search in the wide-flange table as the last findWideFlange left it, without reading
-// the file again.
-LookupResult findLoadedWideFlange(const ProfileTables &tables, CurrentProfile &profile);
-
-LookupResult findT(const ProfileTables &tables, TSeries series, CurrentProfile &profile);
-LookupResult findZ(const ProfileTables &tables, CurrentProfile &profile);
-
-// The thicknesses the table offers for the requested legs, into thkChoice(1...) and the options
-// in table order. At most ThicknessOptions::kCount are listed.
-LookupResult listEqualAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+// The thicknesses the table offers for the requested legs, in table order, into the options
+// (caption and value). At most ThicknessOptions::kCount are listed. The equal-leg angle by its
+// leg in mm, the unequal one by its legs in cm.
+LookupResult listEqualAngleThicknesses(const ProfileTables &tables, float legMm,
                                        ThicknessOptions &options);
-LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, CurrentProfile &profile,
+LookupResult listUnequalAngleThicknesses(const ProfileTables &tables, float longLeg, float shortLeg,
                                          ThicknessOptions &options);
 
-// The row with the requested legs and chosenThk. These follow a listing from the same table,
-// so they have no message.
-LookupResult findEqualAngle(const ProfileTables &tables, CurrentProfile &profile);
-LookupResult findUnequalAngle(const ProfileTables &tables, CurrentProfile &profile);
+// The row with the requested legs and thickness (mm). These follow a listing from the same
+// table, so they have no message.
+LookupResult findEqualAngle(const ProfileTables &tables, float legMm, float thicknessMm);
+LookupResult findUnequalAngle(const ProfileTables &tables, float longLeg, float shortLeg,
+                              float thicknessMm);
 
-// Row `row` (from a LookupResult) of the family's table, every field the lookup writes, read
-// from the cells' texts in double.
+// Row `row` (from a LookupResult) of the family's table, every field a lookup gives, read from
+// the cells' texts in double.
 ExactProfile exactProfile(const ProfileTables &tables, ProfileFamily family, int row);
 
 } // namespace sorvelia::catalogue

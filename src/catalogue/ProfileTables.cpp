@@ -38,6 +38,8 @@ LoadReport loadProfileTables(ProfileTables &tables, const TableSource &source)
     LoadReport report;
     for (const ProfileFamily family : kLoadOrder) {
         TableFile file = readTableFile(source, family);
+        if (family == ProfileFamily::WideFlange)
+            tables.wideFlangeStatus = file.status;
         switch (file.status) {
         case TableFileStatus::Missing:
             report.messages.emplace_back(familyLayout(family).missingMessage);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/ProfileTable.h"
+#include "catalogue/TableCheck.h"
 #include "catalogue/TableSource.h"
 
 #include <string>
@@ -10,9 +11,8 @@
 namespace sorvelia::catalogue {
 
 // The seven family tables and the file texts kept beside them. The catalogue views show the
-// IPN and UPN tables from the texts kept at the last load; the wide-flange table is refreshed
-// from its file by every wide-flange lookup, and is the lookup's own, so a lookup never changes
-// what a catalogue view shows.
+// IPN and UPN tables from the texts kept at the last load; every lookup searches the tables as
+// the last load left them.
 struct ProfileTables
 {
     ProfileTable ipn {ProfileFamily::Ipn};
@@ -25,7 +25,9 @@ struct ProfileTables
 
     std::string ipnText;
     std::string upnText;
-    std::string wideFlangeText; // the characters the latest wide-flange lookup read
+    // What the last load found of the wide-flange file: the wide-flange placement cannot go on
+    // without it, as the others do with the rows an earlier load kept.
+    TableFileStatus wideFlangeStatus = TableFileStatus::Missing;
 
     ProfileTable &table(ProfileFamily family);
     const ProfileTable &table(ProfileFamily family) const;

@@ -13,7 +13,7 @@ ThicknessOptions::ThicknessOptions()
 void ThicknessOptions::reset()
 {
     for (auto &o : options_)
-        o = ThicknessOption {kUnavailable, true, false};
+        o = ThicknessOption {kUnavailable, 0.0f, true, false};
 }
 
 std::string ThicknessOptions::caption(float thicknessMm)

@@ -9,6 +9,7 @@ namespace sorvelia::catalogue {
 struct ThicknessOption
 {
     std::string caption;
+    float thicknessMm = 0.0f; // what the option offers; 0 for "No Disponible"
     bool enabled = true;
     bool selected = false;
 };

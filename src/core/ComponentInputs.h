@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ComponentKind.h"
+
 #include <string>
 
 namespace sorvelia::core {
@@ -10,7 +12,7 @@ namespace sorvelia::core {
 // placement as typing them). Boxes a kind has no use for stay empty.
 struct ComponentInputs
 {
-    int kind = 0; // the section-menu kind code, 0 ... 33
+    ComponentKind kind = ComponentKind::Circle;
     std::string number; // IPN, UPN, wide flange: height in mm; T and Z: the panel's number
     std::string leg; // angles: the (long) leg, cm
     std::string shortLeg; // unequal angles: the short leg, cm

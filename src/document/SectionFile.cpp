@@ -68,27 +68,32 @@ struct KindKeys
     std::vector<FlagKey> flags;
 };
 
-KindKeys keysOf(int kind)
+KindKeys keysOf(assembly::ComponentKind kind)
 {
-    using assembly::RolledFamily;
-    if (kind == 0)
+    using catalogue::ProfileFamily;
+    switch (assembly::kindFacts(kind).shape) {
+    case assembly::KindShape::Circle:
         return {true, {kRadius, kX, kY}, {kHole}};
-    if (kind == 6 || kind == 7)
+    case assembly::KindShape::Rectangle:
         return {true, {kLongSide, kShortSide, kX, kY}, {kHole, kConcentric}};
-    switch (assembly::rolledFamilyOf(kind)) {
-    case RolledFamily::Ipn:
-    case RolledFamily::Upn:
-    case RolledFamily::WideFlange:
-    case RolledFamily::Z:
-        return {true, {kNumber, kX, kY}, {}};
-    case RolledFamily::T:
-        return {true, {kNumber, kX, kY}, {kWideBase}};
-    case RolledFamily::EqualAngle:
-        return {true, {kLeg, kThickness, kX, kY}, {}};
-    case RolledFamily::UnequalAngle:
-        return {true, {kLeg, kShortLeg, kThickness, kX, kY}, {}};
-    case RolledFamily::None:
+    case assembly::KindShape::Profile:
         break;
+    case assembly::KindShape::None:
+    case assembly::KindShape::RightTriangle:
+        return {};
+    }
+    switch (*assembly::profileFamilyOf(kind)) {
+    case ProfileFamily::Ipn:
+    case ProfileFamily::Upn:
+    case ProfileFamily::WideFlange:
+    case ProfileFamily::Z:
+        return {true, {kNumber, kX, kY}, {}};
+    case ProfileFamily::T:
+        return {true, {kNumber, kX, kY}, {kWideBase}};
+    case ProfileFamily::EqualAngle:
+        return {true, {kLeg, kThickness, kX, kY}, {}};
+    case ProfileFamily::UnequalAngle:
+        return {true, {kLeg, kShortLeg, kThickness, kX, kY}, {}};
     }
     return {};
 }
@@ -243,7 +248,7 @@ private:
         const QJsonValue kindValue = object.value(QStringLiteral("tipo"));
         if (kindValue.isUndefined())
             return fail(QStringLiteral("%1 no tiene \"tipo\"").arg(owner));
-        std::optional<int> kind;
+        std::optional<assembly::ComponentKind> kind;
         QString kindText; // as the messages name it: 2, or "ipn-vertical"
         if (kindValue.isString()) {
             const QString name = kindValue.toString();
@@ -251,17 +256,18 @@ private:
                 = assembly::kindFromName(name.toStdString());
             if (!named)
                 return fail(unknownKindName(owner, name));
-            kind = assembly::codeOf(*named);
+            kind = named;
             kindText = quoted(name);
         } else {
-            kind = wholeNumber(kindValue);
-            if (!kind)
+            const std::optional<int> code = wholeNumber(kindValue);
+            if (!code)
                 return fail(QStringLiteral("\"tipo\" %1 debe ser un número entero o el nombre "
                                            "de un botón")
                                 .arg(ofOwner(owner)));
-            kindText = QString::number(*kind);
+            kind = assembly::kindFromCode(*code);
+            kindText = QString::number(*code);
         }
-        const KindKeys keys = keysOf(*kind);
+        const KindKeys keys = kind ? keysOf(*kind) : KindKeys {};
         if (!keys.known)
             return fail(QStringLiteral("%1 es de un tipo desconocido (%2)").arg(owner, kindText));
 
@@ -594,10 +600,9 @@ QByteArray sectionFileBytes(const SectionRecord &record)
     for (const ComponentInputs &c : record.components) {
         QJsonObject object;
         // The button's name, so that a teacher reads the file without the table of codes.
-        const std::optional<assembly::ComponentKind> kind = assembly::kindFromCode(c.kind);
-        const std::string_view name = kind ? assembly::kindName(*kind) : std::string_view {};
+        const std::string_view name = assembly::kindName(c.kind);
         if (name.empty())
-            object.insert(QStringLiteral("tipo"), c.kind);
+            object.insert(QStringLiteral("tipo"), assembly::codeOf(c.kind));
         else
             object.insert(QStringLiteral("tipo"),
                           QString::fromUtf8(name.data(), qsizetype(name.size())));

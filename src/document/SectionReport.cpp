@@ -369,7 +369,7 @@ JsonNode jsonReport(const assembly::Workspace &ws,
         const assembly::ComponentRowValues &v = rows[i];
         JsonNode row = objectNode();
         row.add("fila", integer(v.number));
-        row.add("tipo", integer(v.kind));
+        row.add("tipo", integer(core::codeOf(v.kind)));
         row.add("descripcion", textNode(v.type));
         if (exact && i < exact->components.size()) {
             const assembly::ExactComponent &c = exact->components[i];

@@ -278,8 +278,8 @@ TEST_F(ManyReports, ATerminalShowsHowFarTheRunIs)
     EXPECT_EQ(jsonLines(QString::fromUtf8(answers.readAll())).size(), 6u);
 }
 
-// The tables are read once for the whole run: the wide-flange placement, which reads its file at
-// every profile in the window, finds it already read. Seen through strace(1), the system's own
+// The tables are read once for the whole run: the wide-flange placements of every file search
+// the table loaded at the start. Seen through strace(1), the system's own
 // record of the files the process opened.
 TEST_F(ManyReports, ReadsEachTableFileOnceForTheWholeRun)
 {

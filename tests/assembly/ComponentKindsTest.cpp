@@ -2,10 +2,11 @@
 #include "assembly/ComponentKinds.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
-#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +27,90 @@ TEST(ComponentKinds, EveryCodeHasItsOwnRowAndComesBack)
     }
     EXPECT_FALSE(kindFromCode(-1));
     EXPECT_FALSE(kindFromCode(kKindCount));
-    EXPECT_EQ(kindFacts(99).family, KindFamily::None);
+    // Only a stray cast makes a kind outside the table: it places nothing.
+    EXPECT_EQ(kindFacts(static_cast<ComponentKind>(99)).shape, KindShape::None);
 }
+
+// The panel a rolled profile's family opens.
+InputPanel panelOf(ProfileFamily family)
+{
+    switch (family) {
+    case ProfileFamily::Ipn:
+        return InputPanel::Ipn;
+    case ProfileFamily::Upn:
+        return InputPanel::Upn;
+    case ProfileFamily::EqualAngle:
+        return InputPanel::EqualAngle;
+    case ProfileFamily::UnequalAngle:
+        return InputPanel::UnequalAngle;
+    case ProfileFamily::WideFlange:
+        return InputPanel::WideFlange;
+    case ProfileFamily::T:
+        return InputPanel::T;
+    case ProfileFamily::Z:
+        return InputPanel::Z;
+    }
+    return InputPanel::None;
+}
+
+class EveryKindFacts : public ::testing::TestWithParam<int>
+{ };
+
+// Every kind's row is whole: what it places, its family, orientation, panel, icon and names,
+// each agreeing with the others; and its code and file name bring the same kind back.
+TEST_P(EveryKindFacts, HasEveryFactAndTheyAgree)
+{
+    const ComponentKind kind = *kindFromCode(GetParam());
+    const KindFacts &f = kindFacts(kind);
+    EXPECT_EQ(kindFromCode(codeOf(kind)), kind);
+    EXPECT_GT(f.iconTop, 0);
+    const KindOrientation &o = f.orientation;
+    // A quarter turn or a mirror: each axis goes to one axis, whole.
+    EXPECT_EQ(std::abs(o.a) + std::abs(o.b), 1);
+    EXPECT_EQ(std::abs(o.c) + std::abs(o.d), 1);
+    EXPECT_EQ(std::abs(o.a * o.d - o.b * o.c), 1);
+    switch (f.shape) {
+    case KindShape::None:
+    case KindShape::RightTriangle:
+        EXPECT_EQ(f.panel, InputPanel::None);
+        EXPECT_TRUE(f.fileName.empty());
+        EXPECT_FALSE(f.profileFamily);
+        EXPECT_EQ(drawingOf(kind), KindDrawing::None);
+        return;
+    case KindShape::Circle:
+    case KindShape::Rectangle:
+        EXPECT_EQ(f.panel,
+                  f.shape == KindShape::Circle ? InputPanel::Circle : InputPanel::Rectangle);
+        EXPECT_FALSE(f.profileFamily);
+        EXPECT_EQ(drawingOf(kind),
+                  f.shape == KindShape::Circle ? KindDrawing::Circle : KindDrawing::Rectangle);
+        break;
+    case KindShape::Profile:
+        ASSERT_TRUE(f.profileFamily);
+        EXPECT_EQ(profileFamilyOf(kind), f.profileFamily);
+        EXPECT_EQ(f.panel, panelOf(*f.profileFamily));
+        EXPECT_EQ(drawingOf(kind), KindDrawing::Profile);
+        // The moments change places exactly when the profile's own axes are turned onto the
+        // other ones: by lying, or by an angle's long leg along X.
+        if (isAngle(kind)) {
+            EXPECT_FALSE(f.lying);
+            EXPECT_EQ(o.a == 0, f.legs.longLegHorizontal);
+            EXPECT_EQ(std::abs(f.legs.dx) + std::abs(f.legs.dy), 2);
+        } else {
+            EXPECT_EQ(o.a == 0, f.lying);
+        }
+        if (f.profileFamily == ProfileFamily::EqualAngle)
+            EXPECT_FALSE(f.legs.longLegHorizontal);
+        EXPECT_EQ(o.anchoredAtWidth, f.profileFamily == ProfileFamily::Upn && (o.a < 0 || o.c < 0));
+        break;
+    }
+    EXPECT_FALSE(f.name.empty());
+    ASSERT_FALSE(f.fileName.empty());
+    EXPECT_EQ(kindName(kind), f.fileName);
+    EXPECT_EQ(kindFromName(f.fileName), kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindFacts, ::testing::Range(0, kKindCount));
 
 struct KindCase
 {
@@ -40,7 +123,8 @@ class FamilyForKindTest : public ::testing::TestWithParam<KindCase>
 
 TEST_P(FamilyForKindTest, ChoosesTheFamilyOfTheKind)
 {
-    EXPECT_EQ(kindFacts(GetParam().kind).catalogueFamily, GetParam().family);
+    const std::optional<ComponentKind> kind = kindFromCode(GetParam().kind);
+    EXPECT_EQ(kind ? kindFacts(*kind).profileFamily : std::nullopt, GetParam().family);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +149,7 @@ TEST(ComponentKinds, TheKindsLaidOnTheirSideAreTheOnesWhoseMomentsChangePlaces)
     for (int code = 0; code < kKindCount; ++code) {
         const bool lying = code == 3 || code == 10 || code == 11 || code == 15 || code == 27
             || code == 28 || code == 30 || code == 33;
-        EXPECT_EQ(kindFacts(code).lying, lying) << code;
+        EXPECT_EQ(kindFacts(*kindFromCode(code)).lying, lying) << code;
     }
 }
 

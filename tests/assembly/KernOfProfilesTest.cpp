@@ -53,7 +53,7 @@ TEST_F(KernOfSection, OfProfilesOnAPlateWithAHoleAgreesWithTheStresses)
 {
     DrawContext draw {surface, preview, false};
     RectangleInput plate;
-    plate.kind = 7;
+    plate.kind = testing::kindOf(7);
     plate.longSide = "40";
     plate.shortSide = "2";
     plate.x = "0";

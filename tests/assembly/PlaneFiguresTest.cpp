@@ -29,7 +29,7 @@ protected:
     {
         DrawContext draw {surface, preview, locationOn};
         RectangleInput in;
-        in.kind = kind;
+        in.kind = *kindFromCode(kind);
         in.longSide = l;
         in.shortSide = s;
         in.x = x;

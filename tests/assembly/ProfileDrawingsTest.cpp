@@ -61,8 +61,7 @@ class EveryDrawing : public ProfileWorkspace, public ::testing::WithParamInterfa
 protected:
     PlacementOutcome place(const KindDrawing &k)
     {
-        const RolledFamily family = rolledFamilyOf(k.kind);
-        if (family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle) {
+        if (isAngle(assembly::testing::kindOf(k.kind))) {
             EXPECT_EQ(list(k.kind, k.designation, k.shortLeg, "30", "30").result,
                       ListingResult::Listed);
             return choose(1);
@@ -224,7 +223,7 @@ TEST(ProfileDrawing, KindsThatAreNoProfileDrawNothing)
     assembly::testing::RecordingSurface surface;
     for (int kind : {0, 1, 6, 7, 8, 9, 34}) {
         ProfileFigure figure;
-        figure.kind = kind;
+        figure.kind = static_cast<ComponentKind>(kind); // 34 as a stray number would be
         paintProfile(surface, profileDrawing(figure, DrawingFrame {100}));
     }
     EXPECT_TRUE(surface.calls.empty());

@@ -5,9 +5,11 @@
 #include "assembly/ComponentKinds.h"
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PlaneFigures.h"
+#include "assembly/ProfileGeometry.h"
 #include "catalogue/ProfileRecords.h"
 #include "core/PlasticProperties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -327,9 +329,8 @@ protected:
 TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
 {
     const Placed &c = GetParam();
-    const RolledFamily family = rolledFamilyOf(c.kind);
     PlacementOutcome out;
-    if (family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle) {
+    if (isAngle(assembly::testing::kindOf(c.kind))) {
         ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
                   ListingResult::Listed);
         out = choose(c.option);
@@ -355,11 +356,10 @@ TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
     EXPECT_NEAR(g.x, e.compX, kCentroidCm);
     EXPECT_NEAR(g.y, e.compY, kCentroidCm);
 
-    // The table's own moments, exchanged where the kind lays the profile on its side.
-    const KindPlacement k = kindPlacement(c.kind, figure.profile.x0, figure.profile.y0, ws.profile,
-                                          figure.profile.flangeWidth);
-    const double ownX = k.exchanged ? ws.profile.profJy : ws.profile.profJx;
-    const double ownY = k.exchanged ? ws.profile.profJx : ws.profile.profJy;
+    // The table's own moments as the entry took them, exchanged where the kind lays the profile
+    // on its side.
+    const double ownX = e.ownIx;
+    const double ownY = e.ownIy;
     const core::SecondMoments m = core::secondMomentsAbout(in, g);
     EXPECT_NEAR(m.jx / ownX, 1.0, 0.03);
     EXPECT_NEAR(m.jy / ownY, 1.0, 0.03);
@@ -369,6 +369,56 @@ TEST_P(EveryKind, LiesWhereTheProgramPlacesTheProfile)
     } else {
         EXPECT_NEAR(m.jxy, 0.0, 1e-9 * (m.jx + m.jy));
     }
+}
+
+// The work table draws each profile from the same geometry as its outline: every drawn part
+// lies within the real outline's box, and together they reach its four sides (the design's
+// simplifications, the I-profile's flanges of 1.5 webs, the stems drawn across a T's flange,
+// stay inside). The preview frame the location question shows is that box.
+TEST_P(EveryKind, IsDrawnWithinTheOutlinesBoxAndReachesItsSides)
+{
+    const Placed &c = GetParam();
+    PlacementOutcome out;
+    if (isAngle(assembly::testing::kindOf(c.kind))) {
+        ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
+                  ListingResult::Listed);
+        out = choose(c.option);
+    } else {
+        out = profile(c.kind, c.designation, "30", "40", c.wideBase);
+    }
+    ASSERT_EQ(out.result, PlacementResult::Placed) << out.message;
+    const ComponentFigure &figure = ws.figures[1];
+    const std::optional<core::Outline> outline = figureOutline(ws.tables, figure);
+    ASSERT_TRUE(outline);
+    const auto [lo, hi] = outline->boundingBox();
+
+    const std::vector<CornerBox> drawn = placedRectangles(figure.profile, RectangleUse::Drawn);
+    ASSERT_FALSE(drawn.empty());
+    core::Point dlo {HUGE_VAL, HUGE_VAL}, dhi {-HUGE_VAL, -HUGE_VAL};
+    for (const CornerBox &b : drawn) {
+        for (const double x : {b.x1, b.x2}) {
+            EXPECT_GE(x, lo.x - kFloatCm);
+            EXPECT_LE(x, hi.x + kFloatCm);
+        }
+        for (const double y : {b.y1, b.y2}) {
+            EXPECT_GE(y, lo.y - kFloatCm);
+            EXPECT_LE(y, hi.y + kFloatCm);
+        }
+        dlo = {std::min({dlo.x, b.x1, b.x2}), std::min({dlo.y, b.y1, b.y2})};
+        dhi = {std::max({dhi.x, b.x1, b.x2}), std::max({dhi.y, b.y1, b.y2})};
+    }
+    EXPECT_NEAR(dlo.x, lo.x, kFloatCm);
+    EXPECT_NEAR(dlo.y, lo.y, kFloatCm);
+    EXPECT_NEAR(dhi.x, hi.x, kFloatCm);
+    EXPECT_NEAR(dhi.y, hi.y, kFloatCm);
+
+    const DrawingFrame frame {ws.scale};
+    const TwipRect preview = profileDrawing(figure.profile, frame).preview;
+    const double twips = kFloatCm * ws.scale;
+    EXPECT_NEAR(preview.left, frame.x(lo.x), twips);
+    EXPECT_NEAR(preview.top, frame.y(hi.y), twips);
+    EXPECT_NEAR(preview.width, frame.length(hi.x - lo.x), twips);
+    EXPECT_NEAR(preview.height, frame.length(hi.y - lo.y), twips);
 }
 
 const Placed kPlaced[] = {
@@ -417,7 +467,7 @@ TEST_F(PlacedSection, GivesEveryComponentsRealOutlineWithItsSign)
 {
     DrawContext draw {surface, preview, false};
     RectangleInput plate;
-    plate.kind = 6;
+    plate.kind = ComponentKind::RectangleUpright;
     plate.longSide = "6";
     plate.shortSide = "4";
     plate.x = "1";
@@ -447,7 +497,7 @@ TEST(ProfileShapeOf, FindsNoRowForWhatNoTableHolds)
 {
     catalogue::ProfileTables tables;
     ProfileFigure f;
-    f.kind = 2;
+    f.kind = ComponentKind::IpnUpright;
     f.height = 20;
     f.width = 9;
     f.webThk = 0.75;

@@ -158,10 +158,9 @@ class EveryOrientation : public ProfileWorkspace, public ::testing::WithParamInt
 TEST_P(EveryOrientation, PlacesItsCentroidMomentsAndProduct)
 {
     const Orientation &c = GetParam();
-    const RolledFamily family = rolledFamilyOf(c.kind);
-    ws.componentKind = static_cast<std::int16_t>(c.kind);
+    ws.componentKind = assembly::testing::kindOf(c.kind);
     PlacementOutcome out;
-    if (family == RolledFamily::EqualAngle || family == RolledFamily::UnequalAngle) {
+    if (isAngle(assembly::testing::kindOf(c.kind))) {
         ASSERT_EQ(list(c.kind, c.designation, c.shortLeg, "30", "40").result,
                   ListingResult::Listed);
         out = choose(c.option);
@@ -317,13 +316,15 @@ TEST_F(ProfilePlacement, WideFlangeWithoutItsFileIsNotPlaced)
         = std::filesystem::temp_directory_path() / "sorvelia-no-tables";
     std::filesystem::create_directories(empty);
     const catalogue::FileSystemTableSource nowhere(empty);
+    // Loaded again from a folder without the tables: the others keep their rows.
+    catalogue::loadProfileTables(ws.tables, nowhere);
     DrawContext draw {surface, preview, false};
     ProfileInput in;
-    in.kind = 14;
+    in.kind = ComponentKind::WideFlangeUpright;
     in.number = "200";
     in.x = "1";
     in.y = "1";
-    const PlacementOutcome out = placeProfile(ws, in, nowhere, draw);
+    const PlacementOutcome out = placeProfile(ws, in, draw);
     EXPECT_EQ(out.result, PlacementResult::NotFound);
     EXPECT_EQ(out.message, catalogue::kWideFlangeFileMissingMessage);
     EXPECT_EQ(count(), 0);
@@ -365,7 +366,6 @@ TEST_F(ProfilePlacement, BackAfterTheListingTakesTheEntryBack)
     EXPECT_EQ(count(), 2);
     angle.close(ws);
     EXPECT_EQ(count(), 1);
-    EXPECT_EQ(ws.profile.thkChoice[1], 0.0f);
     EXPECT_EQ(choose(1).result, PlacementResult::NotFound) << "nothing open any more";
     EXPECT_EQ(count(), 1);
 }

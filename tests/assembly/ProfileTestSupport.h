@@ -11,6 +11,14 @@
 
 namespace sorvelia::assembly::testing {
 
+// The kind of a section-menu button's index, as the tests name kinds.
+inline ComponentKind kindOf(int code)
+{
+    const std::optional<ComponentKind> kind = kindFromCode(code);
+    EXPECT_TRUE(kind) << code;
+    return kind.value_or(ComponentKind::Unused1);
+}
+
 // A workspace over the program's own tables, a recording work table and a scripted question.
 class ProfileWorkspace : public ::testing::Test
 {
@@ -27,19 +35,19 @@ protected:
     {
         DrawContext draw {surface, preview, locationOn};
         ProfileInput in;
-        in.kind = kind;
+        in.kind = kindOf(kind);
         in.number = number;
         in.x = x;
         in.y = y;
         in.wideBase = wideBase;
-        return placeProfile(ws, in, folder, draw);
+        return placeProfile(ws, in, draw);
     }
 
     ThicknessListing list(int kind, const std::string &leg, const std::string &shortLeg,
                           const std::string &x, const std::string &y)
     {
         AngleInput in;
-        in.kind = kind;
+        in.kind = kindOf(kind);
         in.leg = leg;
         in.shortLeg = shortLeg;
         in.x = x;

@@ -24,10 +24,16 @@ using sorvelia::assembly::testing::ScriptedPreview;
 
 namespace {
 
+// The kind of a section-menu button's index, as these tests name kinds.
+ComponentKind kindOf(int code)
+{
+    return kindFromCode(code).value_or(ComponentKind::Unused1);
+}
+
 core::ComponentInputs rolled(int kind, std::string number, std::string x, std::string y)
 {
     core::ComponentInputs c;
-    c.kind = kind;
+    c.kind = kindOf(kind);
     c.number = std::move(number);
     c.x = std::move(x);
     c.y = std::move(y);
@@ -38,7 +44,7 @@ core::ComponentInputs angleOf(int kind, std::string leg, std::string shortLeg,
                               std::string thickness, std::string x, std::string y)
 {
     core::ComponentInputs c;
-    c.kind = kind;
+    c.kind = kindOf(kind);
     c.leg = std::move(leg);
     c.shortLeg = std::move(shortLeg);
     c.thickness = std::move(thickness);
@@ -50,7 +56,7 @@ core::ComponentInputs angleOf(int kind, std::string leg, std::string shortLeg,
 core::ComponentInputs circle(std::string radius, std::string x, std::string y, bool hole = false)
 {
     core::ComponentInputs c;
-    c.kind = 0;
+    c.kind = ComponentKind::Circle;
     c.radius = std::move(radius);
     c.x = std::move(x);
     c.y = std::move(y);
@@ -63,7 +69,7 @@ core::ComponentInputs rectangle(int kind, std::string longSide, std::string shor
                                 bool concentric = false)
 {
     core::ComponentInputs c;
-    c.kind = kind;
+    c.kind = kindOf(kind);
     c.longSide = std::move(longSide);
     c.shortSide = std::move(shortSide);
     c.x = std::move(x);
@@ -80,8 +86,8 @@ using PanelTyping
 PanelTyping inProfilePanel(int kind, std::string_view number, std::string_view x,
                            std::string_view y, bool wideBase = false)
 {
-    return [=](Workspace &ws, const catalogue::TableSource &folder, DrawContext &draw) {
-        return placeProfile(ws, {kind, number, x, y, wideBase}, folder, draw);
+    return [=](Workspace &ws, const catalogue::TableSource &, DrawContext &draw) {
+        return placeProfile(ws, {kindOf(kind), number, x, y, wideBase}, draw);
     };
 }
 
@@ -91,7 +97,8 @@ PanelTyping inAnglePanel(int kind, std::string_view leg, std::string_view shortL
 {
     return [=](Workspace &ws, const catalogue::TableSource &, DrawContext &draw) {
         AnglePlacement angle;
-        const ThicknessListing listing = angle.listThicknesses(ws, {kind, leg, shortLeg, x, y});
+        const ThicknessListing listing
+            = angle.listThicknesses(ws, {kindOf(kind), leg, shortLeg, x, y});
         EXPECT_EQ(listing.result, ListingResult::Listed);
         int option = 0;
         for (int i = 1; i <= catalogue::ThicknessOptions::kCount && option == 0; ++i)
@@ -140,9 +147,10 @@ std::vector<TypedComponent> everyFamilyTyped()
         {wideBaseT, inProfilePanel(28, "3", "45", "10", true)},
         {rolled(31, "10", "50", "20"), inProfilePanel(31, "10", "50", "20")},
         {circle("2", "60", "5"), inCirclePanel("2", "60", "5")},
-        {rectangle(6, "6", "2", "60", "20"), inRectanglePanel({6, "6", "2", "60", "20"})},
+        {rectangle(6, "6", "2", "60", "20"),
+         inRectanglePanel({ComponentKind::RectangleUpright, "6", "2", "60", "20"})},
         {rectangle(7, "2", "1", "61", "23", true, true),
-         inRectanglePanel({7, "2", "1", "61", "23", true, true})},
+         inRectanglePanel({ComponentKind::RectangleLying, "2", "1", "61", "23", true, true})},
         {circle("0.5", "5", "5", true), inCirclePanel("0.5", "5", "5", true)},
     };
 }
@@ -164,7 +172,7 @@ struct Snapshot
     std::vector<core::ComponentEntry> entries;
     double totals[5] {};
     float scale = 0, height = 0, width = 0;
-    int kind = 0;
+    ComponentKind kind = ComponentKind::Circle;
 
     explicit Snapshot(const Workspace &ws)
         : totals {ws.section.totals().area, ws.section.totals().sumAy, ws.section.totals().sumAx,
@@ -229,7 +237,7 @@ protected:
         std::vector<ComponentRowValues> rows;
         for (const TypedComponent &c : everyFamilyTyped()) {
             chooseKindFill(typed); // as choosing the kind in the section menu does
-            typed.componentKind = std::int16_t(c.recorded.kind);
+            typed.componentKind = c.recorded.kind;
             EXPECT_EQ(c.typing(typed, folder, draw).result, PlacementResult::Placed)
                 << "kind " << c.recorded.kind;
             rows.push_back(componentRowValues(typed.section, typed.section.componentCount));
@@ -296,7 +304,7 @@ TEST_F(Replay, AnAngleWaitingForItsThicknessIsNotPartOfTheRecord)
     ASSERT_TRUE(replay(one).replayed);
     AnglePlacement angle;
     AngleInput in;
-    in.kind = 17;
+    in.kind = ComponentKind::EqualAngleBottomLeft;
     in.leg = "10";
     in.x = "1";
     in.y = "1";
@@ -421,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Componente 1: un área vacía no puede ser el primer componente."},
         FaultCase {"UnknownKind", withComponents({kGood, [] {
                                                        core::ComponentInputs c = kGood;
-                                                       c.kind = 8;
+                                                       c.kind = ComponentKind::RightTriangle8;
                                                        return c;
                                                    }()}),
                    "Componente 2: no hay componentes de tipo 8."},
@@ -554,29 +562,22 @@ TEST_P(ExactValues, AgreeWithTheStoredFloatsForEveryKind)
     const int kind = GetParam();
     SectionRecord r;
     r.workTableHeight = r.workTableWidth = "90";
-    switch (kindFacts(kind).family) {
-    case KindFamily::Circle:
+    const KindFacts &facts = kindFacts(kindOf(kind));
+    using catalogue::ProfileFamily;
+    if (facts.shape == KindShape::Circle)
         r.components = {circle("2.3", "40.1", "40.7")};
-        break;
-    case KindFamily::Rectangle:
+    else if (facts.shape == KindShape::Rectangle)
         r.components = {rectangle(kind, "6.1", "2.3", "40.1", "40.7")};
-        break;
-    case KindFamily::EqualAngle:
+    else if (facts.profileFamily == ProfileFamily::EqualAngle)
         r.components = {angleOf(kind, "10", "", "10", "40.1", "40.7")};
-        break;
-    case KindFamily::UnequalAngle:
+    else if (facts.profileFamily == ProfileFamily::UnequalAngle)
         r.components = {angleOf(kind, "10", "6.5", "10", "40.1", "40.7")};
-        break;
-    case KindFamily::T:
+    else if (facts.profileFamily == ProfileFamily::T)
         r.components = {rolled(kind, "5", "40.1", "40.7")};
-        break;
-    case KindFamily::Z:
+    else if (facts.profileFamily == ProfileFamily::Z)
         r.components = {rolled(kind, "10", "40.1", "40.7")};
-        break;
-    default:
+    else
         r.components = {rolled(kind, "200", "40.1", "40.7")};
-        break;
-    }
     // A second one with a product of its own, so that the section has one.
     r.components.push_back(angleOf(22, "10", "6.5", "10", "20.3", "20.9"));
     ASSERT_TRUE(replay(r).replayed);
@@ -627,7 +628,7 @@ std::vector<int> kindsWithAPanel()
 {
     std::vector<int> kinds;
     for (int code = 0; code < kKindCount; ++code)
-        if (kindFacts(code).panel != InputPanel::None)
+        if (kindFacts(kindOf(code)).panel != InputPanel::None)
             kinds.push_back(code);
     return kinds;
 }

@@ -26,7 +26,7 @@ protected:
     {
         DrawContext draw {surface, preview, false};
         RectangleInput in;
-        in.kind = kind;
+        in.kind = testing::kindOf(kind);
         in.longSide = longSide;
         in.shortSide = shortSide;
         in.x = x;

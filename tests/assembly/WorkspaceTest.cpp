@@ -23,8 +23,6 @@ TEST(NewSection, EmptiesTheSectionDropsTheScaleAndKeepsTheOldResultsUnshown)
     ws.section.accumulate(36, 4, false);
     ws.results = core::calculateSection(ws.section, ws.scale).results;
     ws.hasResults = true;
-    ws.profile.thkChoice[3] = 8.0f;
-    ws.profile.profJeta = 5.0f;
 
     EXPECT_FLOAT_EQ(startNewSection(ws), 58.9f) << "the scale the student may keep";
     EXPECT_EQ(ws.scale, 0.0f);
@@ -33,8 +31,6 @@ TEST(NewSection, EmptiesTheSectionDropsTheScaleAndKeepsTheOldResultsUnshown)
     EXPECT_EQ(ws.section.entry(1).compArea, 0.0f);
     EXPECT_FALSE(ws.hasResults);
     EXPECT_EQ(ws.results.principal.principalCase, core::PrincipalCase::NotCalculated);
-    EXPECT_EQ(ws.profile.thkChoice[3], 0.0f);
-    EXPECT_EQ(ws.profile.profJeta, 0.0f);
     EXPECT_FLOAT_EQ(ws.results.centroidY, 3.0f) << "kept, though no longer shown";
 }
 

@@ -185,14 +185,12 @@ TEST_P(DamagedTables, AreReportedOnceAndTheirFamilyBehavesAsMissing)
         EXPECT_EQ(grid.text(1, 1), "");
     }
 
-    // The wide-flange lookup reads its file again; the others search what the load kept.
+    // Every lookup searches what the load kept; without its file the wide flange cannot go on.
     if (c.family == ProfileFamily::WideFlange) {
-        CurrentProfile profile;
-        profile.reqNumber = 100.0f;
-        const LookupResult r = findWideFlange(tables, source, profile);
+        const LookupResult r = findWideFlange(tables, 100.0f);
         if (c.expect == Expect::Sound) {
             ASSERT_TRUE(r.found());
-            EXPECT_FLOAT_EQ(profile.profArea, 26.0f);
+            EXPECT_FLOAT_EQ(r.values.area, 26.0f);
         } else {
             EXPECT_EQ(r.outcome, LookupOutcome::FileMissing);
             EXPECT_EQ(r.message, "Le Falta Esa Tabla!");
@@ -325,12 +323,13 @@ TEST(DamagedTableValues, CrOnlyWideFlangeGivesHeb100ItsRealArea)
     source.setFile("alaancha.txt",
                    withLineEnds(test::readFile(test::dataDir() / "alaancha.txt"), "\r"));
     ProfileTables tables;
-    CurrentProfile profile;
-    profile.reqNumber = 100.0f;
-    ASSERT_TRUE(findWideFlange(tables, source, profile).found());
-    EXPECT_FLOAT_EQ(profile.profArea, 26.0f);
-    EXPECT_FLOAT_EQ(profile.profJx, 449.5f);
-    EXPECT_EQ(tables.wideFlangeText.find('\r'), std::string::npos);
+    loadProfileTables(tables, source);
+    const LookupResult r = findWideFlange(tables, 100.0f);
+    ASSERT_TRUE(r.found());
+    EXPECT_FLOAT_EQ(r.values.area, 26.0f);
+    EXPECT_FLOAT_EQ(r.values.jx, 449.5f);
+    for (int f = 1; f <= tables.wideFlange.fieldCount(); ++f)
+        EXPECT_EQ(tables.wideFlange.cell(1, f).find('\r'), std::string::npos) << f;
 }
 
 TEST(DamagedTableValues, ACommaDecimalIsNeverReadAsItsIntegerPart)
@@ -343,12 +342,10 @@ TEST(DamagedTableValues, ACommaDecimalIsNeverReadAsItsIntegerPart)
     source.setFile("tablapni.txt", joinLines(lines));
     ProfileTables tables;
     loadProfileTables(tables, source);
-    CurrentProfile profile;
-    profile.reqNumber = 200.0f;
-    const LookupResult r = findIpn(tables, profile);
+    const LookupResult r = findIpn(tables, 200.0f);
     EXPECT_EQ(r.outcome, LookupOutcome::NotFound);
     EXPECT_EQ(r.message, "E s e   P e r f i l   N o   E x i s t e !");
-    EXPECT_EQ(profile.profArea, 0.0f);
+    EXPECT_EQ(r.values.area, 0.0f);
 }
 
 TEST(DamagedTableValues, ADamagedFileAtAReloadLeavesTheTableAsAMissingOneWould)

@@ -24,12 +24,18 @@ protected:
         delete report;
     }
 
-    float area() const { return profile.profArea; }
+    float area() const { return profile.area; }
+
+    // The result, its values kept in `profile` as the placement takes them.
+    LookupResult kept(const LookupResult &r)
+    {
+        profile = r.values;
+        return r;
+    }
 
     static ProfileTables *tables;
     static LoadReport *report;
-    const FileSystemTableSource source {test::dataDir()};
-    CurrentProfile profile;
+    ProfileRow profile;
 };
 
 ProfileTables *DataFiles::tables = nullptr;
@@ -43,101 +49,90 @@ TEST_F(DataFiles, AllSevenLoadWithoutMessages)
 
 TEST_F(DataFiles, Ipn200)
 {
-    profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findIpn(*tables, profile).found());
-    EXPECT_FLOAT_EQ(profile.profHeight, 20.0f);
-    EXPECT_FLOAT_EQ(profile.profWidth, 9.0f);
+    ASSERT_TRUE(kept(findIpn(*tables, 200.0f)).found());
+    EXPECT_FLOAT_EQ(profile.height, 20.0f);
+    EXPECT_FLOAT_EQ(profile.width, 9.0f);
     EXPECT_FLOAT_EQ(area(), 33.4f);
-    EXPECT_FLOAT_EQ(profile.profJx, 2140.0f);
-    EXPECT_FLOAT_EQ(profile.profJy, 117.0f);
+    EXPECT_FLOAT_EQ(profile.jx, 2140.0f);
+    EXPECT_FLOAT_EQ(profile.jy, 117.0f);
     EXPECT_EQ(tables->ipn.cell(7, 9), "2140");
 }
 
 TEST_F(DataFiles, Upn200)
 {
-    profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findUpn(*tables, profile).found());
-    EXPECT_FLOAT_EQ(profile.profWidth, 7.5f);
+    ASSERT_TRUE(kept(findUpn(*tables, 200.0f)).found());
+    EXPECT_FLOAT_EQ(profile.width, 7.5f);
     EXPECT_FLOAT_EQ(area(), 32.2f);
-    EXPECT_FLOAT_EQ(profile.profEx, 2.01f);
-    EXPECT_FLOAT_EQ(profile.profJx, 1910.0f);
-    EXPECT_FLOAT_EQ(profile.profJy, 148.0f);
+    EXPECT_FLOAT_EQ(profile.ex, 2.01f);
+    EXPECT_FLOAT_EQ(profile.jx, 1910.0f);
+    EXPECT_FLOAT_EQ(profile.jy, 148.0f);
 }
 
 TEST_F(DataFiles, Heb200ThroughTheWideFlangeLookup)
 {
-    profile.reqNumber = 200.0f;
-    ASSERT_TRUE(findWideFlange(*tables, source, profile).found());
-    EXPECT_FLOAT_EQ(profile.profWebThk, 0.9f);
+    ASSERT_TRUE(kept(findWideFlange(*tables, 200.0f)).found());
+    EXPECT_FLOAT_EQ(profile.webThk, 0.9f);
     EXPECT_FLOAT_EQ(area(), 78.1f);
-    EXPECT_FLOAT_EQ(profile.profJx, 5696.0f);
-    EXPECT_FLOAT_EQ(profile.profJy, 2003.0f);
+    EXPECT_FLOAT_EQ(profile.jx, 5696.0f);
+    EXPECT_FLOAT_EQ(profile.jy, 2003.0f);
 }
 
 TEST_F(DataFiles, EqualAngle100By10)
 {
     ThicknessOptions options;
-    profile.reqNumber = 100.0f;
-    ASSERT_TRUE(listEqualAngleThicknesses(*tables, profile, options).found());
-    profile.chosenThk = 10.0f;
-    ASSERT_TRUE(findEqualAngle(*tables, profile).found());
+    ASSERT_TRUE(listEqualAngleThicknesses(*tables, 100.0f, options).found());
+    ASSERT_TRUE(kept(findEqualAngle(*tables, 100.0f, 10.0f)).found());
     EXPECT_FLOAT_EQ(area(), 19.2f);
-    EXPECT_FLOAT_EQ(profile.profEx, 2.82f);
-    EXPECT_FLOAT_EQ(profile.profJx, 176.7f);
-    EXPECT_FLOAT_EQ(profile.profJxi, 280.7f);
-    EXPECT_FLOAT_EQ(profile.profJeta, 72.65f);
+    EXPECT_FLOAT_EQ(profile.ex, 2.82f);
+    EXPECT_FLOAT_EQ(profile.jx, 176.7f);
+    EXPECT_FLOAT_EQ(profile.jxi, 280.7f);
+    EXPECT_FLOAT_EQ(profile.jeta, 72.65f);
 }
 
 TEST_F(DataFiles, UnequalAngle100By65By10)
 {
     ThicknessOptions options;
-    profile.reqLongLeg = 10.0f;
-    profile.profShortLeg = 6.5f;
-    ASSERT_TRUE(listUnequalAngleThicknesses(*tables, profile, options).found());
-    profile.chosenThk = 10.0f;
-    ASSERT_TRUE(findUnequalAngle(*tables, profile).found());
+    ASSERT_TRUE(listUnequalAngleThicknesses(*tables, 10.0f, 6.5f, options).found());
+    ASSERT_TRUE(kept(findUnequalAngle(*tables, 10.0f, 6.5f, 10.0f)).found());
     EXPECT_FLOAT_EQ(area(), 15.6f);
-    EXPECT_FLOAT_EQ(profile.profEy, 3.36f);
-    EXPECT_FLOAT_EQ(profile.profEx, 1.63f);
-    EXPECT_FLOAT_EQ(profile.profJx, 154.0f);
-    EXPECT_FLOAT_EQ(profile.profJy, 51.0f);
+    EXPECT_FLOAT_EQ(profile.ey, 3.36f);
+    EXPECT_FLOAT_EQ(profile.ex, 1.63f);
+    EXPECT_FLOAT_EQ(profile.jx, 154.0f);
+    EXPECT_FLOAT_EQ(profile.jy, 51.0f);
 }
 
 TEST_F(DataFiles, T50AndWideFlangeT40)
 {
-    profile.reqTNumber = 5.0f;
-    ASSERT_TRUE(findT(*tables, TSeries::T, profile).found());
+    ASSERT_TRUE(kept(findT(*tables, TSeries::T, 5.0f)).found());
     EXPECT_FLOAT_EQ(area(), 5.66f);
-    EXPECT_FLOAT_EQ(profile.profTey, 1.39f);
-    EXPECT_FLOAT_EQ(profile.profJx, 12.14f);
-    EXPECT_FLOAT_EQ(profile.profJy, 6.04f);
+    EXPECT_FLOAT_EQ(profile.tEy, 1.39f);
+    EXPECT_FLOAT_EQ(profile.jx, 12.14f);
+    EXPECT_FLOAT_EQ(profile.jy, 6.04f);
 
-    profile.reqTNumber = 4.0f;
-    ASSERT_TRUE(findT(*tables, TSeries::WideFlangeT, profile).found());
-    EXPECT_FLOAT_EQ(profile.profTThk, 0.7f);
+    ASSERT_TRUE(kept(findT(*tables, TSeries::WideFlangeT, 4.0f)).found());
+    EXPECT_FLOAT_EQ(profile.tThk, 0.7f);
     EXPECT_FLOAT_EQ(area(), 7.911f);
 }
 
 TEST_F(DataFiles, Z100)
 {
-    profile.reqZNumber = 10.0f;
-    ASSERT_TRUE(findZ(*tables, profile).found());
+    ASSERT_TRUE(kept(findZ(*tables, 10.0f)).found());
     EXPECT_FLOAT_EQ(area(), 14.3f);
-    EXPECT_FLOAT_EQ(profile.profJx, 218.8f);
-    EXPECT_FLOAT_EQ(profile.profJy, 74.13f);
-    EXPECT_FLOAT_EQ(profile.profJxy, 98.16f);
+    EXPECT_FLOAT_EQ(profile.jx, 218.8f);
+    EXPECT_FLOAT_EQ(profile.jy, 74.13f);
+    EXPECT_FLOAT_EQ(profile.jxy, 98.16f);
 }
 
 TEST_F(DataFiles, SizesWithoutFittingOrPublishedValuesAreNotThere)
 {
-    profile.reqNumber = 600.0f; // Jx 138800 does not fit five characters
-    EXPECT_FALSE(findIpn(*tables, profile).found());
-    profile.reqNumber = 500.0f; // HEB 500 and larger, likewise
-    EXPECT_FALSE(findWideFlange(*tables, source, profile).found());
-    profile.reqTNumber = 6.0f; // no source gives TB 60
-    EXPECT_FALSE(findT(*tables, TSeries::WideFlangeT, profile).found());
-    profile.reqZNumber = 3.0f; // nor Z 30
-    EXPECT_FALSE(findZ(*tables, profile).found());
+    // Jx 138800 does not fit five characters
+    EXPECT_FALSE(kept(findIpn(*tables, 600.0f)).found());
+    // HEB 500 and larger, likewise
+    EXPECT_FALSE(kept(findWideFlange(*tables, 500.0f)).found());
+    // no source gives TB 60
+    EXPECT_FALSE(kept(findT(*tables, TSeries::WideFlangeT, 6.0f)).found());
+    // nor Z 30
+    EXPECT_FALSE(kept(findZ(*tables, 3.0f)).found());
     EXPECT_TRUE(tables->t.rowIsEmpty(19));
 }
 

@@ -51,7 +51,7 @@ protected:
         assembly::DrawContext draw {surface, preview, false};
         for (const Plate &p : e.plates) {
             RectangleInput in;
-            in.kind = p.kind;
+            in.kind = *core::kindFromCode(p.kind);
             in.longSide = p.longSide;
             in.shortSide = p.shortSide;
             in.x = p.x;

@@ -25,7 +25,7 @@ namespace {
 core::ComponentInputs inputs(int kind)
 {
     core::ComponentInputs c;
-    c.kind = kind;
+    c.kind = *core::kindFromCode(kind);
     return c;
 }
 
@@ -339,7 +339,7 @@ TEST(SectionFile, AKindByItsNameReadsAsByItsCode)
     const SectionRecord byCode = read(codes);
     ASSERT_EQ(byCode.components.size(), 4u);
     EXPECT_EQ(read(names), byCode);
-    EXPECT_EQ(byCode.components[1].kind, 10);
+    EXPECT_EQ(byCode.components[1].kind, core::ComponentKind::UpnOpeningDown);
 }
 
 // The files of the examples, written with codes, keep opening: into the same record as the

@@ -81,7 +81,7 @@ protected:
 
     void pressKindPicture(int kind)
     {
-        window().workspace().componentKind = static_cast<std::int16_t>(kind);
+        window().workspace().componentKind = core::kindFromCode(kind).value();
         click(QStringLiteral("Command3D41"));
     }
 
@@ -158,11 +158,12 @@ TEST_F(CatalogueTest, KindPictureOfAPlaneFigureDoesNothing)
     EXPECT_EQ(shownFamily(), 0);
 }
 
-TEST_F(CatalogueTest, KindPictureOfAnUnknownKindOpensTheEmptyGrid)
+TEST_F(CatalogueTest, KindPictureOfAnUnusedKindOpensTheEmptyGrid)
 {
     window();
     click(QStringLiteral("Command3D11"));
-    pressKindPicture(40);
+    pressKindPicture(1); // no number beyond the kinds' can be held as a kind
+
     letQueuedCallsRun();
     EXPECT_TRUE(find(QStringLiteral("Panel3D5"))->isVisible());
     EXPECT_EQ(grid()->text(1, 1), QString());

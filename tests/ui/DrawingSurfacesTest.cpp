@@ -53,8 +53,8 @@ ComponentFigure rectangle(bool hatched, assembly::FigureFill fill = {})
 ComponentFigure ipn()
 {
     ComponentFigure f;
-    f.drawing = KindDrawing::IProfile;
-    f.profile.kind = 2;
+    f.drawing = KindDrawing::Profile;
+    f.profile.kind = core::ComponentKind::IpnUpright;
     f.profile.x0 = 20;
     f.profile.y0 = 4;
     f.profile.height = 20;

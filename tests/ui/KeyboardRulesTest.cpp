@@ -35,7 +35,7 @@ protected:
 TEST_P(EnterChainTest, EnterMovesThroughTheBoxesToTheConfirmButton)
 {
     const ChainCase &c = GetParam();
-    window().workspace().componentKind = static_cast<std::int16_t>(c.kind);
+    window().workspace().componentKind = core::kindFromCode(c.kind).value();
     find(QString::fromLatin1(c.panel))->show();
     auto *confirm = find<QAbstractButton>(QString::fromLatin1(c.confirm));
     ASSERT_NE(confirm, nullptr);

@@ -115,7 +115,7 @@ TEST_F(RedrawTest, EachEntryRecordsWhatTheStudentTyped)
     typeTheSection();
     const core::SectionList &list = window().workspace().section;
     core::ComponentInputs hole;
-    hole.kind = 6;
+    hole.kind = core::ComponentKind::RectangleUpright;
     hole.longSide = "3";
     hole.shortSide = "2";
     hole.x = "4";
@@ -123,13 +123,13 @@ TEST_F(RedrawTest, EachEntryRecordsWhatTheStudentTyped)
     hole.hole = true;
     EXPECT_EQ(list.entry(2).inputs, hole);
     core::ComponentInputs upn;
-    upn.kind = 10;
+    upn.kind = core::ComponentKind::UpnOpeningDown;
     upn.number = "200";
     upn.x = "4.5";
     upn.y = "35.35";
     EXPECT_EQ(list.entry(7).inputs, upn);
     core::ComponentInputs unequal;
-    unequal.kind = 22;
+    unequal.kind = core::ComponentKind::UnequalAngleBottomLeft;
     unequal.leg = "8";
     unequal.shortLeg = "6";
     unequal.thickness = list.entry(10).inputs.thickness;

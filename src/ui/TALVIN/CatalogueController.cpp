@@ -118,11 +118,10 @@ void CatalogueController::openCatalogueForKind()
 {
     const assembly::KindFacts &facts = assembly::kindFacts(workspace_.componentKind);
     // A plane figure has no table; an unused kind opens the catalogue as it stands.
-    if (facts.family == assembly::KindFamily::Circle
-        || facts.family == assembly::KindFamily::Rectangle)
+    if (facts.shape == assembly::KindShape::Circle || facts.shape == assembly::KindShape::Rectangle)
         return;
     openCatalogue();
-    const std::optional<ProfileFamily> family = facts.catalogueFamily;
+    const std::optional<ProfileFamily> family = facts.profileFamily;
     if (!family)
         return;
     QPointer<platform::Button3D> button = panel_->familyButton(*family);

@@ -111,7 +111,9 @@ void FigurePlacements::placeRectangle()
     const QByteArray y = p.y->text().toUtf8();
     assembly::DrawContext draw = location_->drawContext();
     assembly::RectangleInput input;
-    input.kind = ws_.componentKind == 7 ? 7 : 6;
+    input.kind = ws_.componentKind == assembly::ComponentKind::RectangleLying
+        ? assembly::ComponentKind::RectangleLying
+        : assembly::ComponentKind::RectangleUpright;
     const std::string ls = l.toStdString(), ss = s.toStdString(), xs = x.toStdString(),
                       ys = y.toStdString();
     input.longSide = ls;

@@ -58,7 +58,11 @@ KindSelection::KindSelection(assembly::Workspace &workspace, SectionMenu *menu,
 
 void KindSelection::select(int kind)
 {
-    const assembly::KindFacts &facts = assembly::kindFacts(kind);
+    // The section menu's buttons are numbered by their kind's code.
+    const std::optional<assembly::ComponentKind> chosen = assembly::kindFromCode(kind);
+    if (!chosen)
+        return;
+    const assembly::KindFacts &facts = assembly::kindFacts(*chosen);
     const AngleInputPanel &angle = panels_->angle();
     panels_->thicknessMenu().options[0]->setChecked(true);
     workTable_->centroidMarker()->hide();
@@ -86,7 +90,7 @@ void KindSelection::select(int kind)
         workTable_->kindButton()->setPicture(button->picture());
         // A profile's picture opens its table; a figure has none.
         describeButton(workTable_->kindButton(),
-                       facts.catalogueFamily
+                       facts.profileFamily
                            ? button->toolTip() + QStringLiteral(": ver en las tablas de perfiles")
                            : button->toolTip());
     }
@@ -94,7 +98,7 @@ void KindSelection::select(int kind)
     for (QWidget *panel : panels_->inputPanels())
         panel->hide();
 
-    ws_.componentKind = static_cast<std::int16_t>(kind);
+    ws_.componentKind = *chosen;
     workTable_->kindButton()->show();
 
     auto showProfile = [](const ProfileInputPanel &p) {

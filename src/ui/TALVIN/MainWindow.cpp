@@ -74,7 +74,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     scalePanel_ = new ScalePanel(this, keys_);
     sectionMenu_ = new SectionMenu(this);
     toolPanel_ = new ToolPanel(this);
-    placementPanels_ = new PlacementPanels(this, [this] { return int(workspace_.componentKind); });
+    placementPanels_ = new PlacementPanels(this, [this] { return workspace_.componentKind; });
     resultsPanel_ = new ResultsPanel(this);
     componentTable_ = new ComponentTablePanel(this);
     cataloguePanel_ = new CataloguePanel(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PlacementPanels.h"
 
+#include "assembly/ComponentKinds.h"
 #include "platform/Button3D.h"
 #include "platform/Check3D.h"
 #include "platform/Palette.h"
@@ -90,7 +91,8 @@ PlacedResultBoxes makeResultBoxes(QWidget *frame, const QString &frameName,
 
 } // namespace
 
-PlacementPanels::PlacementPanels(QWidget *form, std::function<int()> componentKind)
+PlacementPanels::PlacementPanels(QWidget *form,
+                                 std::function<assembly::ComponentKind()> componentKind)
     : QObject(form), componentKind_(std::move(componentKind)), keys_(new EnterChain(this))
 {
     setObjectName(QStringLiteral("PlacementPanels"));
@@ -278,12 +280,13 @@ void PlacementPanels::installKeyRules()
 
 QPushButton *PlacementPanels::angleConfirmForKind() const
 {
-    const int kind = componentKind_ ? componentKind_() : 0;
+    const std::optional<catalogue::ProfileFamily> family
+        = componentKind_ ? assembly::profileFamilyOf(componentKind_()) : std::nullopt;
     // The T and Z buttons count only for their own kinds; a button of an angle chosen earlier
     // may still be shown beside them.
-    if (kind >= 26 && kind <= 29 && !angle_.tConfirm->isHidden())
+    if (family == catalogue::ProfileFamily::T && !angle_.tConfirm->isHidden())
         return angle_.tConfirm;
-    if (kind > 29 && !angle_.zConfirm->isHidden())
+    if (family == catalogue::ProfileFamily::Z && !angle_.zConfirm->isHidden())
         return angle_.zConfirm;
     if (!angle_.equalConfirm->isHidden())
         return angle_.equalConfirm;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ComponentKind.h"
+
 #include <QList>
 #include <QObject>
 #include <array>
@@ -119,7 +121,7 @@ class PlacementPanels : public QObject
 public:
     // `componentKind` gives the kind last chosen: it decides which confirm button of the shared
     // angle, T and Z panel the Enter chain ends on.
-    PlacementPanels(QWidget *form, std::function<int()> componentKind);
+    PlacementPanels(QWidget *form, std::function<core::ComponentKind()> componentKind);
 
     const ProfileInputPanel &ipn() const { return ipn_; }
     const ProfileInputPanel &upn() const { return upn_; }
@@ -150,7 +152,7 @@ private:
     void buildThicknessMenu(QWidget *form);
     void installKeyRules();
 
-    std::function<int()> componentKind_;
+    std::function<core::ComponentKind()> componentKind_;
     EnterChain *keys_ = nullptr;
     ProfileInputPanel ipn_;
     ProfileInputPanel upn_;

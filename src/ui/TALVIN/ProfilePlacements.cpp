@@ -17,7 +17,7 @@
 namespace sorvelia::ui {
 
 using assembly::PlacementResult;
-using assembly::RolledFamily;
+using catalogue::ProfileFamily;
 
 namespace {
 
@@ -70,59 +70,59 @@ ProfilePlacements::ProfilePlacements(assembly::Workspace &workspace,
 
 void ProfilePlacements::placeIpn()
 {
-    placeOneStep(RolledFamily::Ipn);
+    placeOneStep(ProfileFamily::Ipn);
 }
 
 void ProfilePlacements::placeUpn()
 {
-    placeOneStep(RolledFamily::Upn);
+    placeOneStep(ProfileFamily::Upn);
 }
 
 void ProfilePlacements::placeWideFlange()
 {
-    placeOneStep(RolledFamily::WideFlange);
+    placeOneStep(ProfileFamily::WideFlange);
 }
 
 void ProfilePlacements::placeT()
 {
-    placeOneStep(RolledFamily::T);
+    placeOneStep(ProfileFamily::T);
 }
 
 void ProfilePlacements::placeZ()
 {
-    placeOneStep(RolledFamily::Z);
+    placeOneStep(ProfileFamily::Z);
 }
 
 void ProfilePlacements::listEqualAngle()
 {
-    listThicknesses(RolledFamily::EqualAngle);
+    listThicknesses(ProfileFamily::EqualAngle);
 }
 
 void ProfilePlacements::listUnequalAngle()
 {
-    listThicknesses(RolledFamily::UnequalAngle);
+    listThicknesses(ProfileFamily::UnequalAngle);
 }
 
-void ProfilePlacements::placeOneStep(RolledFamily family)
+void ProfilePlacements::placeOneStep(ProfileFamily family)
 {
     // The button of a family counts only while one of its kinds is the chosen one.
-    if (assembly::rolledFamilyOf(ws_.componentKind) != family)
+    if (assembly::profileFamilyOf(ws_.componentKind) != family)
         return;
     const PlacementPanels *panels = parts_.panels;
     const AngleInputPanel &angle = panels->angle();
     OneStepPanel p;
     switch (family) {
-    case RolledFamily::Ipn:
+    case ProfileFamily::Ipn:
         p = panelOf(panels->ipn());
         break;
-    case RolledFamily::Upn:
+    case ProfileFamily::Upn:
         p = panelOf(panels->upn());
         break;
-    case RolledFamily::WideFlange:
+    case ProfileFamily::WideFlange:
         p = panelOf(panels->wideFlange());
         break;
     default: {
-        QPushButton *confirm = family == RolledFamily::T ? angle.tConfirm : angle.zConfirm;
+        QPushButton *confirm = family == ProfileFamily::T ? angle.tConfirm : angle.zConfirm;
         // A refused T or Z keeps its button.
         p = {angle.leg, angle.x, angle.y, confirm, &angle.results, angle.shortLeg, false};
         break;
@@ -135,10 +135,9 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
     input.number = number;
     input.x = x;
     input.y = y;
-    input.wideBase = family == RolledFamily::T && angle.wideBase->isChecked();
-    const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
+    input.wideBase = family == ProfileFamily::T && angle.wideBase->isChecked();
     assembly::DrawContext draw = parts_.location->drawContext();
-    const assembly::PlacementOutcome out = assembly::placeProfile(ws_, input, folder, draw);
+    const assembly::PlacementOutcome out = assembly::placeProfile(ws_, input, draw);
 
     switch (out.result) {
     case PlacementResult::InvalidInput:
@@ -170,9 +169,9 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
         emptyBox(p.shortLeg);
 }
 
-void ProfilePlacements::listThicknesses(RolledFamily family)
+void ProfilePlacements::listThicknesses(ProfileFamily family)
 {
-    if (assembly::rolledFamilyOf(ws_.componentKind) != family)
+    if (assembly::profileFamilyOf(ws_.componentKind) != family)
         return;
     const AngleInputPanel &a = parts_.panels->angle();
     const std::string leg = textOf(a.leg), shortLeg = textOf(a.shortLeg), x = textOf(a.x),
@@ -231,7 +230,7 @@ void ProfilePlacements::acceptThickness()
         if (button->isChecked() && button->isEnabled())
             option = i;
     }
-    const int kind = angle_.kind();
+    const assembly::ComponentKind kind = angle_.kind();
     assembly::DrawContext draw = parts_.location->drawContext();
     const assembly::PlacementOutcome out = angle_.place(ws_, option, draw);
     if (out.result == PlacementResult::InvalidInput) {
@@ -253,8 +252,8 @@ void ProfilePlacements::acceptThickness()
         showPlacedResults(a.results, out);
         parts_.results->writeComponentRow();
     }
-    (assembly::rolledFamilyOf(kind) == RolledFamily::UnequalAngle ? a.unequalConfirm
-                                                                  : a.equalConfirm)
+    (assembly::profileFamilyOf(kind) == ProfileFamily::UnequalAngle ? a.unequalConfirm
+                                                                    : a.equalConfirm)
         ->setEnabled(false);
     a.leg->setFocus(Qt::OtherFocusReason);
     emptyBox(a.leg);

@@ -44,8 +44,8 @@ public:
     bool abandonAngle();
 
 private:
-    void placeOneStep(assembly::RolledFamily family);
-    void listThicknesses(assembly::RolledFamily family);
+    void placeOneStep(catalogue::ProfileFamily family);
+    void listThicknesses(catalogue::ProfileFamily family);
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
 

@@ -27,9 +27,16 @@ constexpr int kButtonStep = 660;
 constexpr int kPage1First = 240;
 constexpr int kPage2First = 11580;
 
+// The menu's buttons are numbered by their kind's code.
+const assembly::KindFacts &factsOfButton(int code)
+{
+    return assembly::kindFacts(
+        assembly::kindFromCode(code).value_or(assembly::ComponentKind::Unused1));
+}
+
 QString kindToolTip(int kind)
 {
-    const std::string_view name = assembly::kindFacts(kind).name;
+    const std::string_view name = factsOfButton(kind).name;
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
@@ -97,7 +104,7 @@ SectionMenu::SectionMenu(QWidget *form)
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, kind] { emit sectionChosen(kind); });
     };
-    auto topFor = [](int kind) { return assembly::kindFacts(kind).iconTop; };
+    auto topFor = [](int kind) { return factsOfButton(kind).iconTop; };
     int left = kPage1First;
     for (int kind : kPage1Kinds) {
         section(kind, left, topFor(kind));
