@@ -15,12 +15,18 @@ float startNewSection(Workspace &ws)
     ws.section.reset();
     ws.figures.fill(ComponentFigure {});
     dropResults(ws);
+    setLoads(ws, std::nullopt);
     catalogue::CurrentProfile &p = ws.profile;
     p.chosenThk = p.profLegThk = p.reqLongLeg = p.profShortLeg = p.profJxi = p.profJeta = 0.0f;
     p.thkChoice = {};
     const float kept = ws.scale;
     ws.scale = 0.0f;
     return kept;
+}
+
+void setLoads(Workspace &ws, std::optional<core::Loads> loads)
+{
+    ws.loads = loads;
 }
 
 bool removeComponent(Workspace &ws, int index)
