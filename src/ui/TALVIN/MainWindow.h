@@ -24,6 +24,7 @@ class EnterChain;
 class FigurePlacements;
 class ProfilePlacements;
 class KindSelection;
+class LoadsPanel;
 class LocationControl;
 class ResultsDisplay;
 class MeasuringPanel;
@@ -128,6 +129,7 @@ private:
     SectionMenu *sectionMenu_ = nullptr;
     ToolPanel *toolPanel_ = nullptr;
     PlacementPanels *placementPanels_ = nullptr;
+    LoadsPanel *loadsPanel_ = nullptr;
     ResultsPanel *resultsPanel_ = nullptr;
     ComponentTablePanel *componentTable_ = nullptr;
     CataloguePanel *cataloguePanel_ = nullptr;
