@@ -284,5 +284,30 @@ TEST_F(LoadsPanelTest, TheLoadsAreSavedAndOpenedWithTheSection)
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("momentXBox"))->text(), QStringLiteral("15.5"));
 }
 
+TEST_F(LoadsPanelTest, TheDataSheetPrintsTheLoadsBlockLast)
+{
+    click(QStringLiteral("loadsButton"));
+    load(QStringLiteral("120"), QStringLiteral("1.2"), QStringLiteral("-0.2"));
+    fakes.printer.documents.clear();
+    fakes.messages.answers = {true};
+    click(QStringLiteral("Command3D21"));
+    ASSERT_FALSE(fakes.printer.documents.isEmpty());
+    QStringList texts;
+    for (const auto &row : fakes.printer.documents.at(0).rows)
+        texts.append(row.text());
+    const qsizetype plastic = texts.indexOf(QStringLiteral("Propiedades Plásticas:"));
+    const qsizetype loads = texts.indexOf(QStringLiteral("Cargas y Tensiones:"));
+    ASSERT_GT(plastic, 0);
+    ASSERT_GT(loads, plastic);
+    EXPECT_EQ(texts.mid(loads + 1),
+              (QStringList {QStringLiteral("N [kN]:  120 "), QStringLiteral("Mx [kN·m]:  1.2 "),
+                            QStringLiteral("My [kN·m]: -.2 "),
+                            QStringLiteral("σ máx. [MPa]:  250  en x=  1  y=  7 "),
+                            QStringLiteral("σ mín. [MPa]: -50  en x=  3  y=  1 "),
+                            QStringLiteral("Eje neutro:  y = 1.50·x \u2212 3.00 (x, y desde G), "
+                                           "56.31° con x")}))
+        << texts.mid(loads + 1).join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace sorvelia::ui::testing

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PrintActions.h"
 
+#include "assembly/SectionLoads.h"
+
 #include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsTable.h"
 #include "core/Numbers.h"
@@ -96,6 +98,8 @@ print::DataSheet PrintActions::dataSheet() const
     if (work.hasResults) {
         sheet.strength = work.strength;
         sheet.plastic = assembly::sectionPlastic(work, work.strength);
+        sheet.loads = work.loads;
+        sheet.stresses = assembly::sectionStresses(work).stresses;
     }
     return sheet;
 }
