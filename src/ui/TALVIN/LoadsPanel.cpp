@@ -371,6 +371,10 @@ void LoadsPanel::refresh()
     const std::optional<assembly::SectionStresses> &s = r.stresses;
     plane_ = s ? std::optional(s->plane) : std::nullopt;
     outlines_ = s ? assembly::realSectionOutlines(ws_) : std::vector<core::SignedOutline> {};
+    bounds_.clear();
+    for (const core::SignedOutline &o : outlines_)
+        bounds_.push_back(o.outline.empty() ? std::pair {core::Point {1, 1}, core::Point {0, 0}}
+                                            : o.outline.boundingBox());
     if (s) {
         sigmaMax_->setText(QStringLiteral("σ máx = %1 MPa")
                                .arg(text(assembly::twoDecimals(s->extremes.sigmaMax))));
@@ -474,6 +478,7 @@ void LoadsPanel::hideFromTable()
     pointerStress_->hide();
     plane_.reset();
     outlines_.clear();
+    bounds_.clear();
 }
 
 void LoadsPanel::showPointerStress(QPoint twips)
@@ -485,8 +490,11 @@ void LoadsPanel::showPointerStress(QPoint twips)
     const core::Point at {(twips.x() - core::kOriginX) / ws_.scale,
                           (core::kOriginY - twips.y()) / ws_.scale};
     bool solid = false, hole = false;
-    for (const core::SignedOutline &o : outlines_) {
-        if (o.outline.empty() || (o.sign > 0 ? solid : hole))
+    for (std::size_t i = 0; i < outlines_.size(); ++i) {
+        const core::SignedOutline &o = outlines_[i];
+        const auto &[lo, hi] = bounds_[i];
+        if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y
+            || (o.sign > 0 ? solid : hole))
             continue;
         if (o.outline.contains(at))
             (o.sign > 0 ? solid : hole) = true;

@@ -131,6 +131,7 @@ private:
     // What the pointer reads while the panel is open: the stresses and the material.
     std::optional<core::StressPlane> plane_;
     std::vector<core::SignedOutline> outlines_;
+    std::vector<std::pair<core::Point, core::Point>> bounds_; // of each outline, to test first
 };
 
 } // namespace sorvelia::ui

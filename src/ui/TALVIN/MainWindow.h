@@ -87,6 +87,7 @@ public:
     LocationControl *locationControl() const { return locationControl_; }
     SectionFiles *sectionFiles() const { return sectionFiles_; }
     PracticePanel *practicePanel() const { return practicePanel_; }
+    LoadsPanel *loadsPanel() const { return loadsPanel_; }
 
 signals:
     // The program is to end now.
