@@ -3,6 +3,7 @@
 // record and by a new section, and the texts of the panel.
 #include "ProfileTestSupport.h"
 #include "assembly/ComponentOutlines.h"
+#include "assembly/PracticeCheck.h"
 #include "assembly/ProfileOutlines.h"
 #include "assembly/SectionLoads.h"
 #include "assembly/SectionRecord.h"
@@ -75,6 +76,63 @@ TEST_F(LoadedSection, StressesWaitForACalculation)
     EXPECT_NEAR(r.stresses->axis->angle, 0.0, 1e-9);
     EXPECT_EQ(sectionStresses(ws, core::Loads {1e300, 0, 0}).outcome,
               StressesOutcome::OutOfRange);
+}
+
+// The practice check of σ max and min on the angle of two plates [0, 2] × [0, 10] and
+// [2, 8] × [0, 2] under N = 50 kN, Mx = 10 kN·m, My = −4 kN·m (σ max 241.73, σ min −109.27),
+// each slip recognised by the value it leads to.
+struct StressSlip
+{
+    const char *name;
+    core::Loads slipped; // the loads the slip amounts to
+    double sign; // −1: the value's sign turned as well
+    Hint hint;
+};
+
+class StressPractice : public ::testing::TestWithParam<StressSlip>
+{
+protected:
+    std::vector<core::SignedOutline> section {
+        {core::Outline::rectangle(0, 0, 2, 10), 1.0}, {core::Outline::rectangle(2, 0, 8, 2), 1.0}};
+    core::CentroidalInertia inertia {32.0, {2.5, 3.5}, 872.0 / 3.0, 488.0 / 3.0, -120.0};
+    core::Loads loads {50, 10, -4};
+};
+
+TEST_P(StressPractice, NamesTheSlip)
+{
+    const std::optional<StressSheet> sheet = prepareStressPractice(section, inertia, loads);
+    ASSERT_TRUE(sheet);
+    EXPECT_NEAR(sheet->right[0], 241.72794, 1e-4);
+    EXPECT_NEAR(sheet->right[1], -109.26687, 1e-4);
+    const auto plane = core::stressPlane(GetParam().slipped, inertia);
+    ASSERT_TRUE(plane);
+    const auto e = core::stressExtremes(section, *plane);
+    ASSERT_TRUE(e);
+    for (int which = 0; which < 2; ++which) {
+        const double value = GetParam().sign * (which == 0 ? e->sigmaMax : e->sigmaMin);
+        const std::string typed = std::to_string(value);
+        const Judgement j = judgeStress(*sheet, which, typed);
+        EXPECT_EQ(j.mark, GetParam().hint == Hint::None ? Mark::Right : Mark::Wrong) << which;
+        EXPECT_EQ(j.hint, GetParam().hint) << which << " " << typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, StressPractice,
+    ::testing::Values(StressSlip {"Right", {50, 10, -4}, 1, Hint::None},
+                      StressSlip {"MySign", {50, 10, 4}, 1, Hint::MySign},
+                      StressSlip {"KnCm", {50, 0.1, -0.04}, 1, Hint::MomentUnits},
+                      StressSlip {"HundredTimes", {50, 1000, -400}, 1, Hint::MomentUnits},
+                      StressSlip {"Sign", {50, 10, -4}, -1, Hint::Sign}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StressPracticeTest, AnEmptyBoxIsNotJudgedAndAStrayValueHasNoHint)
+{
+    const StressSheet sheet {{250, -50}, {250, -50}, {101.5, 98.5}, {1e4, -1e4}};
+    EXPECT_EQ(judgeStress(sheet, 0, "  ").mark, Mark::NotJudged);
+    const Judgement stray = judgeStress(sheet, 1, "7");
+    EXPECT_EQ(stray.mark, Mark::Wrong);
+    EXPECT_EQ(stray.hint, Hint::None);
 }
 
 struct TextCase

@@ -2,12 +2,14 @@
 // "Cargas" and its panel on the real Main window: the loads typed, the stresses, the neutral axis
 // and the kern shown in the panel and on the work table, σ at the pointer, and what closes it.
 #include "UiFixture.h"
+#include "assembly/PracticeCheck.h"
 #include "assembly/SectionLoads.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
 #include "platform/Canvas.h"
 #include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
+#include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/LoadsPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 
@@ -307,6 +309,41 @@ TEST_F(LoadsPanelTest, TheDataSheetPrintsTheLoadsBlockLast)
                             QStringLiteral("Eje neutro:  y = 1.50·x \u2212 3.00 (x, y desde G), "
                                            "56.31° con x")}))
         << texts.mid(loads + 1).join(u'|').toStdString();
+}
+
+// In practice mode a section with loads asks for σ max and σ min as well, with their hints; one
+// without loads does not.
+TEST_F(LoadsPanelTest, PracticeModeChecksTheStressesOfALoadedSection)
+{
+    click(QStringLiteral("practiceModeButton"));
+    click(QStringLiteral("Command3D14"));
+    auto *sigmaMax = find<QLineEdit>(QStringLiteral("practiceAnswer(SigmaMax)"));
+    auto *sigmaMin = find<QLineEdit>(QStringLiteral("practiceAnswer(SigmaMin)"));
+    ASSERT_TRUE(find(QStringLiteral("practicePanel"))->isVisible());
+    EXPECT_FALSE(sigmaMax->isVisible());
+    // Enter from the last of the other boxes goes on to "Comprobar".
+    QLineEdit *last = window().practicePanel()->answerBoxes().back();
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    EXPECT_TRUE(find(QStringLiteral("practiceCheckButton"))->hasFocus());
+
+    assembly::setLoads(window().workspace(), core::Loads {120, 1.2, -0.2});
+    click(QStringLiteral("Command3D14"));
+    ASSERT_TRUE(sigmaMax->isVisible());
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    EXPECT_TRUE(sigmaMax->hasFocus());
+    // σ max 250, σ min −50; the moments taken in kN·cm give 100 + 1 + 0.5 and 100 − 1.5.
+    type(QStringLiteral("practiceAnswer(SigmaMax)"), QStringLiteral("250,0"));
+    type(QStringLiteral("practiceAnswer(SigmaMin)"), QStringLiteral("98,5"));
+    click(QStringLiteral("practiceCheckButton"));
+    EXPECT_EQ(sigmaMax->property("practiceMark").toString(), QStringLiteral("right"));
+    EXPECT_EQ(sigmaMin->property("practiceMark").toString(), QStringLiteral("wrong"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("practiceHint(SigmaMin)"))->text(),
+              QString::fromUtf8(assembly::kHintMomentUnits));
+    // Every row still above "Comprobar".
+    EXPECT_LT(sigmaMin->geometry().bottom(),
+              find(QStringLiteral("practiceCheckButton"))->geometry().top());
 }
 
 } // namespace
