@@ -10,6 +10,7 @@
 #include "platform/OverlayItem.h"
 #include "platform/Panel3D.h"
 #include "ui/TALVIN/PracticePanel.h"
+#include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/LoadsPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 
@@ -257,6 +258,16 @@ TEST_F(LoadsPanelTest, AChangedSectionClosesThePanel)
     EXPECT_FALSE(overlay<platform::OverlayPolygon>("kernOutline")->isVisible());
     EXPECT_FALSE(overlay<platform::OverlayPolygon>("tensileSideTint")->isVisible());
     EXPECT_TRUE(window().workspace().loads) << "the loads stay on the section";
+}
+
+TEST_F(LoadsPanelTest, TheCalculatorShowsTheResultsInPlaceOfThePanel)
+{
+    click(QStringLiteral("loadsButton"));
+    load(QStringLiteral("120"), QStringLiteral("1.2"), QStringLiteral("-0.2"));
+    click(QStringLiteral("Command3D14"));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(window().resultsPanel()->panel()->isVisible());
+    EXPECT_FALSE(overlay<platform::OverlayLine>("neutralAxisLine")->isVisible());
 }
 
 TEST_F(LoadsPanelTest, TheLoadsAreSavedAndOpenedWithTheSection)

@@ -133,6 +133,8 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(resultsDisplay_, &ResultsDisplay::sectionChanged, this, &MainWindow::updateTitle);
     connect(sectionFiles_, &SectionFiles::fileChanged, this, &MainWindow::updateTitle);
     connect(loadsPanel_, &LoadsPanel::loadsChanged, this, &MainWindow::updateTitle);
+    // A calculation brings the results panel back in front of the loads panel over it.
+    connect(toolPanel_->calculateButton(), &QPushButton::clicked, loadsPanel_, &LoadsPanel::close);
     connect(sectionMenu_->conclusionsButton(), &QPushButton::clicked, this,
             &MainWindow::showConclusions);
     connect(toolPanel_->tableButton(), &QPushButton::clicked, this,
