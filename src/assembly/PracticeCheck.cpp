@@ -269,9 +269,10 @@ Judgement judgeStress(const StressSheet &sheet, int which, std::string_view type
     };
     if (near(sheet.right[i]))
         return {Mark::Right, Hint::None};
-    for (const auto &[hint, value] :
-         {std::pair {Hint::MySign, sheet.mySign[i]}, std::pair {Hint::MomentUnits, sheet.smallMoments[i]},
-          std::pair {Hint::MomentUnits, sheet.largeMoments[i]}, std::pair {Hint::Sign, -sheet.right[i]}})
+    for (const auto &[hint, value] : {std::pair {Hint::MySign, sheet.mySign[i]},
+                                      std::pair {Hint::MomentUnits, sheet.smallMoments[i]},
+                                      std::pair {Hint::MomentUnits, sheet.largeMoments[i]},
+                                      std::pair {Hint::Sign, -sheet.right[i]}})
         if (near(value))
             return {Mark::Wrong, hint};
     return {Mark::Wrong, Hint::None};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/SectionCalculation.h"
 #include "core/Kern.h"
 #include "core/Loads.h"
+#include "core/SectionCalculation.h"
 #include "core/SectionList.h"
 #include "core/StrengthProperties.h"
 

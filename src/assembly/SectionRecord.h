@@ -55,10 +55,10 @@ struct ReplayOutcome
 
 // Accepts the work-table size as the size panel does, places every component as its panel
 // does with the location control off, then stores the edited products as the results table
-// does, and puts the loads on. Replays into a fresh Workspace over a copy of ws's tables, and only when every step
-// succeeds does that Workspace take the place of ws; on the first fault ws stays exactly as it
-// was. The drawing goes to `surface` as it is made, so a caller that must keep its work table on
-// a fault draws on a scratch surface (or redraws from the state afterwards).
+// does, and puts the loads on. Replays into a fresh Workspace over a copy of ws's tables, and only
+// when every step succeeds does that Workspace take the place of ws; on the first fault ws stays
+// exactly as it was. The drawing goes to `surface` as it is made, so a caller that must keep its
+// work table on a fault draws on a scratch surface (or redraws from the state afterwards).
 ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
                             const catalogue::TableSource &tableFolder, DrawingSurface &surface);
 

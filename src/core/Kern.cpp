@@ -30,8 +30,8 @@ std::vector<Point> materialPoints(const std::vector<SignedOutline> &section)
             const int steps = std::max(1, int(std::ceil(std::abs(e.sweep) / step)));
             for (int i = 1; i <= steps; ++i) {
                 const double t = e.startAngle + e.sweep * double(i) / double(steps);
-                points.push_back({e.centre.x + e.radius * std::cos(t),
-                                  e.centre.y + e.radius * std::sin(t)});
+                points.push_back(
+                    {e.centre.x + e.radius * std::cos(t), e.centre.y + e.radius * std::sin(t)});
             }
         }
     }
@@ -81,8 +81,8 @@ std::vector<Point> sectionKern(const std::vector<SignedOutline> &section,
         if (!(c > 0))
             return {}; // the centre of gravity on the hull: no kern
         const double a = nx / c, b = ny / c;
-        kern.push_back({g.x - (a * m.jy + b * m.jxy) / m.area,
-                        g.y - (a * m.jxy + b * m.jx) / m.area});
+        kern.push_back(
+            {g.x - (a * m.jy + b * m.jxy) / m.area, g.y - (a * m.jxy + b * m.jx) / m.area});
     }
     double twiceArea = 0;
     for (std::size_t i = 0; i < kern.size(); ++i) {

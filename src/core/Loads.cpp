@@ -130,8 +130,8 @@ std::optional<std::pair<Point, Point>> clippedAxis(const NeutralAxis &axis, doub
     const double dx = std::cos(axis.angle), dy = std::sin(axis.angle);
     double lo = -HUGE_VAL, hi = HUGE_VAL;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {axis.point.x - x0, x1 - axis.point.x, axis.point.y - y0,
-                         y1 - axis.point.y};
+    const double q[4]
+        = {axis.point.x - x0, x1 - axis.point.x, axis.point.y - y0, y1 - axis.point.y};
     for (int i = 0; i < 4; ++i) {
         if (std::abs(p[i]) < 1e-15) {
             if (q[i] < 0)

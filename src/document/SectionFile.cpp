@@ -150,8 +150,7 @@ public:
         SectionRecord record;
         static const QStringList topKeys {QStringLiteral("sorvelia"), QStringLiteral("mesa"),
                                           QStringLiteral("componentes"),
-                                          QStringLiteral("ixyEditados"),
-                                          QStringLiteral("cargas")};
+                                          QStringLiteral("ixyEditados"), QStringLiteral("cargas")};
         for (const QString &key : root.keys())
             if (!topKeys.contains(key))
                 return fail(QStringLiteral("clave desconocida %1").arg(quoted(key)));

@@ -4,8 +4,8 @@
 #include "assembly/ComponentOutlines.h"
 #include "assembly/ExactSection.h"
 #include "assembly/ProfileOutlines.h"
-#include "assembly/SectionLoads.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionLoads.h"
 #include "core/SectionCalculation.h"
 
 #include <QJsonArray>
@@ -287,10 +287,10 @@ void insertLoads(JsonNode &root, const assembly::Workspace &ws,
     stresses.add("puntoMin", pointNode(t.extremes.pointMin));
     if (t.axis) {
         // Where it crosses the work table, or two points of it when it passes beside it.
-        const auto ends = t.axisOnTable.value_or(std::pair {
-            t.axis->point,
-            core::Point {t.axis->point.x + std::cos(t.axis->angle),
-                         t.axis->point.y + std::sin(t.axis->angle)}});
+        const auto ends = t.axisOnTable.value_or(
+            std::pair {t.axis->point,
+                       core::Point {t.axis->point.x + std::cos(t.axis->angle),
+                                    t.axis->point.y + std::sin(t.axis->angle)}});
         JsonNode axis = arrayNode();
         axis.items = {pointNode(ends.first), pointNode(ends.second)};
         stresses.add("ejeNeutro", std::move(axis));

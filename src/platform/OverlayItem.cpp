@@ -117,10 +117,8 @@ void OverlayPolygon::paint(QPainter &painter) const
     QPolygonF pixels;
     for (const QPoint p : points_)
         pixels << pixelPoint(p);
-    painter.setPen(borderWidth_ > 0 ? QPen(colour(), borderWidth_, borderStyle_)
-                                    : QPen(Qt::NoPen));
-    painter.setBrush(fillColour_.isValid() ? QBrush(fillColour_, fillStyle_)
-                                           : QBrush(Qt::NoBrush));
+    painter.setPen(borderWidth_ > 0 ? QPen(colour(), borderWidth_, borderStyle_) : QPen(Qt::NoPen));
+    painter.setBrush(fillColour_.isValid() ? QBrush(fillColour_, fillStyle_) : QBrush(Qt::NoBrush));
     painter.drawPolygon(pixels);
 }
 

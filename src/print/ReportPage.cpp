@@ -4,10 +4,10 @@
 #include "assembly/AngleChart.h"
 #include "assembly/MohrCircle.h"
 #include "assembly/ProfileOutlines.h"
-#include "assembly/SectionLoads.h"
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
+#include "assembly/SectionLoads.h"
 #include "assembly/WorkTableAxes.h"
 #include "assembly/Workspace.h"
 #include "core/Numbers.h"
@@ -352,8 +352,7 @@ double drawPlastic(QPainter &p, double left, double top, double width,
 // The loads and their stresses below the plastic block, when the section has loads: the loads
 // in one column, σ max and min with their points and the neutral axis in the next. Gives the
 // height it took.
-double drawLoads(QPainter &p, double left, double top, double width,
-                 const assembly::Workspace &ws)
+double drawLoads(QPainter &p, double left, double top, double width, const assembly::Workspace &ws)
 {
     if (!ws.loads)
         return 0;
@@ -368,8 +367,9 @@ double drawLoads(QPainter &p, double left, double top, double width,
         const auto at = [&](core::Point q) {
             return QStringLiteral("MPa en (%1; %2) cm").arg(two(q.x), two(q.y));
         };
-        columns[1] = {{QStringLiteral("σ máx."), two(s.extremes.sigmaMax), at(s.extremes.pointMax)},
-                      {QStringLiteral("σ mín."), two(s.extremes.sigmaMin), at(s.extremes.pointMin)}};
+        columns[1]
+            = {{QStringLiteral("σ máx."), two(s.extremes.sigmaMax), at(s.extremes.pointMax)},
+               {QStringLiteral("σ mín."), two(s.extremes.sigmaMin), at(s.extremes.pointMin)}};
         if (s.axis)
             columns[1].push_back(
                 {QStringLiteral("Eje neutro"),
@@ -388,8 +388,8 @@ double drawLoads(QPainter &p, double left, double top, double width,
     const ColumnWidths first = widthsOf(columns[0], f);
     const ColumnWidths second = widthsOf(columns[1], f);
     const double bottom = drawLines(p, columns[0], f, left, linesTop, first);
-    const double right = drawLines(p, columns[1], f,
-                                   left + std::min(first.total() + gap, width / 3), linesTop, second);
+    const double right = drawLines(
+        p, columns[1], f, left + std::min(first.total() + gap, width / 3), linesTop, second);
     return std::max(bottom, right) - top;
 }
 

@@ -38,8 +38,8 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(R"({"sorvelia": 1, "mesa": {"alto": 10, "ancho": 10},
  "componentes": [{"tipo": 6, "ladoMayor": 6, "ladoMenor": 2, "x": 1, "y": 1}],
- "cargas": )"
-                + loads + "}");
+ "cargas": )" + loads
+                + "}");
         return path;
     }
 
@@ -89,7 +89,8 @@ TEST_F(LoadsReport, GivesTheStressesAndTheNeutralAxis)
 TEST_F(LoadsReport, GivesTheKernAlways)
 {
     for (const char *file : {"rectangulo.sorvelia", "rectangulo-cargas.sorvelia"}) {
-        const QJsonArray kern = json(fixture(file)).value(QStringLiteral("nucleoCentral")).toArray();
+        const QJsonArray kern
+            = json(fixture(file)).value(QStringLiteral("nucleoCentral")).toArray();
         ASSERT_EQ(kern.size(), 4) << file;
         double twiceArea = 0;
         for (qsizetype i = 0; i < kern.size(); ++i) {
@@ -119,8 +120,8 @@ TEST_F(LoadsReport, AnAxialForceAloneHasNoNeutralAxis)
 
 TEST_F(LoadsReport, TheTextReportPrintsThemInSpanish)
 {
-    const Finished run
-        = runWithoutDisplay({QStringLiteral("--report"), fixture("rectangulo-cargas.sorvelia")}, home);
+    const Finished run = runWithoutDisplay(
+        {QStringLiteral("--report"), fixture("rectangulo-cargas.sorvelia")}, home);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     for (const char *line :
          {"Núcleo central:", "Cargas y Tensiones:", "N  120.00 kN", "Mx 1.20 kN·m",
@@ -132,8 +133,8 @@ TEST_F(LoadsReport, TheTextReportPrintsThemInSpanish)
 
 TEST_F(LoadsReport, LoadsNoFloatHoldsAreRefused)
 {
-    for (const QByteArray loads : {QByteArray(R"({"N": 1e39})"),
-                                   QByteArray(R"({"Q": 1})"), QByteArray(R"([1, 2])")}) {
+    for (const QByteArray loads :
+         {QByteArray(R"({"N": 1e39})"), QByteArray(R"({"Q": 1})"), QByteArray(R"([1, 2])")}) {
         const Finished run = runWithoutDisplay(
             {QStringLiteral("--report"), QStringLiteral("--json"), write(loads)}, home);
         EXPECT_EQ(run.status, 1) << loads.toStdString();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loads on a placed section: the product of inertia the stresses take, the loads kept by the
 // record and by a new section, and the texts of the panel.
+#include "assembly/SectionLoads.h"
+
 #include "ProfileTestSupport.h"
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PracticeCheck.h"
 #include "assembly/ProfileOutlines.h"
-#include "assembly/SectionLoads.h"
 #include "assembly/SectionRecord.h"
 
 #include <cmath>
@@ -16,8 +17,7 @@ namespace sorvelia::assembly {
 namespace {
 
 class LoadedSection : public testing::ProfileWorkspace
-{
-};
+{ };
 
 // The calculation's product of inertia is +∫(x − gx)(y − gy) dA of the real outline, in every
 // lie of an angle: the sign the stress formula needs (a flipped sign turns the neutral axis).
@@ -74,8 +74,7 @@ TEST_F(LoadedSection, StressesWaitForACalculation)
     EXPECT_NEAR(r.stresses->extremes.sigmaMin, -46.73, 0.3);
     ASSERT_TRUE(r.stresses->axis);
     EXPECT_NEAR(r.stresses->axis->angle, 0.0, 1e-9);
-    EXPECT_EQ(sectionStresses(ws, core::Loads {1e300, 0, 0}).outcome,
-              StressesOutcome::OutOfRange);
+    EXPECT_EQ(sectionStresses(ws, core::Loads {1e300, 0, 0}).outcome, StressesOutcome::OutOfRange);
 }
 
 // The practice check of σ max and min on the angle of two plates [0, 2] × [0, 10] and
@@ -92,8 +91,8 @@ struct StressSlip
 class StressPractice : public ::testing::TestWithParam<StressSlip>
 {
 protected:
-    std::vector<core::SignedOutline> section {
-        {core::Outline::rectangle(0, 0, 2, 10), 1.0}, {core::Outline::rectangle(2, 0, 8, 2), 1.0}};
+    std::vector<core::SignedOutline> section {{core::Outline::rectangle(0, 0, 2, 10), 1.0},
+                                              {core::Outline::rectangle(2, 0, 8, 2), 1.0}};
     core::CentroidalInertia inertia {32.0, {2.5, 3.5}, 872.0 / 3.0, 488.0 / 3.0, -120.0};
     core::Loads loads {50, 10, -4};
 };
@@ -142,8 +141,7 @@ struct TextCase
 };
 
 class TwoDecimals : public ::testing::TestWithParam<TextCase>
-{
-};
+{ };
 
 TEST_P(TwoDecimals, WritesTheStressAsThePanelShowsIt)
 {
@@ -151,8 +149,9 @@ TEST_P(TwoDecimals, WritesTheStressAsThePanelShowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TwoDecimals,
-                         ::testing::Values(TextCase {-12.4, "\u221212.40"}, TextCase {3.046, "3.05"},
-                                           TextCase {-0.001, "0.00"}, TextCase {1e6, "1000000.00"}));
+                         ::testing::Values(TextCase {-12.4, "\u221212.40"},
+                                           TextCase {3.046, "3.05"}, TextCase {-0.001, "0.00"},
+                                           TextCase {1e6, "1000000.00"}));
 
 TEST(NeutralAxisText, IsItsEquationFromGAndItsAngle)
 {

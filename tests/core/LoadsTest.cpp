@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Kern.h"
 #include "core/Loads.h"
 
-#include <gtest/gtest.h>
+#include "core/Kern.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using namespace sorvelia::core;
@@ -64,8 +64,7 @@ struct Case
 //   dσ/dy = 1000·(10·Jy − 4·Jxy)/D = 34.8724 (My·Jxy = 480); σ(2, 10) = 241.728,
 //   σ(0, 0) = −109.267.
 class StressFormulaTest : public testing::TestWithParam<Case>
-{
-};
+{ };
 
 TEST_P(StressFormulaTest, GivesTheStressesWorkedOutByHand)
 {
@@ -233,7 +232,8 @@ TEST(KernUseTest, ARectanglesKernIsItsRhombus)
         const Point p = kern[i], q = kern[(i + 1) % kern.size()];
         twiceArea += p.x * q.y - q.x * p.y;
         const double du = std::abs(p.x - 7), dv = std::abs(p.y - 11);
-        EXPECT_TRUE((std::abs(du - 2) < 1e-9 && dv < 1e-9) || (du < 1e-9 && std::abs(dv - 3) < 1e-9));
+        EXPECT_TRUE((std::abs(du - 2) < 1e-9 && dv < 1e-9)
+                    || (du < 1e-9 && std::abs(dv - 3) < 1e-9));
     }
     EXPECT_NEAR(twiceArea, 2 * 2 * 2 * 3, 1e-9); // counter-clockwise
     EXPECT_EQ(kernPlace(kern, {7.5, 11.5}, 1e-6), KernPlace::Inside);

@@ -222,8 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SECTION(R"("componentes": [], "ixyEditados": [{"fila": 1}])"),
                  NOT_A_SECTION "el Ixy editado 1 no tiene \"ixy\"."},
         BadFile {"LoadsNotAnObject", SECTION(R"("componentes": [], "cargas": [120, 0, 0])"),
-                 NOT_A_SECTION
-                 "\"cargas\" debe ser un objeto con \"N\", \"Mx\" y \"My\"."},
+                 NOT_A_SECTION "\"cargas\" debe ser un objeto con \"N\", \"Mx\" y \"My\"."},
         BadFile {"LoadOfAnUnknownKey", SECTION(R"("componentes": [], "cargas": {"Mz": 1})"),
                  NOT_A_SECTION "las cargas tienen una clave desconocida \"Mz\"."},
         BadFile {"LoadNoFloatHolds", SECTION(R"("componentes": [], "cargas": {"N": 1e39})"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Cargas" and its panel on the real Main window: the loads typed, the stresses, the neutral axis
 // and the kern shown in the panel and on the work table, σ at the pointer, and what closes it.
+#include "ui/TALVIN/LoadsPanel.h"
+
 #include "UiFixture.h"
 #include "assembly/PracticeCheck.h"
 #include "assembly/SectionLoads.h"
@@ -11,7 +13,6 @@
 #include "platform/Panel3D.h"
 #include "ui/TALVIN/PracticePanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
-#include "ui/TALVIN/LoadsPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 
 #include <QDir>
@@ -152,8 +153,7 @@ TEST_F(LoadsPanelTest, ValuesBeyondTheRangeAreRefusedWithNothingChanged)
                                 std::pair {QStringLiteral("1"), QStringLiteral("1e38")}}) {
         fakes.messages.clear();
         load(n, mx, QStringLiteral("0"));
-        EXPECT_EQ(fakes.messages.texts(),
-                  QStringList {QString::fromUtf8(core::kOutOfRangeMessage)})
+        EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(core::kOutOfRangeMessage)})
             << n.toStdString();
         EXPECT_EQ(window().workspace().loads, before);
         EXPECT_TRUE(find(QStringLiteral("axialLoadBox"))->hasFocus());

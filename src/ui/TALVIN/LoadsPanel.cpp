@@ -48,8 +48,8 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
-QLabel *caption(QWidget *parent, const QString &name, const QString &words, int top, int left = captionLeft,
-                int width = boxLeft - captionLeft - 30)
+QLabel *caption(QWidget *parent, const QString &name, const QString &words, int top,
+                int left = captionLeft, int width = boxLeft - captionLeft - 30)
 {
     QLabel *label = makeLabel(parent, name, words, left, top, width, boxHeight);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -174,7 +174,10 @@ void StressDiagram::paintEvent(QPaintEvent *)
 LoadsPanel::LoadsPanel(QWidget *form, assembly::Workspace &workspace,
                        const platform::Services &services, ResultsPanel *results,
                        WorkTable *workTable)
-    : QObject(form), ws_(workspace), services_(services), results_(results->panel()),
+    : QObject(form),
+      ws_(workspace),
+      services_(services),
+      results_(results->panel()),
       table_(workTable)
 {
     setObjectName(QStringLiteral("LoadsPanel"));
@@ -273,11 +276,16 @@ LoadsPanel::LoadsPanel(QWidget *form, assembly::Workspace &workspace,
 
     // Enter moves on even from an empty box: empty is 0.
     const auto always = [] { return true; };
-    keys_->onEnter(n_, [this] { (eccentric_->isChecked() ? ex_ : mx_)->setFocus(); }, always);
-    keys_->onEnter(ex_, [this] { ey_->setFocus(); }, always);
-    keys_->onEnter(ey_, [this] { EnterChain::focusConfirm(accept_); }, always);
-    keys_->onEnter(mx_, [this] { my_->setFocus(); }, always);
-    keys_->onEnter(my_, [this] { EnterChain::focusConfirm(accept_); }, always);
+    keys_->onEnter(
+        n_, [this] { (eccentric_->isChecked() ? ex_ : mx_)->setFocus(); }, always);
+    keys_->onEnter(
+        ex_, [this] { ey_->setFocus(); }, always);
+    keys_->onEnter(
+        ey_, [this] { EnterChain::focusConfirm(accept_); }, always);
+    keys_->onEnter(
+        mx_, [this] { my_->setFocus(); }, always);
+    keys_->onEnter(
+        my_, [this] { EnterChain::focusConfirm(accept_); }, always);
     connect(accept_, &QPushButton::clicked, this, &LoadsPanel::accept);
     connect(eccentric_, &QAbstractButton::toggled, this, &LoadsPanel::switchEccentric);
     connect(kern_, &QAbstractButton::toggled, this, [this] { refresh(); });
@@ -347,7 +355,8 @@ void LoadsPanel::accept()
             loads = core::Loads {*n, *mx, *my};
     }
     // Refused unless the stresses they give are numbers the program can show.
-    if (!loads || assembly::sectionStresses(ws_, loads).outcome != assembly::StressesOutcome::Computed) {
+    if (!loads
+        || assembly::sectionStresses(ws_, loads).outcome != assembly::StressesOutcome::Computed) {
         services_.messages->inform(QString::fromUtf8(core::kOutOfRangeMessage));
         n_->setFocus(Qt::OtherFocusReason);
         n_->selectAll();
@@ -496,8 +505,7 @@ void LoadsPanel::showPointerStress(QPoint twips)
     for (std::size_t i = 0; i < outlines_.size(); ++i) {
         const core::SignedOutline &o = outlines_[i];
         const auto &[lo, hi] = bounds_[i];
-        if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y
-            || (o.sign > 0 ? solid : hole))
+        if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y || (o.sign > 0 ? solid : hole))
             continue;
         if (o.outline.contains(at))
             (o.sign > 0 ? solid : hole) = true;

@@ -275,11 +275,9 @@ bool PracticePanel::check()
     for (qsizetype i = 0; i < stressAnswers_.size(); ++i) {
         const QByteArray typed = stressAnswers_[i]->text().toUtf8();
         mark(stressAnswers_[i], stressHints_[i],
-             stresses && !stressAnswers_[i]->isHidden()
-                 ? assembly::judgeStress(*stresses, int(i),
-                                         std::string_view(typed.constData(),
-                                                          std::size_t(typed.size())))
-                 : assembly::Judgement {});
+             stresses && !stressAnswers_[i]->isHidden() ? assembly::judgeStress(
+                 *stresses, int(i), std::string_view(typed.constData(), std::size_t(typed.size())))
+                                                        : assembly::Judgement {});
     }
     return true;
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN/PrintActions.h"
 
-#include "assembly/SectionLoads.h"
-
 #include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsTable.h"
+#include "assembly/SectionLoads.h"
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
