@@ -96,6 +96,10 @@ const char *hintText(Hint hint)
         return kHintSteiner;
     case Hint::HoleAdded:
         return kHintHoleAdded;
+    case Hint::MySign:
+        return kHintMySign;
+    case Hint::MomentUnits:
+        return kHintMomentUnits;
     case Hint::None:
         break;
     }
@@ -215,6 +219,63 @@ Judgement judge(const PracticeSheet &sheet, const PracticeQuantity &q, std::stri
         }
     }
     return {Mark::Wrong, likeliest};
+}
+
+const std::array<StressQuantity, kStressQuantities> &stressQuantities()
+{
+    static const std::array<StressQuantity, kStressQuantities> table {
+        {{"SigmaMax", "σ máx"}, {"SigmaMin", "σ mín"}}};
+    return table;
+}
+
+std::optional<StressSheet> prepareStressPractice(const std::vector<core::SignedOutline> &outlines,
+                                                 const core::CentroidalInertia &inertia,
+                                                 const core::Loads &loads)
+{
+    const auto extremes = [&](const core::Loads &l) -> std::optional<std::array<double, 2>> {
+        const std::optional<core::StressPlane> plane = core::stressPlane(l, inertia);
+        if (!plane)
+            return std::nullopt;
+        const std::optional<core::StressExtremes> e = core::stressExtremes(outlines, *plane);
+        if (!e)
+            return std::nullopt;
+        return std::array {e->sigmaMax, e->sigmaMin};
+    };
+    const auto right = extremes(loads);
+    if (!right || !std::isfinite((*right)[0]) || !std::isfinite((*right)[1]))
+        return std::nullopt;
+    StressSheet sheet;
+    sheet.right = *right;
+    const auto slip = [&](const core::Loads &l) {
+        return extremes(l).value_or(std::array {kNotApplicable, kNotApplicable});
+    };
+    sheet.mySign = slip({loads.n, loads.mx, -loads.my});
+    sheet.smallMoments = slip({loads.n, loads.mx / 100.0, loads.my / 100.0});
+    sheet.largeMoments = slip({loads.n, loads.mx * 100.0, loads.my * 100.0});
+    return sheet;
+}
+
+Judgement judgeStress(const StressSheet &sheet, int which, std::string_view typed)
+{
+    typed = trimmed(typed);
+    if (typed.empty() || which < 0 || which >= kStressQuantities)
+        return {};
+    const double answer = core::readTypedNumber(typed);
+    const std::size_t i = std::size_t(which);
+    // As every value of the check: within half a percent, or the panel's last decimal.
+    const auto near = [answer](double value) {
+        return std::isfinite(answer) && std::isfinite(value)
+            && std::fabs(answer - value) <= std::max(0.005 * std::fabs(value), 0.01);
+    };
+    if (near(sheet.right[i]))
+        return {Mark::Right, Hint::None};
+    for (const auto &[hint, value] : {std::pair {Hint::MySign, sheet.mySign[i]},
+                                      std::pair {Hint::MomentUnits, sheet.smallMoments[i]},
+                                      std::pair {Hint::MomentUnits, sheet.largeMoments[i]},
+                                      std::pair {Hint::Sign, -sheet.right[i]}})
+        if (near(value))
+            return {Mark::Wrong, hint};
+    return {Mark::Wrong, Hint::None};
 }
 
 // The worked steps ---------------------------------------------------------------------------

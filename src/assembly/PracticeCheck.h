@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Kern.h"
+#include "core/Loads.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
 #include "core/StrengthProperties.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,13 +64,15 @@ struct PracticeQuantity
 const std::vector<PracticeQuantity> &practiceQuantities();
 
 enum class Mark { NotJudged, Right, Wrong };
-enum class Hint { None, Sign, OtherDirection, Units, Steiner, HoleAdded };
+enum class Hint { None, Sign, OtherDirection, Units, Steiner, HoleAdded, MySign, MomentUnits };
 
 inline constexpr const char *kHintSign = "revise el signo";
 inline constexpr const char *kHintOtherDirection = "es la otra dirección principal";
 inline constexpr const char *kHintUnits = "unidades: ¿mm en lugar de cm?";
 inline constexpr const char *kHintSteiner = "falta el término de Steiner";
 inline constexpr const char *kHintHoleAdded = "el hueco se sumó en lugar de restarse";
+inline constexpr const char *kHintMySign = "revise el signo de My";
+inline constexpr const char *kHintMomentUnits = "unidades: ¿kN·cm en lugar de kN·m?";
 
 // The text of a hint; empty for None.
 const char *hintText(Hint hint);
@@ -109,5 +114,27 @@ std::vector<std::string> workedSteps(const core::SectionList &list,
                                      const core::SectionResults &results,
                                      const std::vector<bool> &red,
                                      const std::optional<core::StrengthProperties> &strength = {});
+
+// σ max and σ min, checked as well when the section has loads: two more rows of the panel.
+struct StressQuantity
+{
+    const char *key; // the end of the input box's name: practiceAnswer(key)
+    const char *label;
+};
+inline constexpr int kStressQuantities = 2;
+const std::array<StressQuantity, kStressQuantities> &stressQuantities();
+
+// The right σ max and min (MPa) and those of the recognised slips: the sign of My turned, and
+// the moments taken a hundred times too small or too large (kN·cm for kN·m, or the other way).
+struct StressSheet
+{
+    std::array<double, kStressQuantities> right {}, mySign {}, smallMoments {}, largeMoments {};
+};
+// Nothing without loads or when they give no stresses the program can show.
+std::optional<StressSheet> prepareStressPractice(const std::vector<core::SignedOutline> &outlines,
+                                                 const core::CentroidalInertia &inertia,
+                                                 const core::Loads &loads);
+// Judges the typed value of row `which` (0: σ max, 1: σ min); an empty text is not judged.
+Judgement judgeStress(const StressSheet &sheet, int which, std::string_view typed);
 
 } // namespace sorvelia::assembly

@@ -186,6 +186,7 @@ SectionRecord recordOf(const Workspace &ws)
         if (e.ixyEdited)
             record.editedIxy.push_back({i, storedText(e.editedIxy)});
     }
+    record.loads = ws.loads;
     return record;
 }
 
@@ -244,6 +245,7 @@ ReplayOutcome replaySection(Workspace &ws, const SectionRecord &record,
     }
     for (int row = 1; row <= fresh.section.placedCount(); ++row)
         out.rows.push_back(componentRowValues(fresh.section, row));
+    setLoads(fresh, record.loads);
     ws = std::move(fresh);
     out.replayed = true;
     return out;

@@ -6,7 +6,9 @@
 #include "assembly/Workspace.h"
 #include "catalogue/TableSource.h"
 #include "core/ComponentInputs.h"
+#include "core/Loads.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ struct SectionRecord
     std::string workTableWidth;
     std::vector<core::ComponentInputs> components;
     std::vector<EditedIxy> editedIxy; // in the order they were typed; a later one for a row wins
+    std::optional<core::Loads> loads;
 
     bool operator==(const SectionRecord &) const = default;
 };
@@ -37,7 +40,7 @@ struct SectionRecord
 // The record of the section in a Workspace, from the inputs each placed entry keeps: replaying
 // it gives the same entries. Without an accepted work-table size the sizes are empty; an angle
 // still waiting for its thickness is not part of it; each edited product is its row's value as
-// stored, by row.
+// stored, by row; the loads as they are.
 SectionRecord recordOf(const Workspace &ws);
 
 struct ReplayOutcome
@@ -52,8 +55,8 @@ struct ReplayOutcome
 
 // Accepts the work-table size as the size panel does, places every component as its panel
 // does with the location control off (from ws's tables as they were loaded; tableFolder is no
-// longer read), then stores the edited products as the results table
-// does. Replays into a fresh Workspace over a copy of ws's tables, and only when every step
+// longer read), then stores the edited products as the results table does, and puts the loads
+// on. Replays into a fresh Workspace over a copy of ws's tables, and only when every step
 // succeeds does that Workspace take the place of ws; on the first fault ws stays exactly as it
 // was. The drawing goes to `surface` as it is made, so a caller that must keep its work table on
 // a fault draws on a scratch surface (or redraws from the state afterwards).

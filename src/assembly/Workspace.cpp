@@ -15,9 +15,15 @@ float startNewSection(Workspace &ws)
     ws.section.reset();
     ws.figures.fill(ComponentFigure {});
     dropResults(ws);
+    setLoads(ws, std::nullopt);
     const float kept = ws.scale;
     ws.scale = 0.0f;
     return kept;
+}
+
+void setLoads(Workspace &ws, std::optional<core::Loads> loads)
+{
+    ws.loads = loads;
 }
 
 bool removeComponent(Workspace &ws, int index)

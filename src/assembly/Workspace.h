@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentFigure.h"
 #include "catalogue/ProfileTables.h"
+#include "core/Loads.h"
 #include "core/SectionCalculation.h"
 #include "core/SectionList.h"
 #include "core/StrengthProperties.h"
@@ -26,6 +27,10 @@ struct Workspace
     // The radii, fibres, moduli and overlaps of the section as the last calculation found it.
     std::optional<core::StrengthProperties> strength;
 
+    // The axial force and moments on the section, kN and kN·m; nothing until the student gives
+    // them. Changed only through setLoads.
+    std::optional<core::Loads> loads;
+
     ComponentKind componentKind = ComponentKind::Circle; // the kind last chosen
     // The fill the next figure placed gets: transparent inside once a kind is chosen, and
     // otherwise what the last figure's drawing ended with (a solid rectangle placed after a hole,
@@ -44,10 +49,13 @@ struct Workspace
 void dropResults(Workspace &ws);
 
 // The state part of the new-section command: the list, its totals, the product of inertia, the
-// principal case back to zero, the scale dropped.
+// principal case back to zero, the loads taken off, the scale dropped.
 // The other results keep their values, no longer shown. Returns the scale it dropped, for the
 // student who keeps it.
 float startNewSection(Workspace &ws);
+
+// The loads on the section: a new value, or none.
+void setLoads(Workspace &ws, std::optional<core::Loads> loads);
 
 // Takes component `index` (1 ... componentCount) out, with its drawing, and renumbers the later
 // ones: the list, its totals and rows are as if it had never been placed. The results of an

@@ -155,7 +155,7 @@ public:
         SectionRecord record;
         static const QStringList topKeys {QStringLiteral("sorvelia"), QStringLiteral("mesa"),
                                           QStringLiteral("componentes"),
-                                          QStringLiteral("ixyEditados")};
+                                          QStringLiteral("ixyEditados"), QStringLiteral("cargas")};
         for (const QString &key : root.keys())
             if (!topKeys.contains(key))
                 return fail(QStringLiteral("clave desconocida %1").arg(quoted(key)));
@@ -205,6 +205,13 @@ public:
                     return std::nullopt;
                 record.editedIxy.push_back(*e);
             }
+        }
+
+        const QJsonValue loads = root.value(QStringLiteral("cargas"));
+        if (!loads.isUndefined()) {
+            record.loads = sectionLoads(loads);
+            if (!record.loads)
+                return std::nullopt;
         }
         return record;
     }
@@ -307,6 +314,35 @@ private:
             c.*k.field = flag.toBool();
         }
         return c;
+    }
+
+    // "cargas": {"N": 120, "Mx": 15.5, "My": -3}, kN and kN·m; a key left out is 0.
+    std::optional<core::Loads> sectionLoads(const QJsonValue &value)
+    {
+        const QString owner = QStringLiteral("las cargas");
+        if (!value.isObject())
+            return fail(QStringLiteral("\"cargas\" debe ser un objeto con \"N\", \"Mx\" y \"My\""));
+        const QJsonObject object = value.toObject();
+        for (const QString &key : object.keys())
+            if (key != u"N" && key != u"Mx" && key != u"My")
+                return fail(
+                    QStringLiteral("%1 tienen una clave desconocida %2").arg(owner, quoted(key)));
+        core::Loads loads;
+        const std::pair<const char *, double core::Loads::*> keys[] {
+            {"N", &core::Loads::n}, {"Mx", &core::Loads::mx}, {"My", &core::Loads::my}};
+        for (const auto &[key, field] : keys) {
+            if (!object.contains(QLatin1String(key)))
+                continue;
+            std::string text;
+            if (!typed(object, key, owner, text))
+                return std::nullopt;
+            float stored = 0.0f;
+            if (!core::toStoredFloat(core::readTypedNumber(text), stored))
+                return fail(QStringLiteral("%1 de las cargas excede el rango de cálculo")
+                                .arg(quoted(QLatin1String(key))));
+            loads.*field = core::readTypedNumber(text);
+        }
+        return loads;
     }
 
     std::optional<assembly::EditedIxy> editedIxy(const QJsonValue &value, int i)
@@ -624,6 +660,13 @@ QByteArray sectionFileBytes(const SectionRecord &record)
         edits.append(object);
     }
     root.insert(QStringLiteral("ixyEditados"), edits);
+    if (record.loads) {
+        QJsonObject loads;
+        loads.insert(QStringLiteral("N"), record.loads->n);
+        loads.insert(QStringLiteral("Mx"), record.loads->mx);
+        loads.insert(QStringLiteral("My"), record.loads->my);
+        root.insert(QStringLiteral("cargas"), loads);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

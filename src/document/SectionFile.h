@@ -13,8 +13,10 @@
 // The section file: UTF-8 JSON that a teacher can write by hand,
 //   {"sorvelia": 1, "mesa": {"alto": 30, "ancho": 30},
 //    "componentes": [{"tipo": "ipn-vertical", "numero": 200, "x": 10, "y": 5}, ...],
-//    "ixyEditados": [{"fila": 1, "ixy": 12.5}]}
-// holding what the student typed; a kind by its button's name or by its code. A number stands for the text it prints as at its shortest
+//    "ixyEditados": [{"fila": 1, "ixy": 12.5}],
+//    "cargas": {"N": 120, "Mx": 15.5, "My": -3}}
+// holding what the student typed and the loads (kN, kN·m; absent: none); a kind by its button's
+// name or by its code. A number stands for the text it prints as at its shortest
 // ("4.5"); a string is taken as typed ("4,5"). Opening a file replays it through the same
 // placements as typing it.
 namespace sorvelia::document {

@@ -5,6 +5,7 @@
 #include "assembly/ExactSection.h"
 #include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionLoads.h"
 #include "core/SectionCalculation.h"
 
 #include <QJsonArray>
@@ -244,6 +245,105 @@ void insertPlastic(JsonNode &root, const core::PlasticSummary &p)
         root.add(key, precise(value));
 }
 
+JsonNode pointNode(core::Point p)
+{
+    JsonNode node = objectNode();
+    node.add("x", precise(p.x));
+    node.add("y", precise(p.y));
+    return node;
+}
+
+// The kern always; the loads and their stresses when the section has loads.
+void insertLoads(JsonNode &root, const assembly::Workspace &ws,
+                 const std::optional<core::StrengthProperties> &strength)
+{
+    const std::vector<core::SignedOutline> outlines = assembly::realSectionOutlines(ws);
+    JsonNode kern = arrayNode();
+    if (strength)
+        for (const core::Point p :
+             core::sectionKern(outlines, assembly::centroidalInertia(*strength)))
+            kern.items.push_back(pointNode(p));
+    root.add("nucleoCentral", std::move(kern));
+    if (!ws.loads)
+        return;
+    JsonNode loads = objectNode();
+    loads.add("N", precise(ws.loads->n));
+    loads.add("Mx", precise(ws.loads->mx));
+    loads.add("My", precise(ws.loads->my));
+    root.add("cargas", std::move(loads));
+    const assembly::StressesResult r = strength
+        ? assembly::stressesOn(outlines, assembly::centroidalInertia(*strength), *ws.loads,
+                               ws.workTableWidth, ws.workTableHeight)
+        : assembly::StressesResult {};
+    if (!r.stresses) {
+        root.add("tensiones", JsonNode {});
+        return;
+    }
+    const assembly::SectionStresses &t = *r.stresses;
+    JsonNode stresses = objectNode();
+    stresses.add("sigmaMax", precise(t.extremes.sigmaMax));
+    stresses.add("puntoMax", pointNode(t.extremes.pointMax));
+    stresses.add("sigmaMin", precise(t.extremes.sigmaMin));
+    stresses.add("puntoMin", pointNode(t.extremes.pointMin));
+    if (t.axis) {
+        // Where it crosses the work table, or two points of it when it passes beside it.
+        const auto ends = t.axisOnTable.value_or(
+            std::pair {t.axis->point,
+                       core::Point {t.axis->point.x + std::cos(t.axis->angle),
+                                    t.axis->point.y + std::sin(t.axis->angle)}});
+        JsonNode axis = arrayNode();
+        axis.items = {pointNode(ends.first), pointNode(ends.second)};
+        stresses.add("ejeNeutro", std::move(axis));
+    } else {
+        stresses.add("ejeNeutro", JsonNode {});
+    }
+    root.add("tensiones", std::move(stresses));
+}
+
+// The same in words, for the text report.
+QString loadsText(const assembly::Workspace &ws,
+                  const std::optional<core::StrengthProperties> &strength)
+{
+    const auto point = [](core::Point p) {
+        return QStringLiteral("(%1; %2) cm")
+            .arg(text(assembly::twoDecimals(p.x)), text(assembly::twoDecimals(p.y)));
+    };
+    const std::vector<core::SignedOutline> outlines = assembly::realSectionOutlines(ws);
+    QString out = QStringLiteral("\nNúcleo central:");
+    const std::vector<core::Point> kern = strength
+        ? core::sectionKern(outlines, assembly::centroidalInertia(*strength))
+        : std::vector<core::Point> {};
+    if (kern.empty())
+        out += QStringLiteral(" no hay");
+    out += u'\n';
+    for (const core::Point p : kern)
+        out += QStringLiteral("  %1\n").arg(point(p));
+    if (!ws.loads)
+        return out;
+    out += QStringLiteral("\nCargas y Tensiones:\n");
+    out += QStringLiteral("  N  %1 kN\n").arg(text(assembly::twoDecimals(ws.loads->n)));
+    out += QStringLiteral("  Mx %1 kN·m\n").arg(text(assembly::twoDecimals(ws.loads->mx)));
+    out += QStringLiteral("  My %1 kN·m\n").arg(text(assembly::twoDecimals(ws.loads->my)));
+    const assembly::StressesResult r = strength
+        ? assembly::stressesOn(outlines, assembly::centroidalInertia(*strength), *ws.loads,
+                               ws.workTableWidth, ws.workTableHeight)
+        : assembly::StressesResult {};
+    if (!r.stresses)
+        return out + QString::fromUtf8(core::kOutOfRangeMessage) + u'\n';
+    const assembly::SectionStresses &t = *r.stresses;
+    out += QStringLiteral("  σ máx. %1 MPa en %2\n")
+               .arg(text(assembly::twoDecimals(t.extremes.sigmaMax)), point(t.extremes.pointMax));
+    out += QStringLiteral("  σ mín. %1 MPa en %2\n")
+               .arg(text(assembly::twoDecimals(t.extremes.sigmaMin)), point(t.extremes.pointMin));
+    if (t.axis)
+        out += QStringLiteral("  Eje neutro: %1 (x, y desde G), %2° con x\n")
+                   .arg(text(assembly::neutralAxisEquation(*t.axis, t.plane.centroid)),
+                        text(assembly::twoDecimals(assembly::neutralAxisDegrees(*t.axis))));
+    else
+        out += QStringLiteral("  %1\n").arg(QString::fromUtf8(assembly::kUniformStressText));
+    return out;
+}
+
 // Columns padded to their widest text, two blanks apart.
 QString tableText(const std::vector<assembly::TableRow> &rows)
 {
@@ -317,6 +417,7 @@ QByteArray textReport(const assembly::Workspace &ws,
             out += entry + u'\n';
         }
     }
+    out += loadsText(ws, strength);
     return out.toUtf8();
 }
 
@@ -363,6 +464,7 @@ JsonNode jsonReport(const assembly::Workspace &ws,
         : assembly::sectionPlastic(ws, strength);
     if (plastic)
         insertPlastic(root, *plastic);
+    insertLoads(root, ws, strength);
 
     JsonNode components = arrayNode();
     for (std::size_t i = 0; i < rows.size(); ++i) {

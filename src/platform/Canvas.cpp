@@ -330,6 +330,11 @@ OverlayShape *Canvas::addShape(const QString &name)
     return addItem<OverlayShape>(name);
 }
 
+OverlayPolygon *Canvas::addPolygon(const QString &name)
+{
+    return addItem<OverlayPolygon>(name);
+}
+
 OverlayImage *Canvas::addImage(const QString &name)
 {
     return addItem<OverlayImage>(name);

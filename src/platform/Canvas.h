@@ -77,6 +77,7 @@ public:
     // The overlay items, painted in the order they were added, each with its design name.
     OverlayLine *addLine(const QString &name);
     OverlayShape *addShape(const QString &name);
+    OverlayPolygon *addPolygon(const QString &name);
     OverlayImage *addImage(const QString &name);
     OverlayLabel *addLabel(const QString &name);
     const QList<OverlayItem *> &overlayItems() const { return overlay_; }

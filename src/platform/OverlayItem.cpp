@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 
 namespace sorvelia::platform {
@@ -85,6 +86,49 @@ void OverlayLine::paint(QPainter &painter) const
 {
     painter.setPen(QPen(colour(), width_, style_));
     painter.drawLine(pixelPoint(from_), pixelPoint(to_));
+}
+
+OverlayPolygon::OverlayPolygon(QObject *parent) : OverlayItem(parent) { }
+
+void OverlayPolygon::setPoints(const QList<QPoint> &twips)
+{
+    if (points_ == twips)
+        return;
+    points_ = twips;
+    notify();
+}
+
+void OverlayPolygon::setFill(const QColor &colour, Qt::BrushStyle style)
+{
+    fillColour_ = colour;
+    fillStyle_ = style;
+    notify();
+}
+
+void OverlayPolygon::setBorder(int width, Qt::PenStyle style)
+{
+    borderWidth_ = width;
+    borderStyle_ = style;
+    notify();
+}
+
+void OverlayPolygon::paint(QPainter &painter) const
+{
+    QPolygonF pixels;
+    for (const QPoint p : points_)
+        pixels << pixelPoint(p);
+    painter.setPen(borderWidth_ > 0 ? QPen(colour(), borderWidth_, borderStyle_) : QPen(Qt::NoPen));
+    painter.setBrush(fillColour_.isValid() ? QBrush(fillColour_, fillStyle_) : QBrush(Qt::NoBrush));
+    painter.drawPolygon(pixels);
+}
+
+QRect OverlayPolygon::pixelBounds() const
+{
+    QPolygonF pixels;
+    for (const QPoint p : points_)
+        pixels << pixelPoint(p);
+    const int grow = borderWidth_ + 2;
+    return pixels.boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
 }
 
 OverlayBox::OverlayBox(QObject *parent) : OverlayItem(parent) { }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -126,6 +127,33 @@ private:
     int borderWidth_ = 1;
     Qt::PenStyle borderStyle_ = Qt::SolidLine;
     QColor fillColour_;
+};
+
+// A closed polygon, its vertices in twips: a region tinted or hatched over the drawing, or an
+// outline. An invalid fill colour leaves the inside transparent.
+class OverlayPolygon : public OverlayItem
+{
+    Q_OBJECT
+public:
+    explicit OverlayPolygon(QObject *parent = nullptr);
+
+    const QList<QPoint> &points() const { return points_; }
+    void setPoints(const QList<QPoint> &twips);
+    QColor fillColour() const { return fillColour_; }
+    Qt::BrushStyle fillStyle() const { return fillStyle_; }
+    void setFill(const QColor &colour, Qt::BrushStyle style = Qt::SolidPattern);
+    // No border when the width is 0.
+    void setBorder(int width, Qt::PenStyle style = Qt::SolidLine);
+
+    void paint(QPainter &painter) const override;
+    QRect pixelBounds() const override;
+
+private:
+    QList<QPoint> points_;
+    QColor fillColour_;
+    Qt::BrushStyle fillStyle_ = Qt::SolidPattern;
+    int borderWidth_ = 1;
+    Qt::PenStyle borderStyle_ = Qt::SolidLine;
 };
 
 class OverlayImage : public OverlayBox

@@ -78,6 +78,35 @@ QStringList plasticBlock(const core::PlasticSummary &plastic)
     return lines;
 }
 
+QStringList loadsBlock(const core::Loads &loads,
+                       const std::optional<assembly::SectionStresses> &stresses)
+{
+    const auto number = [](double v) { return printedNumber(core::narrowToFloat(v)); };
+    QStringList lines = {QString(), QString::fromUtf8(kLoadsBlockHeading),
+                         QStringLiteral("N [kN]: ") + number(loads.n),
+                         QStringLiteral("Mx [kN·m]: ") + number(loads.mx),
+                         QStringLiteral("My [kN·m]: ") + number(loads.my)};
+    if (!stresses) {
+        lines.append(QString::fromUtf8(core::kOutOfRangeMessage));
+        return lines;
+    }
+    const core::StressExtremes &e = stresses->extremes;
+    const auto at = [&](core::Point p) {
+        return QStringLiteral(" en x= ") + number(p.x) + QStringLiteral(" y= ") + number(p.y);
+    };
+    lines.append(QStringLiteral("σ máx. [MPa]: ") + number(e.sigmaMax) + at(e.pointMax));
+    lines.append(QStringLiteral("σ mín. [MPa]: ") + number(e.sigmaMin) + at(e.pointMin));
+    if (stresses->axis)
+        lines.append(QStringLiteral("Eje neutro:  %1 (x, y desde G), %2° con x")
+                         .arg(QString::fromStdString(assembly::neutralAxisEquation(
+                                  *stresses->axis, stresses->plane.centroid)),
+                              QString::fromStdString(assembly::twoDecimals(
+                                  assembly::neutralAxisDegrees(*stresses->axis)))));
+    else
+        lines.append(QString::fromUtf8(assembly::kUniformStressText));
+    return lines;
+}
+
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
 {
     printer.setFont(arial, 12, true);
@@ -134,6 +163,9 @@ bool printDataSheet(platform::Printer &printer, const DataSheet &sheet)
             printer.printLine(line);
     if (sheet.strength && sheet.plastic)
         for (const QString &line : plasticBlock(*sheet.plastic))
+            printer.printLine(line);
+    if (sheet.strength && sheet.loads)
+        for (const QString &line : loadsBlock(*sheet.loads, sheet.stresses))
             printer.printLine(line);
     printer.printLine(QString(QChar(12)));
     return printer.endDocument();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/SectionLoads.h"
 #include "core/PlasticProperties.h"
 #include "core/StrengthProperties.h"
 
@@ -26,6 +27,7 @@ inline constexpr const char *kDataSheetHeading
       "      ";
 inline constexpr const char *kStrengthBlockHeading = "Propiedades Resistentes:";
 inline constexpr const char *kPlasticBlockHeading = "Propiedades Plásticas:";
+inline constexpr const char *kLoadsBlockHeading = "Cargas y Tensiones:";
 inline constexpr const char *kDataSheetFooter = "ORVENA Version -1-: * Centro de Gravedad y Mtos. "
                                                 "de Inercia de Secciones Compuestas de Perfiles *";
 
@@ -49,6 +51,10 @@ struct DataSheet
     std::optional<core::StrengthProperties> strength;
     // Its plastic axes, moduli and shape factors; printed after the strength block.
     std::optional<core::PlasticSummary> plastic;
+    // The loads on the section and their stresses (none when they give no stress the program
+    // can show); printed last.
+    std::optional<core::Loads> loads;
+    std::optional<assembly::SectionStresses> stresses;
 };
 
 // A number as the data sheet prints it: the standard form followed by one blank.
@@ -60,6 +66,10 @@ QString printedCell(const QString &cell);
 QStringList strengthBlock(const core::StrengthProperties &strength);
 // The lines of the "Propiedades Plásticas" block, after a blank one.
 QStringList plasticBlock(const core::PlasticSummary &plastic);
+
+// The lines of the "Cargas y Tensiones" block, after a blank one.
+QStringList loadsBlock(const core::Loads &loads,
+                       const std::optional<assembly::SectionStresses> &stresses);
 
 // Prints the whole sheet and ends the document; false when the printer failed.
 bool printDataSheet(platform::Printer &printer, const DataSheet &sheet);

@@ -7,6 +7,7 @@
 #include "assembly/ResultsPanelTexts.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
+#include "assembly/SectionLoads.h"
 #include "assembly/WorkTableAxes.h"
 #include "assembly/Workspace.h"
 #include "core/Numbers.h"
@@ -157,6 +158,21 @@ void drawSectionFigure(QPainter &p, const QRectF &box, const assembly::Workspace
         surface.line(s.x1, s.y1, s.x2, s.y2, axis.colour);
         const QPointF at = alongAxis(QPointF(xs, ys), s.x2 - s.x1, s.y2 - s.y1);
         put(p, bold, at.x() + 60, at.y() - 60, axis.name, Qt::AlignLeft, toQColor(axis.colour));
+    }
+    // With loads, the kern and the neutral axis too, in the colours of the work table.
+    if (ws.loads) {
+        const std::vector<core::Point> kern = assembly::kernOf(ws);
+        const assembly::Colour green = assembly::Colour::rgb(0, 120, 60);
+        for (std::size_t i = 0; i < kern.size(); ++i) {
+            const core::Point a = kern[i], b = kern[(i + 1) % kern.size()];
+            surface.line(frame.x(a.x), frame.y(a.y), frame.x(b.x), frame.y(b.y), green);
+        }
+        const assembly::StressesResult stresses = assembly::sectionStresses(ws);
+        if (stresses.stresses && stresses.stresses->axisOnTable) {
+            const auto [a, b] = *stresses.stresses->axisOnTable;
+            surface.line(frame.x(a.x), frame.y(a.y), frame.x(b.x), frame.y(b.y),
+                         assembly::Colour::rgb(230, 110, 0));
+        }
     }
     assembly::drawCentroidMarks(surface, xs, ys);
     const assembly::ResultsPanelTexts t
@@ -333,6 +349,50 @@ double drawPlastic(QPainter &p, double left, double top, double width,
     return bottom - top;
 }
 
+// The loads and their stresses below the plastic block, when the section has loads: the loads
+// in one column, σ max and min with their points and the neutral axis in the next. Gives the
+// height it took.
+double drawLoads(QPainter &p, double left, double top, double width, const assembly::Workspace &ws)
+{
+    if (!ws.loads)
+        return 0;
+    const auto two = [](double v) { return text(assembly::twoDecimals(v)); };
+    std::vector<Line> columns[2];
+    columns[0] = {{QStringLiteral("N"), two(ws.loads->n), QStringLiteral("kN")},
+                  {QStringLiteral("Mx"), two(ws.loads->mx), QStringLiteral("kN·m")},
+                  {QStringLiteral("My"), two(ws.loads->my), QStringLiteral("kN·m")}};
+    const assembly::StressesResult r = assembly::sectionStresses(ws);
+    if (r.stresses) {
+        const assembly::SectionStresses &s = *r.stresses;
+        const auto at = [&](core::Point q) {
+            return QStringLiteral("MPa en (%1; %2) cm").arg(two(q.x), two(q.y));
+        };
+        columns[1]
+            = {{QStringLiteral("σ máx."), two(s.extremes.sigmaMax), at(s.extremes.pointMax)},
+               {QStringLiteral("σ mín."), two(s.extremes.sigmaMin), at(s.extremes.pointMin)}};
+        if (s.axis)
+            columns[1].push_back(
+                {QStringLiteral("Eje neutro"),
+                 text(assembly::neutralAxisEquation(*s.axis, s.plane.centroid)),
+                 QStringLiteral("(desde G), %1°").arg(two(assembly::neutralAxisDegrees(*s.axis)))});
+        else
+            columns[1].push_back({QString::fromUtf8(assembly::kUniformStressText), {}, {}});
+    } else {
+        columns[1] = {{QString::fromUtf8(core::kOutOfRangeMessage), {}, {}}};
+    }
+    const QFont f = font(8.5);
+    QFont heading = f;
+    heading.setBold(true);
+    put(p, heading, left, top, QStringLiteral("Cargas y Tensiones"), Qt::AlignLeft, caption);
+    const double linesTop = top + lineHeight(f) * 1.2;
+    const ColumnWidths first = widthsOf(columns[0], f);
+    const ColumnWidths second = widthsOf(columns[1], f);
+    const double bottom = drawLines(p, columns[0], f, left, linesTop, first);
+    const double right = drawLines(
+        p, columns[1], f, left + std::min(first.total() + gap, width / 3), linesTop, second);
+    return std::max(bottom, right) - top;
+}
+
 // The component table: its headings, the rows and the totals, in the largest font that fits the
 // width and the height given. Returns the height it took.
 double drawTable(QPainter &p, double left, double top, double tableWidth, double most,
@@ -451,6 +511,8 @@ void paintReport(QPainter &p, const QSizeF &page, const assembly::Workspace &ws,
     y = below + gap;
     if (const double plasticHeight = drawPlastic(p, 0, y, w, ws); plasticHeight > 0)
         y += plasticHeight + gap;
+    if (const double loadsHeight = drawLoads(p, 0, y, w, ws); loadsHeight > 0)
+        y += loadsHeight + gap;
 
     // The pictures at the foot, the table between.
     const double pictureWidth = (w - gap) / 2;

@@ -140,6 +140,26 @@ TEST_F(ReportPdf, HoldsThePlasticPropertiesBelowTheResults)
                                           << text.toStdString();
 }
 
+// The same plate under N = 120 kN, Mx = 1.2 kN·m, My = −0.2 kN·m: σ max 250 at (1, 7), σ min −50
+// at (3, 1), below the plastic block and still on one page.
+TEST_F(ReportPdf, HoldsTheLoadsAndTheirStresses)
+{
+    const QString pdf = out.filePath(QStringLiteral("cargada.pdf"));
+    const Finished run = report(pdf, fixture("rectangulo-cargas.sorvelia"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(pageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    const qsizetype plastic = text.indexOf(QStringLiteral("Propiedades Plásticas"));
+    const qsizetype loads = text.indexOf(QStringLiteral("Cargas y Tensiones"));
+    ASSERT_GE(plastic, 0) << text.toStdString();
+    EXPECT_GT(loads, plastic) << text.toStdString();
+    for (const QString &piece :
+         {QStringLiteral("120.00"), QStringLiteral("250.00"), QStringLiteral("(1.00; 7.00)"),
+          QStringLiteral("(3.00; 1.00)"), QStringLiteral("Eje neutro")})
+        EXPECT_TRUE(text.contains(piece)) << "lacks \"" << piece.toStdString() << "\" in:\n"
+                                          << text.toStdString();
+}
+
 // The most components a student's table shows at once in the report still fit one page.
 TEST_F(ReportPdf, TwentyEightComponentsFitOnePage)
 {

@@ -220,7 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                  NOT_A_SECTION "\"fila\" del Ixy editado 1 debe ser un número entero de 1 a 28."},
         BadFile {"EditedProductWithoutValue",
                  SECTION(R"("componentes": [], "ixyEditados": [{"fila": 1}])"),
-                 NOT_A_SECTION "el Ixy editado 1 no tiene \"ixy\"."}),
+                 NOT_A_SECTION "el Ixy editado 1 no tiene \"ixy\"."},
+        BadFile {"LoadsNotAnObject", SECTION(R"("componentes": [], "cargas": [120, 0, 0])"),
+                 NOT_A_SECTION "\"cargas\" debe ser un objeto con \"N\", \"Mx\" y \"My\"."},
+        BadFile {"LoadOfAnUnknownKey", SECTION(R"("componentes": [], "cargas": {"Mz": 1})"),
+                 NOT_A_SECTION "las cargas tienen una clave desconocida \"Mz\"."},
+        BadFile {"LoadNoFloatHolds", SECTION(R"("componentes": [], "cargas": {"N": 1e39})"),
+                 NOT_A_SECTION "\"N\" de las cargas excede el rango de cálculo."},
+        BadFile {"LoadThatIsNoNumber", SECTION(R"("componentes": [], "cargas": {"My": true})"),
+                 NOT_A_SECTION "\"My\" de las cargas debe ser un número."}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.name; });
 
 QByteArray circles(int n)
@@ -313,6 +321,33 @@ TEST(SectionFile, WritingAndReadingAgainGivesTheSameRecord)
           R"("tipo": "angular-iguales-esquina-arriba-derecha")", R"("tipo": "circulo")",
           R"("tipo": "rectangulo-horizontal")", R"("tipo": "z-acostada-ala-derecha-arriba")"})
         EXPECT_TRUE(bytes.contains(name)) << name << " in\n" << bytes.toStdString();
+}
+
+// The loads in kN and kN·m, a key left out being 0; a file without them has none, and writes
+// none back.
+TEST(SectionFile, KeepsTheLoads)
+{
+    const ReadOutcome out = parseSectionFile(
+        SECTION(R"("componentes": [], "cargas": {"N": 120, "Mx": "15,5", "My": -3})"),
+        QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(out.record) << out.message.toStdString();
+    EXPECT_EQ(out.record->loads, (core::Loads {120, 15.5, -3}));
+    const QByteArray bytes = sectionFileBytes(*out.record);
+    EXPECT_TRUE(bytes.contains(R"("Mx": 15.5)")) << bytes.toStdString();
+    const ReadOutcome again = parseSectionFile(bytes, QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(again.record);
+    EXPECT_EQ(*again.record, *out.record);
+
+    const ReadOutcome partial = parseSectionFile(
+        SECTION(R"("componentes": [], "cargas": {"Mx": 2})"), QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(partial.record);
+    EXPECT_EQ(partial.record->loads, (core::Loads {0, 2, 0}));
+
+    const ReadOutcome old
+        = parseSectionFile(SECTION(R"("componentes": [])"), QStringLiteral("a.sorvelia"));
+    ASSERT_TRUE(old.record);
+    EXPECT_FALSE(old.record->loads);
+    EXPECT_FALSE(sectionFileBytes(*old.record).contains("cargas"));
 }
 
 // A kind by its code or by its name is the same component; a name may have any capitals.

@@ -23,6 +23,7 @@
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/FigurePlacements.h"
 #include "ui/TALVIN/KindSelection.h"
+#include "ui/TALVIN/LoadsPanel.h"
 #include "ui/TALVIN/MeasuringPanel.h"
 #include "ui/TALVIN/MeasuringTools.h"
 #include "ui/TALVIN/PlacementPanels.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
     auto *properties = new PropertiesPanel(this, resultsPanel_);
+    loadsPanel_ = new LoadsPanel(this, workspace_, services_, resultsPanel_, workTable_);
     practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
     resultsDisplay_
         = new ResultsDisplay(workspace_, services_,
@@ -130,6 +132,9 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
             &MainWindow::startNewSection);
     connect(resultsDisplay_, &ResultsDisplay::sectionChanged, this, &MainWindow::updateTitle);
     connect(sectionFiles_, &SectionFiles::fileChanged, this, &MainWindow::updateTitle);
+    connect(loadsPanel_, &LoadsPanel::loadsChanged, this, &MainWindow::updateTitle);
+    // A calculation brings the results panel back in front of the loads panel over it.
+    connect(toolPanel_->calculateButton(), &QPushButton::clicked, loadsPanel_, &LoadsPanel::close);
     connect(sectionMenu_->conclusionsButton(), &QPushButton::clicked, this,
             &MainWindow::showConclusions);
     connect(toolPanel_->tableButton(), &QPushButton::clicked, this,

@@ -24,6 +24,7 @@ class EnterChain;
 class FigurePlacements;
 class ProfilePlacements;
 class KindSelection;
+class LoadsPanel;
 class LocationControl;
 class ResultsDisplay;
 class MeasuringPanel;
@@ -86,6 +87,7 @@ public:
     LocationControl *locationControl() const { return locationControl_; }
     SectionFiles *sectionFiles() const { return sectionFiles_; }
     PracticePanel *practicePanel() const { return practicePanel_; }
+    LoadsPanel *loadsPanel() const { return loadsPanel_; }
 
 signals:
     // The program is to end now.
@@ -128,6 +130,7 @@ private:
     SectionMenu *sectionMenu_ = nullptr;
     ToolPanel *toolPanel_ = nullptr;
     PlacementPanels *placementPanels_ = nullptr;
+    LoadsPanel *loadsPanel_ = nullptr;
     ResultsPanel *resultsPanel_ = nullptr;
     ComponentTablePanel *componentTable_ = nullptr;
     CataloguePanel *cataloguePanel_ = nullptr;

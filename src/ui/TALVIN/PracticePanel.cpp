@@ -3,6 +3,8 @@
 
 #include "assembly/ComponentOutlines.h"
 #include "assembly/PracticeCheck.h"
+#include "assembly/ProfileOutlines.h"
+#include "assembly/SectionLoads.h"
 #include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
 #include "platform/Palette.h"
@@ -83,6 +85,24 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
         hint->setWordWrap(true);
         answers_.append(box);
         hints_.append(hint);
+        labels_.append(label);
+        top += kRowStep;
+    }
+    for (const assembly::StressQuantity &q : assembly::stressQuantities()) {
+        const QString key = QString::fromLatin1(q.key);
+        QLabel *label = makeLabel(frame, QStringLiteral("practiceLabel(%1)").arg(key),
+                                  QString::fromUtf8(q.label) + QStringLiteral(" [MPa]:"), 60, top,
+                                  720, 300, Qt::black, QColor(), sansSerif(7));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QLineEdit *box = makeInputBox(frame, QStringLiteral("practiceAnswer(%1)").arg(key), 780,
+                                      top, 1260, 300);
+        QLabel *hint = makeLabel(frame, QStringLiteral("practiceHint(%1)").arg(key), QString(),
+                                 2100, top - 30, 2220, 360, hintColour, QColor(), sansSerif(7));
+        hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        hint->setWordWrap(true);
+        stressAnswers_.append(box);
+        stressHints_.append(hint);
+        stressLabels_.append(label);
         top += kRowStep;
     }
     inputStyle_ = answers_.front()->styleSheet();
@@ -104,10 +124,24 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspac
             keys->onEnter(
                 box, [next] { next->setFocus(Qt::OtherFocusReason); }, [] { return true; });
         } else {
+            // On to the stresses when they are asked for.
             keys->onEnter(
-                box, [this] { EnterChain::focusConfirm(check_); }, [] { return true; });
+                box,
+                [this] {
+                    if (!stressAnswers_.front()->isHidden())
+                        stressAnswers_.front()->setFocus(Qt::OtherFocusReason);
+                    else
+                        EnterChain::focusConfirm(check_);
+                },
+                [] { return true; });
         }
     }
+    keys->onEnter(
+        stressAnswers_[0], [this] { stressAnswers_[1]->setFocus(Qt::OtherFocusReason); },
+        [] { return true; });
+    keys->onEnter(
+        stressAnswers_[1], [this] { EnterChain::focusConfirm(check_); }, [] { return true; });
+    layOut(false);
 
     stepsPanel_ = new platform::Panel3D(form);
     stepsPanel_->setObjectName(QStringLiteral("practiceStepsPanel"));
@@ -146,9 +180,31 @@ void PracticePanel::open()
     QWidget *from = QApplication::focusWidget();
     if (from && !panel_->isAncestorOf(from))
         opener_ = from;
+    layOut(ws_.loads.has_value());
     panel_->show();
     panel_->raise();
     answers_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticePanel::layOut(bool stresses)
+{
+    // 15 rows must end above "Comprobar" as 13 do.
+    const int step = stresses ? 325 : kRowStep;
+    int top = kFirstRow;
+    const auto place = [&top, step](QLabel *label, QLineEdit *box, QLabel *hint) {
+        platform::moveTwips(label, 60, top);
+        platform::moveTwips(box, 780, top);
+        platform::moveTwips(hint, 2100, top - 30);
+        top += step;
+    };
+    for (qsizetype i = 0; i < answers_.size(); ++i)
+        place(labels_[i], answers_[i], hints_[i]);
+    for (qsizetype i = 0; i < stressAnswers_.size(); ++i) {
+        place(stressLabels_[i], stressAnswers_[i], stressHints_[i]);
+        stressLabels_[i]->setVisible(stresses);
+        stressAnswers_[i]->setVisible(stresses);
+        stressHints_[i]->setVisible(stresses);
+    }
 }
 
 void PracticePanel::close()
@@ -165,6 +221,8 @@ void PracticePanel::hideSteps()
 void PracticePanel::forgetAnswers()
 {
     for (QLineEdit *box : answers_)
+        emptyBox(box);
+    for (QLineEdit *box : stressAnswers_)
         emptyBox(box);
     clearMarks();
 }
@@ -183,6 +241,11 @@ void PracticePanel::clearMarks()
         hints_[i]->clear();
         red_[i] = false;
     }
+    for (qsizetype i = 0; i < stressAnswers_.size(); ++i) {
+        stressAnswers_[i]->setStyleSheet(inputStyle_);
+        stressAnswers_[i]->setProperty(kMarkProperty, QString());
+        stressHints_[i]->clear();
+    }
 }
 
 bool PracticePanel::check()
@@ -195,31 +258,49 @@ bool PracticePanel::check()
     const assembly::PracticeSheet sheet
         = assembly::preparePractice(ws_.section, out.results, assembly::sectionStrength(ws_));
     const std::vector<assembly::PracticeQuantity> &quantities = assembly::practiceQuantities();
-    const QColor green(0, 150, 0);
-    const QColor red(200, 0, 0);
     for (qsizetype i = 0; i < answers_.size(); ++i) {
         const QByteArray typed = answers_[i]->text().toUtf8();
         const assembly::Judgement j
             = assembly::judge(sheet, quantities[std::size_t(i)],
                               std::string_view(typed.constData(), std::size_t(typed.size())));
         red_[i] = j.mark == assembly::Mark::Wrong;
-        switch (j.mark) {
-        case assembly::Mark::NotJudged:
-            answers_[i]->setStyleSheet(inputStyle_);
-            answers_[i]->setProperty(kMarkProperty, QString());
-            break;
-        case assembly::Mark::Right:
-            answers_[i]->setStyleSheet(markedStyle(Qt::white, green));
-            answers_[i]->setProperty(kMarkProperty, QStringLiteral("right"));
-            break;
-        case assembly::Mark::Wrong:
-            answers_[i]->setStyleSheet(markedStyle(Qt::white, red));
-            answers_[i]->setProperty(kMarkProperty, QStringLiteral("wrong"));
-            break;
-        }
-        hints_[i]->setText(QString::fromUtf8(assembly::hintText(j.hint)));
+        mark(answers_[i], hints_[i], j);
+    }
+    // The stresses, when the section has loads and they give any.
+    const std::optional<core::StrengthProperties> strength = assembly::sectionStrength(ws_);
+    const std::optional<assembly::StressSheet> stresses = ws_.loads && strength
+        ? assembly::prepareStressPractice(assembly::realSectionOutlines(ws_),
+                                          assembly::centroidalInertia(*strength), *ws_.loads)
+        : std::nullopt;
+    for (qsizetype i = 0; i < stressAnswers_.size(); ++i) {
+        const QByteArray typed = stressAnswers_[i]->text().toUtf8();
+        mark(stressAnswers_[i], stressHints_[i],
+             stresses && !stressAnswers_[i]->isHidden() ? assembly::judgeStress(
+                 *stresses, int(i), std::string_view(typed.constData(), std::size_t(typed.size())))
+                                                        : assembly::Judgement {});
     }
     return true;
+}
+
+void PracticePanel::mark(QLineEdit *box, QLabel *hint, const assembly::Judgement &j)
+{
+    const QColor green(0, 150, 0);
+    const QColor red(200, 0, 0);
+    switch (j.mark) {
+    case assembly::Mark::NotJudged:
+        box->setStyleSheet(inputStyle_);
+        box->setProperty(kMarkProperty, QString());
+        break;
+    case assembly::Mark::Right:
+        box->setStyleSheet(markedStyle(Qt::white, green));
+        box->setProperty(kMarkProperty, QStringLiteral("right"));
+        break;
+    case assembly::Mark::Wrong:
+        box->setStyleSheet(markedStyle(Qt::white, red));
+        box->setProperty(kMarkProperty, QStringLiteral("wrong"));
+        break;
+    }
+    hint->setText(QString::fromUtf8(assembly::hintText(j.hint)));
 }
 
 void PracticePanel::showSteps()

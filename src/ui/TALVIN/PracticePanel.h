@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assembly/PracticeCheck.h"
 #include "assembly/Workspace.h"
 #include "platform/Services.h"
 
@@ -34,6 +35,8 @@ public:
     platform::Panel3D *panel() const { return panel_; }
     // In the order of assembly::practiceQuantities().
     const QList<QLineEdit *> &answerBoxes() const { return answers_; }
+    // σ max and σ min, shown only while the section has loads (assembly::stressQuantities()).
+    const QList<QLineEdit *> &stressBoxes() const { return stressAnswers_; }
 
     // After a calculation in practice mode: the panel in front, the earlier marks gone, the
     // answers typed so far kept.
@@ -56,6 +59,9 @@ private:
     void showSteps();
     void hideSteps();
     void clearMarks();
+    // The rows closer together when the two stress rows are shown below them.
+    void layOut(bool stresses);
+    void mark(QLineEdit *box, QLabel *hint, const assembly::Judgement &j);
 
     assembly::Workspace &ws_;
     platform::Services services_;
@@ -63,6 +69,10 @@ private:
     platform::Panel3D *stepsPanel_ = nullptr;
     QList<QLineEdit *> answers_;
     QList<QLabel *> hints_;
+    QList<QLabel *> labels_;
+    QList<QLineEdit *> stressAnswers_;
+    QList<QLabel *> stressHints_;
+    QList<QLabel *> stressLabels_;
     QList<bool> red_;
     QString inputStyle_;
     platform::Button3D *check_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsTable.h"
+#include "assembly/SectionLoads.h"
 #include "core/Numbers.h"
 #include "core/SectionCalculation.h"
 #include "platform/Button3D.h"
@@ -96,6 +97,8 @@ print::DataSheet PrintActions::dataSheet() const
     if (work.hasResults) {
         sheet.strength = work.strength;
         sheet.plastic = assembly::sectionPlastic(work, work.strength);
+        sheet.loads = work.loads;
+        sheet.stresses = assembly::sectionStresses(work).stresses;
     }
     return sheet;
 }
