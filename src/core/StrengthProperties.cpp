@@ -389,14 +389,26 @@ PreparedPath prepared(const Outline &outline)
     return p;
 }
 
+const PathEdge &edgeOf(const PathEdge &e)
+{
+    return e;
+}
+
+const PathEdge &edgeOf(const PathEdge *e)
+{
+    return *e;
+}
+
 // Whether the point lies inside (nonzero winding), as Outline::contains finds it: the chords'
-// polygon, corrected by the circular segment between each arc and its chord.
-bool contains(const PreparedPath &path, core::Point p)
+// polygon, corrected by the circular segment between each arc and its chord. `edges` are the
+// path's, or those of them that can count for the point (see rayEdges).
+template<typename Edges> bool contains(const PreparedPath &path, const Edges &edges, core::Point p)
 {
     if (p.x < path.x0 || p.x > path.x1 || p.y < path.y0 || p.y > path.y1)
         return false;
     int winding = 0;
-    for (const PathEdge &e : path.edges) {
+    for (const auto &edge : edges) {
+        const PathEdge &e = edgeOf(edge);
         if (!e.arc) {
             winding += segmentWinding(e.p0, e.p1, p);
             continue;
@@ -417,16 +429,30 @@ bool contains(const PreparedPath &path, core::Point p)
     return winding != 0;
 }
 
+bool contains(const PreparedPath &path, core::Point p)
+{
+    return contains(path, path.edges, p);
+}
+
 // The largest p·(nx, ny) over the path, n a unit vector: its corners and its arcs' farthest
-// points.
+// points. An arc can only raise the corners' largest where its circle reaches beyond it, and
+// only then is it asked whether its farthest point lies on it.
 double extremeOf(const PreparedPath &path, double nx, double ny)
 {
     double best = -std::numeric_limits<double>::infinity();
-    const double toward = std::atan2(ny, nx);
-    for (const PathEdge &e : path.edges) {
+    for (const PathEdge &e : path.edges)
         best = std::max(best, e.p0.x * nx + e.p0.y * ny);
-        if (e.arc && !std::isnan(e.parameterOf(toward)))
-            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.r);
+    double toward = notANumber();
+    for (const PathEdge &e : path.edges) {
+        if (!e.arc)
+            continue;
+        const double reach = e.centre.x * nx + e.centre.y * ny + e.r;
+        if (!(reach > best))
+            continue;
+        if (std::isnan(toward))
+            toward = std::atan2(ny, nx);
+        if (!std::isnan(e.parameterOf(toward)))
+            best = reach;
     }
     return best;
 }
@@ -436,14 +462,21 @@ double extremeOf(const PreparedPath &path, double nx, double ny)
 double extremeOf(const Outline &path, double nx, double ny)
 {
     double best = -std::numeric_limits<double>::infinity();
-    const double toward = std::atan2(ny, nx);
-    for (const OutlineEdge &e : path.edges()) {
+    for (const OutlineEdge &e : path.edges())
         best = std::max(best, e.start.x * nx + e.start.y * ny);
-        if (e.arc
-            && !std::isnan(
+    double toward = notANumber();
+    for (const OutlineEdge &e : path.edges()) {
+        if (!e.arc)
+            continue;
+        const double reach = e.centre.x * nx + e.centre.y * ny + e.radius;
+        if (!(reach > best))
+            continue;
+        if (std::isnan(toward))
+            toward = std::atan2(ny, nx);
+        if (!std::isnan(
                 PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(
                     toward)))
-            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.radius);
+            best = reach;
     }
     return best;
 }
@@ -479,12 +512,38 @@ std::pair<double, core::Point> nearestOn(const PathEdge &e, core::Point p)
     return da < db ? std::pair {da, e.tangent(0.0)} : std::pair {db, e.tangent(1.0)};
 }
 
+// The edges of a path whose bounds come within the margin of a box: the only ones that can
+// cross, or run along, an edge within the box.
+void edgesNear(const std::vector<PathEdge> &edges, double x0, double y0, double x1, double y1,
+               double margin, std::vector<const PathEdge *> &out)
+{
+    out.clear();
+    for (const PathEdge &e : edges)
+        if (!(e.x0 > x1 + margin || e.x1 < x0 - margin || e.y0 > y1 + margin
+              || e.y1 < y0 - margin))
+            out.push_back(&e);
+}
+
+// The edges that can count in the winding number of a point within the box (the margin in):
+// the rule looks along the ray from the point towards +x, so an edge wholly left of the box, or
+// wholly above or below it, adds nothing.
+void rayEdges(const std::vector<PathEdge> &edges, double x0, double y0, double y1, double margin,
+              std::vector<const PathEdge *> &out)
+{
+    out.clear();
+    for (const PathEdge &e : edges)
+        if (!(e.x1 < x0 - margin || e.y0 > y1 + margin || e.y1 < y0 - margin))
+            out.push_back(&e);
+}
+
 // The part of a's boundary that bounds the common area: split at its crossings with b's, each
 // stretch counts when it lies inside b, or on b's boundary running the same way if `shared`.
-double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath, double tolerance,
-                      bool shared)
+// bNear are b's edges near a's bounds, bRay those that can count for a point within them.
+double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
+                      const std::vector<const PathEdge *> &bNear,
+                      const std::vector<const PathEdge *> &bRay,
+                      double tolerance, bool shared)
 {
-    const std::vector<PathEdge> &b = bPath.edges;
     double sum = 0.0;
     std::vector<double> cuts;
     for (const PathEdge &e : a) {
@@ -493,8 +552,8 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
             || e.y0 > bPath.y1 + tolerance || e.y1 < bPath.y0 - tolerance)
             continue;
         cuts.assign({0.0, 1.0});
-        for (const PathEdge &f : b)
-            edgeCrossings(e, f, [&](double t, double) { cuts.push_back(t); });
+        for (const PathEdge *f : bNear)
+            edgeCrossings(e, *f, [&](double t, double) { cuts.push_back(t); });
         std::sort(cuts.begin(), cuts.end());
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const double t0 = cuts[k], t1 = cuts[k + 1];
@@ -503,7 +562,8 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
             const core::Point m = e.at(0.5 * (t0 + t1));
             const core::Point tangent = e.tangent(0.5 * (t0 + t1));
             bool onBoundary = false, sameWay = false;
-            for (const PathEdge &f : b) {
+            for (const PathEdge *near : bNear) {
+                const PathEdge &f = *near;
                 if (m.x < f.x0 - tolerance || m.x > f.x1 + tolerance || m.y < f.y0 - tolerance
                     || m.y > f.y1 + tolerance)
                     continue;
@@ -514,7 +574,7 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
                     break;
                 }
             }
-            if (onBoundary ? shared && sameWay : contains(bPath, m))
+            if (onBoundary ? shared && sameWay : contains(bPath, bRay, m))
                 sum += e.green(t0, t1);
         }
     }
@@ -530,8 +590,21 @@ double commonArea(const PreparedPath &a, const PreparedPath &b)
         = std::max({1.0, std::fabs(a.x0), std::fabs(a.x1), std::fabs(a.y0), std::fabs(a.y1),
                     std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0), std::fabs(b.y1)});
     const double tolerance = 1e-9 * extent;
-    const double sum = boundaryInside(a.edges, b, tolerance, true)
-        + boundaryInside(b.edges, a, tolerance, false);
+    // Only the edges of each near the other's bounds meet the other's, and a point of one's
+    // boundary lies within its own bounds: the rest of the other's edges can be left out. The
+    // margin is well above the tolerance, so that no edge the tests reach is left out.
+    const double margin = 4.0 * tolerance;
+    std::vector<const PathEdge *> aNear, aRay, bNear, bRay;
+    for (auto *list : {&aNear, &aRay})
+        list->reserve(a.edges.size());
+    for (auto *list : {&bNear, &bRay})
+        list->reserve(b.edges.size());
+    edgesNear(b.edges, a.x0, a.y0, a.x1, a.y1, margin, bNear);
+    rayEdges(b.edges, a.x0, a.y0, a.y1, margin, bRay);
+    edgesNear(a.edges, b.x0, b.y0, b.x1, b.y1, margin, aNear);
+    rayEdges(a.edges, b.x0, b.y0, b.y1, margin, aRay);
+    const double sum = boundaryInside(a.edges, b, bNear, bRay, tolerance, true)
+        + boundaryInside(b.edges, a, aNear, aRay, tolerance, false);
     return std::max(0.0, sum);
 }
 
