@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace sorvelia::core {
@@ -140,6 +141,11 @@ struct SectionBoundary
 SectionBoundary sectionBoundary(const std::vector<SignedOutline> &section)
 {
     SectionBoundary s;
+    std::size_t edges = 0;
+    for (const SignedOutline &o : section)
+        edges += o.outline.edges().size();
+    s.pieces.reserve(3 * edges); // an arc and its two joins at most
+    s.outlines.reserve(section.size());
     for (const SignedOutline &o : section) {
         if (o.outline.empty())
             continue;
@@ -218,68 +224,103 @@ struct TurnedPiece
     // An arc wholly beyond the line at level L gives area = (va - L)·r·i1 + r²·i2 and first
     // moment = r/2·((va - L)²·i1 + 2(va - L)·r·i2 + r²·i3): ∫sin, ∫sin², ∫sin³ over its angles.
     double i1, i2, i3;
+    double ca, sa, cb, sb; // cos, sin at the arc's two ends
     double lo, hi; // the levels it spans (an arc: its whole circle's)
 };
 
 // The pieces of every outline in the frame of one direction, and each outline's levels and
-// integrals: an outline wholly beyond the line or wholly before it needs no piece of its own.
-struct TurnedSection
+// integrals: an outline wholly beyond the line or wholly before it needs no piece of its own,
+// and its pieces are turned only when a line first cuts it.
+class TurnedSection
 {
-    std::vector<TurnedPiece> pieces;
+public:
     struct Outline
     {
         double lo, hi; // the levels it spans
         double area, first; // its weighted area and first moment ∫v dA
-        std::size_t first_, last; // its pieces
+        std::size_t from, to; // its pieces
+        bool turned;
     };
-    std::vector<Outline> outlines;
-};
 
-TurnedSection turnedSection(const SectionBoundary &s, double angle)
-{
-    const double c = std::cos(angle), sn = std::sin(angle);
-    TurnedSection out;
-    out.pieces.reserve(s.pieces.size());
-    out.outlines.reserve(s.outlines.size());
-    for (const SectionBoundary::Outline &o : s.outlines) {
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (std::size_t i = o.first; i < o.last; ++i) {
-            const BoundaryPiece &p = s.pieces[i];
-            TurnedPiece t;
-            t.arc = p.arc;
-            t.weight = p.weight;
-            t.xa = c * p.a.x + sn * p.a.y;
-            t.va = -sn * p.a.x + c * p.a.y;
-            if (!p.arc) {
-                t.xb = c * p.b.x + sn * p.b.y;
-                t.vb = -sn * p.b.x + c * p.b.y;
-                t.lo = std::min(t.va, t.vb);
-                t.hi = std::max(t.va, t.vb);
-                t.r = t.t0 = t.sweep = t.i1 = t.i2 = t.i3 = 0;
-            } else {
-                t.xb = t.vb = 0;
-                t.r = p.r;
-                t.t0 = p.t0 - angle;
-                t.sweep = p.sweep;
-                // The ends' angles turned back by the direction's.
-                const double ca = p.c0 * c + p.s0 * sn, sa = p.s0 * c - p.c0 * sn;
-                const double cb = p.c1 * c + p.s1 * sn, sb = p.s1 * c - p.c1 * sn;
-                t.i1 = -(cb - ca);
-                t.i2 = p.sweep / 2.0 - (2.0 * sb * cb - 2.0 * sa * ca) / 4.0;
-                t.i3 = -(cb - ca) + (cb * cb * cb - ca * ca * ca) / 3.0;
-                t.lo = t.va - t.r;
-                t.hi = t.va + t.r;
+    TurnedSection(const SectionBoundary &s, double angle)
+        : boundary_(s), angle_(angle), c_(std::cos(angle)), s_(std::sin(angle)),
+          pieces_(new TurnedPiece[s.pieces.size()])
+    {
+        outlines_.reserve(s.outlines.size());
+        for (const SectionBoundary::Outline &o : s.outlines) {
+            double lo = HUGE_VAL, hi = -HUGE_VAL;
+            for (std::size_t i = o.first; i < o.last; ++i) {
+                const BoundaryPiece &p = s.pieces[i];
+                const double va = -s_ * p.a.x + c_ * p.a.y;
+                if (p.arc) {
+                    lo = std::min(lo, va - p.r);
+                    hi = std::max(hi, va + p.r);
+                } else {
+                    const double vb = -s_ * p.b.x + c_ * p.b.y;
+                    lo = std::min({lo, va, vb});
+                    hi = std::max({hi, va, vb});
+                }
             }
-            lo = std::min(lo, t.lo);
-            hi = std::max(hi, t.hi);
-            out.pieces.push_back(t);
+            const double first = o.integrals.firstX * -s_ + o.integrals.firstY * c_;
+            outlines_.push_back(
+                {lo, hi, o.weight * o.integrals.area, o.weight * first, o.first, o.last, false});
         }
-        const double first = o.integrals.firstX * -sn + o.integrals.firstY * c;
-        out.outlines.push_back(
-            {lo, hi, o.weight * o.integrals.area, o.weight * first, o.first, o.last});
     }
-    return out;
-}
+
+    const std::vector<Outline> &outlines() const { return outlines_; }
+
+    // The pieces of outline k, turned.
+    const TurnedPiece *pieces(std::size_t k)
+    {
+        Outline &o = outlines_[k];
+        if (!o.turned) {
+            for (std::size_t i = o.from; i < o.to; ++i)
+                pieces_[i] = turned(boundary_.pieces[i]);
+            o.turned = true;
+        }
+        return pieces_.get();
+    }
+
+private:
+    TurnedPiece turned(const BoundaryPiece &p) const
+    {
+        const double c = c_, sn = s_;
+        TurnedPiece t;
+        t.arc = p.arc;
+        t.weight = p.weight;
+        t.xa = c * p.a.x + sn * p.a.y;
+        t.va = -sn * p.a.x + c * p.a.y;
+        if (!p.arc) {
+            t.xb = c * p.b.x + sn * p.b.y;
+            t.vb = -sn * p.b.x + c * p.b.y;
+            t.lo = std::min(t.va, t.vb);
+            t.hi = std::max(t.va, t.vb);
+            t.r = t.t0 = t.sweep = t.i1 = t.i2 = t.i3 = 0;
+            t.ca = t.sa = t.cb = t.sb = 0;
+            return t;
+        }
+        t.xb = t.vb = 0;
+        t.r = p.r;
+        t.t0 = p.t0 - angle_;
+        t.sweep = p.sweep;
+        // The ends' angles turned back by the direction's.
+        t.ca = p.c0 * c + p.s0 * sn;
+        t.sa = p.s0 * c - p.c0 * sn;
+        t.cb = p.c1 * c + p.s1 * sn;
+        t.sb = p.s1 * c - p.c1 * sn;
+        t.i1 = -(t.cb - t.ca);
+        t.i2 = p.sweep / 2.0 - (t.sb * t.cb - t.sa * t.ca) / 2.0;
+        t.i3 = -(t.cb - t.ca) + (t.cb * t.cb * t.cb - t.ca * t.ca * t.ca) / 3.0;
+        t.lo = t.va - t.r;
+        t.hi = t.va + t.r;
+        return t;
+    }
+
+    const SectionBoundary &boundary_;
+    double angle_, c_, s_;
+    std::unique_ptr<TurnedPiece[]> pieces_;
+    std::vector<Outline> outlines_;
+};
 
 // The area beyond the level, its first moment about the level, and the area's first two
 // derivatives by the level (the first is the length of the boundary beyond the line projected
@@ -326,41 +367,53 @@ void addBeyond(const TurnedPiece &p, double level, bool withFirst, Beyond &s)
                 s.first += p.weight * 0.5 * r * (cy * cy * p.i1 + 2.0 * cy * r * p.i2 + r * r * p.i3);
             return;
         }
-        // The arc crosses the line where sin t = -cy / r: its pieces beyond it, one by one.
-        const double t0 = p.t0, t1 = p.t0 + p.sweep;
-        const double lo = std::min(t0, t1), hi = std::max(t0, t1);
-        const double rho = std::asin(std::clamp(-cy / r, -1.0, 1.0));
-        double cuts[8];
+        // The arc crosses the line where sin t = -cy / r: its pieces beyond it, one by one, from
+        // the sines and cosines at their ends.
+        struct Cut
+        {
+            double t, c, s;
+        };
+        const bool forward = p.sweep >= 0;
+        const Cut lo = forward ? Cut {p.t0, p.ca, p.sa} : Cut {p.t0 + p.sweep, p.cb, p.sb};
+        const Cut hi = forward ? Cut {p.t0 + p.sweep, p.cb, p.sb} : Cut {p.t0, p.ca, p.sa};
+        const double sine = std::clamp(-cy / r, -1.0, 1.0);
+        const double cosine = std::sqrt(std::max(0.0, 1.0 - sine * sine));
+        const double rho = std::asin(sine);
+        Cut cuts[8];
         int count = 0;
         cuts[count++] = lo;
-        for (const double base : {rho, kPi - rho}) {
-            double t = base + 2.0 * kPi * std::ceil((lo - base) / (2.0 * kPi));
-            for (; t < hi && count < 7; t += 2.0 * kPi)
-                if (t > lo)
-                    cuts[count++] = t;
+        for (const Cut base : {Cut {rho, cosine, sine}, Cut {kPi - rho, -cosine, sine}}) {
+            double t = base.t + 2.0 * kPi * std::ceil((lo.t - base.t) / (2.0 * kPi));
+            for (; t < hi.t && count < 7; t += 2.0 * kPi)
+                if (t > lo.t)
+                    cuts[count++] = {t, base.c, base.s};
         }
         for (int i = 2; i < count; ++i) // a few: in order by insertion
-            for (int j = i; j > 1 && cuts[j] < cuts[j - 1]; --j)
+            for (int j = i; j > 1 && cuts[j].t < cuts[j - 1].t; --j)
                 std::swap(cuts[j], cuts[j - 1]);
         cuts[count++] = hi;
-        const double sense = p.sweep >= 0 ? p.weight : -p.weight;
+        const double sense = forward ? p.weight : -p.weight;
         for (int i = 0; i + 1 < count; ++i) {
-            const double a = cuts[i], b = cuts[i + 1];
-            if (cy + r * std::sin((a + b) / 2.0) < 0)
+            const Cut &a = cuts[i], &b = cuts[i + 1];
+            if (cy + r * std::sin((a.t + b.t) / 2.0) < 0)
                 continue;
-            HalfPlaneIntegrals piece;
-            addArcPiece(cy, r, a, b, piece);
-            s.area += sense * piece.area;
-            s.first += sense * piece.first;
-            s.slope += sense * r * (std::cos(b) - std::cos(a));
+            const double intSin = -(b.c - a.c);
+            const double intSin2 = (b.t - a.t) / 2.0 - (b.s * b.c - a.s * a.c) / 2.0;
+            const double intSin3 = -(b.c - a.c) + (b.c * b.c * b.c - a.c * a.c * a.c) / 3.0;
+            s.area += sense * (cy * r * intSin + r * r * intSin2);
+            s.first
+                += sense * 0.5 * r * (cy * cy * intSin + 2.0 * cy * r * intSin2 + r * r * intSin3);
+            s.slope += sense * r * (b.c - a.c);
         }
     }
 }
 
-Beyond beyond(const TurnedSection &t, double level, bool withFirst)
+Beyond beyond(TurnedSection &t, double level, bool withFirst)
 {
     Beyond s;
-    for (const TurnedSection::Outline &o : t.outlines) {
+    const std::vector<TurnedSection::Outline> &outlines = t.outlines();
+    for (std::size_t k = 0; k < outlines.size(); ++k) {
+        const TurnedSection::Outline &o = outlines[k];
         if (level >= o.hi)
             continue;
         if (level <= o.lo) { // all of it beyond the line: the boundary's projection closes
@@ -368,8 +421,9 @@ Beyond beyond(const TurnedSection &t, double level, bool withFirst)
             s.first += o.first - level * o.area;
             continue;
         }
-        for (std::size_t i = o.first_; i < o.last; ++i)
-            addBeyond(t.pieces[i], level, withFirst, s);
+        const TurnedPiece *pieces = t.pieces(k);
+        for (std::size_t i = o.from; i < o.to; ++i)
+            addBeyond(pieces[i], level, withFirst, s);
     }
     return s;
 }
@@ -390,9 +444,9 @@ PlasticAxis plasticAxis(const SectionBoundary &boundary, double angle)
     if (!(total > 0))
         return axis;
     axis.area = total;
-    const TurnedSection turned = turnedSection(boundary, angle);
+    TurnedSection turned(boundary, angle);
     double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const TurnedSection::Outline &o : turned.outlines) {
+    for (const TurnedSection::Outline &o : turned.outlines()) {
         lo = std::min(lo, o.lo);
         hi = std::max(hi, o.hi);
     }
