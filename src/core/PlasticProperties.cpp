@@ -504,6 +504,29 @@ PlasticAxis plasticAxis(const SectionBoundary &boundary, double angle)
 
 } // namespace
 
+std::vector<SignedOutline> signedOutlines(const std::vector<ComponentOutline> &outlines)
+{
+    std::vector<SignedOutline> out;
+    out.reserve(outlines.size());
+    for (const ComponentOutline &o : outlines) {
+        const double sign = o.hole ? -1.0 : 1.0;
+        if (o.standIn) {
+            out.push_back({Outline {}, sign});
+            continue;
+        }
+        const std::size_t before = out.size();
+        for (const Outline &path : o.paths)
+            out.push_back({path, sign});
+        for (const OutlineRect &r : o.rects)
+            out.push_back({Outline::rectangle(r.x0, r.y0, r.x1, r.y1), sign});
+        for (const OutlineCircle &c : o.circles)
+            out.push_back({Outline::circle({c.cx, c.cy}, c.r), sign});
+        if (out.size() == before)
+            out.push_back({Outline {}, sign});
+    }
+    return out;
+}
+
 HalfPlaneIntegrals integralsBeyondLine(const Outline &outline, double angle, double offset)
 {
     return beyondLevel(turnedToLine(outline, angle, 0.0), offset);

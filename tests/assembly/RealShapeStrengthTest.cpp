@@ -101,6 +101,7 @@ public:
     std::optional<core::StrengthProperties> strength() const { return sectionStrength(ws); }
     catalogue::ProfileTables &tables() { return ws.tables; }
     const ComponentFigure &figure() const { return ws.figures[1]; }
+    const Workspace &workspace() const { return ws; }
 };
 
 // A computed value against a published one: within half a unit of the last digit written,
@@ -391,6 +392,35 @@ TEST(RealShapeFallback, AProfileWhoseRowIsGoneKeepsItsRectangles)
     EXPECT_NEAR(simplified->w2, 1.185, 0.005);
     EXPECT_NEAR(real->w2, 1.22, 0.008);
     EXPECT_DOUBLE_EQ(simplified->j2, real->j2);
+}
+
+// The plastic properties take the outlines the strength properties were found from, and pass
+// over a profile whose row is gone, as they do when they build the outlines themselves.
+TEST(RealShapeFallback, ThePlasticPropertiesTakeTheStrengthsOutlines)
+{
+    OneProfile w;
+    ASSERT_TRUE(w.placeAngle(12, "4.5", "", 3));
+    const auto real = w.strength();
+    ASSERT_TRUE(real && real->outlines);
+    EXPECT_EQ(real->outlines->size(), 1u);
+    const auto kept = sectionPlastic(w.workspace(), real);
+    const core::PlasticSummary built
+        = core::plasticSummary(realSectionOutlines(w.workspace()), *real);
+    ASSERT_TRUE(kept);
+    EXPECT_GT(kept->zx, 0.0);
+    EXPECT_NEAR(kept->zx, built.zx, 1e-12);
+    EXPECT_NEAR(kept->z2, built.z2, 1e-12);
+    EXPECT_NEAR(kept->axisXAt, built.axisXAt, 1e-12);
+
+    w.tables().equalAngle = catalogue::ProfileTable(w.tables().equalAngle.family());
+    const auto simplified = w.strength();
+    ASSERT_TRUE(simplified && simplified->outlines);
+    EXPECT_TRUE(simplified->outlines->front().standIn);
+    const auto passedOver = sectionPlastic(w.workspace(), simplified);
+    ASSERT_TRUE(passedOver);
+    EXPECT_EQ(passedOver->zx, 0.0);
+    EXPECT_EQ(passedOver->zx,
+              core::plasticSummary(realSectionOutlines(w.workspace()), *simplified).zx);
 }
 
 } // namespace
