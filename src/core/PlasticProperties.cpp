@@ -269,6 +269,31 @@ public:
 
     const std::vector<Outline> &outlines() const { return outlines_; }
 
+    // The nearest level above (or below) the given one where a piece begins or ends; the given
+    // level when there is none.
+    double nearestLevel(double level, bool up)
+    {
+        double best = up ? HUGE_VAL : -HUGE_VAL;
+        const auto take = [&](double v) {
+            if (up ? v > level && v < best : v < level && v > best)
+                best = v;
+        };
+        for (std::size_t k = 0; k < outlines_.size(); ++k) {
+            const Outline &o = outlines_[k];
+            if (o.lo < level && level < o.hi) {
+                const TurnedPiece *p = pieces(k);
+                for (std::size_t i = o.from; i < o.to; ++i) {
+                    take(p[i].lo);
+                    take(p[i].hi);
+                }
+            } else {
+                take(o.lo);
+                take(o.hi);
+            }
+        }
+        return std::isfinite(best) ? best : level;
+    }
+
     // The pieces of outline k, turned.
     const TurnedPiece *pieces(std::size_t k)
     {
@@ -483,6 +508,13 @@ PlasticAxis plasticAxis(const SectionBoundary &boundary, double angle)
             }
             next = level + d;
             solved = next > below && next < above && std::fabs(d) <= 0.5 * std::fabs(lastStep);
+        }
+        if (!solved && std::fabs(b.slope) <= 1e-12 * depth) {
+            // Nothing on the line: the area stays as it is up to the nearest level where
+            // material begins (above, while too much lies beyond) or ends (below).
+            const double edge = turned.nearestLevel(level, f > 0);
+            solved = edge > below && edge < above;
+            next = edge;
         }
         if (!solved)
             next = 0.5 * (below + above);
