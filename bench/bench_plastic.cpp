@@ -111,7 +111,8 @@ Workspace rolledWorkspace(int count)
         bool placed = false;
         if (f.shortLeg) {
             AnglePlacement angle;
-            const ThicknessListing l = angle.listThicknesses(ws, {kind, f.number, f.shortLeg, x, y});
+            const ThicknessListing l
+                = angle.listThicknesses(ws, {kind, f.number, f.shortLeg, x, y});
             const std::string caption = catalogue::ThicknessOptions::caption(f.thickness);
             for (int o = 1; o <= catalogue::ThicknessOptions::kCount && !placed; ++o)
                 if (l.result == ListingResult::Listed && l.options.option(o).caption == caption)
@@ -154,7 +155,12 @@ void outlinesOfRolledProfiles(benchmark::State &state)
         benchmark::DoNotOptimize(realSectionOutlines(ws));
     }
 }
-BENCHMARK(outlinesOfRolledProfiles)->Arg(1)->Arg(7)->Arg(14)->Arg(28)->Unit(benchmark::kMicrosecond);
+BENCHMARK(outlinesOfRolledProfiles)
+    ->Arg(1)
+    ->Arg(7)
+    ->Arg(14)
+    ->Arg(28)
+    ->Unit(benchmark::kMicrosecond);
 
 // The fibres about the four axes and the overlaps, the outlines given.
 void fibresAndOverlapsOfRolledProfiles(benchmark::State &state)

@@ -216,7 +216,8 @@ std::vector<core::ComponentOutline> sectionOutlines(const Workspace &ws)
 
 std::optional<core::StrengthProperties> sectionStrength(const Workspace &ws)
 {
-    auto outlines = std::make_shared<const std::vector<core::ComponentOutline>>(sectionOutlines(ws));
+    auto outlines
+        = std::make_shared<const std::vector<core::ComponentOutline>>(sectionOutlines(ws));
     std::optional<core::StrengthProperties> p = core::strengthProperties(ws.section, *outlines);
     if (p)
         p->outlines = std::move(outlines);

@@ -243,7 +243,10 @@ public:
     };
 
     TurnedSection(const SectionBoundary &s, double angle)
-        : boundary_(s), angle_(angle), c_(std::cos(angle)), s_(std::sin(angle)),
+        : boundary_(s),
+          angle_(angle),
+          c_(std::cos(angle)),
+          s_(std::sin(angle)),
           pieces_(new TurnedPiece[s.pieces.size()])
     {
         outlines_.reserve(s.outlines.size());
@@ -389,7 +392,8 @@ void addBeyond(const TurnedPiece &p, double level, bool withFirst, Beyond &s)
             s.area += p.weight * (cy * r * p.i1 + r * r * p.i2);
             s.slope -= p.weight * r * p.i1;
             if (withFirst)
-                s.first += p.weight * 0.5 * r * (cy * cy * p.i1 + 2.0 * cy * r * p.i2 + r * r * p.i3);
+                s.first
+                    += p.weight * 0.5 * r * (cy * cy * p.i1 + 2.0 * cy * r * p.i2 + r * r * p.i3);
             return;
         }
         // The arc crosses the line where sin t = -cy / r: its pieces beyond it, one by one, from

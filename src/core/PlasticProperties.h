@@ -45,7 +45,7 @@ struct PlasticAxis
 std::vector<SignedOutline> signedOutlines(const std::vector<ComponentOutline> &outlines);
 
 // The axis parallel to the direction `angle` that halves the net area, found to 1e-12 of the
-// section's depth across it. Nothing to halve (no net area): all zero but the angle.
+// section's depth across it or closer. Nothing to halve (no net area): all zero but the angle.
 PlasticAxis plasticAxis(const std::vector<SignedOutline> &section, double angle);
 
 struct PlasticProperties

@@ -519,8 +519,7 @@ void edgesNear(const std::vector<PathEdge> &edges, double x0, double y0, double 
 {
     out.clear();
     for (const PathEdge &e : edges)
-        if (!(e.x0 > x1 + margin || e.x1 < x0 - margin || e.y0 > y1 + margin
-              || e.y1 < y0 - margin))
+        if (!(e.x0 > x1 + margin || e.x1 < x0 - margin || e.y0 > y1 + margin || e.y1 < y0 - margin))
             out.push_back(&e);
 }
 
@@ -541,11 +540,11 @@ void rayEdges(const std::vector<PathEdge> &edges, double x0, double y0, double y
 // bNear are b's edges near a's bounds, bRay those that can count for a point within them.
 double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
                       const std::vector<const PathEdge *> &bNear,
-                      const std::vector<const PathEdge *> &bRay,
-                      double tolerance, bool shared)
+                      const std::vector<const PathEdge *> &bRay, double tolerance, bool shared)
 {
     double sum = 0.0;
-    std::vector<double> cuts;
+    // Kept from call to call: the common areas of a section ask for many.
+    thread_local std::vector<double> cuts;
     for (const PathEdge &e : a) {
         // An edge clear of b's bounds lies outside b: it bounds nothing in common.
         if (e.x0 > bPath.x1 + tolerance || e.x1 < bPath.x0 - tolerance
@@ -594,11 +593,7 @@ double commonArea(const PreparedPath &a, const PreparedPath &b)
     // boundary lies within its own bounds: the rest of the other's edges can be left out. The
     // margin is well above the tolerance, so that no edge the tests reach is left out.
     const double margin = 4.0 * tolerance;
-    std::vector<const PathEdge *> aNear, aRay, bNear, bRay;
-    for (auto *list : {&aNear, &aRay})
-        list->reserve(a.edges.size());
-    for (auto *list : {&bNear, &bRay})
-        list->reserve(b.edges.size());
+    thread_local std::vector<const PathEdge *> aNear, aRay, bNear, bRay;
     edgesNear(b.edges, a.x0, a.y0, a.x1, a.y1, margin, bNear);
     rayEdges(b.edges, a.x0, a.y0, a.y1, margin, bRay);
     edgesNear(a.edges, b.x0, b.y0, b.x1, b.y1, margin, aNear);

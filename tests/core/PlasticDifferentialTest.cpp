@@ -109,7 +109,8 @@ std::vector<SignedOutline> randomSection(Draw &draw, bool holesAnywhere)
         // Within a plate, or a disc's inscribed square: material all round it.
         const bool within = shape < 2 && !turned;
         if ((within || holesAnywhere) && draw.chance(25)) {
-            const double inset = shape == 1 && within ? (hi.x - lo.x) * (1 - std::sqrt(0.5)) / 2 : 0;
+            const double inset
+                = shape == 1 && within ? (hi.x - lo.x) * (1 - std::sqrt(0.5)) / 2 : 0;
             const Point l {lo.x + inset, lo.y + inset}, h {hi.x - inset, hi.y - inset};
             const double r = draw.between(0.1, 0.4) * std::min(h.x - l.x, h.y - l.y);
             const Point c {draw.between(l.x + r, h.x - r), draw.between(l.y + r, h.y - r)};
