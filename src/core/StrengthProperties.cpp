@@ -605,19 +605,36 @@ double commonArea(const PreparedPath &a, const PreparedPath &b)
 
 } // namespace
 
-struct MaterialExtent::Prepared : PreparedPath
-{ };
+// A path made ready here, or by the caller for the overlaps as well.
+struct MaterialExtent::Prepared
+{
+    PreparedPath own;
+    const PreparedPath *shared = nullptr;
+    const PreparedPath &path() const { return shared ? *shared : own; }
+};
+
+// Every outline's pieces made ready once for the fibres and the overlaps: its paths first.
+struct PreparedOutlines
+{
+    std::vector<std::vector<PreparedPath>> pieces;
+};
 
 MaterialExtent::~MaterialExtent() = default;
 
 MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
+    : MaterialExtent(outlines, nullptr)
+{ }
+
+MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines,
+                               const PreparedOutlines *ready)
 {
     // Solids first, then holes, each in the order of the outlines: the crossings of two circles
     // are found from the first of them. Without holes the pieces alone are kept.
     holes_ = std::any_of(outlines.begin(), outlines.end(),
                          [](const ComponentOutline &o) { return o.hole; });
     for (bool hole : {false, true})
-        for (const ComponentOutline &o : outlines) {
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            const ComponentOutline &o = outlines[i];
             if (o.hole != hole)
                 continue;
             for (const OutlineRect &r : o.rects) {
@@ -632,14 +649,19 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
                                        c.cy - c.r, c.cx + c.r, c.cy + c.r});
                 circles_.push_back(c);
             }
-            for (const Outline &path : o.paths) {
+            for (std::size_t k = 0; k < o.paths.size(); ++k) {
+                const Outline &path = o.paths[k];
                 if (path.empty())
                     continue;
                 if (holes_) {
-                    static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
-                    const Prepared &ready = prepared_.back();
-                    pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
-                                       ready.x1, ready.y1});
+                    Prepared &made = prepared_.emplace_back();
+                    if (ready)
+                        made.shared = &ready->pieces[i][k];
+                    else
+                        made.own = prepared(path);
+                    const PreparedPath &p = made.path();
+                    pieces_.push_back(
+                        {hole, false, paths_.size(), Shape::Path, p.x0, p.y0, p.x1, p.y1});
                 }
                 paths_.push_back(path);
             }
@@ -722,7 +744,7 @@ void MaterialExtent::findCandidates()
                 case Shape::Circle:
                     return store = pathEdges(pathOfCircle(circles_[piece.at]));
                 default:
-                    return prepared_[piece.at].edges;
+                    return prepared_[piece.at].path().edges;
                 }
             };
             const std::vector<PathEdge> &pe = edgesOfPiece(p, own[0]);
@@ -770,7 +792,7 @@ void MaterialExtent::findCandidates()
                 if (!other.hole)
                     continue;
                 if (other.shape == Shape::Path) {
-                    covered = contains(prepared_[other.at], {x, y});
+                    covered = contains(prepared_[other.at].path(), {x, y});
                 } else if (other.circle) {
                     const OutlineCircle &c = circles_[other.at];
                     covered = std::hypot(x - c.cx, y - c.cy) < c.r;
@@ -811,7 +833,7 @@ bool MaterialExtent::materialBeside(Point p)
                 continue;
             bool in;
             if (piece->shape == Shape::Path) {
-                in = contains(prepared_[piece->at], {x, y});
+                in = contains(prepared_[piece->at].path(), {x, y});
             } else if (piece->circle) {
                 const OutlineCircle &c = circles_[piece->at];
                 const double d = std::hypot(x - c.cx, y - c.cy);
@@ -858,9 +880,9 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
         const double along = xg * nx + yg * ny;
         for (std::size_t k : freePaths_) {
             search.fibres.positive
-                = std::max(search.fibres.positive, extremeOf(prepared_[k], nx, ny) - along);
-            search.fibres.negative
-                = std::max(search.fibres.negative, extremeOf(prepared_[k], -nx, -ny) + along);
+                = std::max(search.fibres.positive, extremeOf(prepared_[k].path(), nx, ny) - along);
+            search.fibres.negative = std::max(search.fibres.negative,
+                                              extremeOf(prepared_[k].path(), -nx, -ny) + along);
         }
     }
 
@@ -1047,14 +1069,24 @@ double outlineArea(const ComponentOutline &outline)
     return sum;
 }
 
-std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
+namespace {
+
+PreparedOutlines preparedOutlines(const std::vector<ComponentOutline> &outlines)
+{
+    PreparedOutlines p;
+    p.pieces.reserve(outlines.size());
+    for (const ComponentOutline &o : outlines)
+        p.pieces.push_back(preparedPieces(o));
+    return p;
+}
+
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea,
+                                  const PreparedOutlines &prepared)
 {
     // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
     // are measured. An outline without pieces meets nothing.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    std::vector<std::vector<PreparedPath>> ready;
-    for (const ComponentOutline &o : outlines)
-        ready.push_back(preparedPieces(o));
+    const std::vector<std::vector<PreparedPath>> &ready = prepared.pieces;
     if (outlines.size() > 1) {
         const double inf = std::numeric_limits<double>::infinity();
         std::vector<Bounds> bounds;
@@ -1126,6 +1158,13 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
     return found;
 }
 
+} // namespace
+
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
+{
+    return findOverlaps(outlines, sectionArea, preparedOutlines(outlines));
+}
+
 std::string overlapMessage(const std::vector<Overlap> &overlaps)
 {
     if (overlaps.empty())
@@ -1187,7 +1226,9 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.i1 = gyration(p.j1);
     p.i2 = gyration(allPrincipal ? p.j1 : p.j2);
 
-    MaterialExtent material(outlines);
+    // The paths made ready once, for the fibres and the overlaps.
+    const PreparedOutlines ready = preparedOutlines(outlines);
+    MaterialExtent material(outlines, &ready);
     const FibrePair vertical = material.fibresAbout(p.xg, p.yg, 0.0, 1.0);
     const FibrePair horizontal = material.fibresAbout(p.xg, p.yg, 1.0, 0.0);
     if (!std::isfinite(vertical.positive) || !std::isfinite(horizontal.positive))
@@ -1216,7 +1257,7 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.w1 = modulus(p.j1, p.e1.largest());
     p.w2 = modulus(j2, p.e2.largest());
 
-    p.overlaps = findOverlaps(outlines, p.area);
+    p.overlaps = findOverlaps(outlines, p.area, ready);
     return p;
 }
 

@@ -91,10 +91,15 @@ struct FibrePair
 // The material of a section, the solids less the holes, made ready for its farthest points in
 // any direction: the candidates (corners, crossings of the outlines near one another) are found
 // once, and each direction tests only the farthest of them until one has material beside it.
+struct PreparedOutlines;
+
 class MaterialExtent
 {
 public:
     explicit MaterialExtent(const std::vector<ComponentOutline> &outlines);
+    // The same with the outlines' paths made ready by the caller, who keeps them while this
+    // lives.
+    MaterialExtent(const std::vector<ComponentOutline> &outlines, const PreparedOutlines *ready);
     ~MaterialExtent();
     MaterialExtent(const MaterialExtent &) = delete;
     MaterialExtent &operator=(const MaterialExtent &) = delete;
