@@ -72,6 +72,9 @@ row "the chart of I(theta)" "$(figure bench_measuring chartDrawing)" "< 20 ms" 2
 row "Mohr's circle drawn again at a scroll-bar move" "$(figure bench_measuring mohrRedrawOnAScrollMove)" "< 16 ms" 16 ms
 row "strength properties and overlaps of 28 components" "$(figure bench_strength strengthPropertiesOfComponents/28)" "< 0.1 ms" 0.1 ms
 row "the kern of 28 rolled profiles" "$(figure bench_kern kernOfRolledSection)" "< 1 ms" 1 ms
+rolled=$(awk -v a="$(figure bench_plastic fibresAndOverlapsOfRolledProfiles/28)" \
+    -v b="$(figure bench_plastic plasticAxesOfRolledProfiles/28)" 'BEGIN { printf "%.4g", a + b }')
+row "fibres, overlaps, plastic axes of 28 rolled profiles" "$rolled" "< 0.1 ms" 0.1 ms
 row "largest catalogue view (94 x 19) after another" "$(figure bench_catalogue_view showTheEqualAngleTableAfterTheUnequal)" "< 20 ms" 20 ms
 row "one IPN placement with its drawing and repaint" "$(figure bench_shell profilePlacementWithDrawing)" "< 16 ms" 16 ms
 row "opening a 28-component section file, drawn" "$(figure bench_document openAFullSectionFile)" "< 16 ms" 16 ms

@@ -5,6 +5,7 @@
 #include "assembly/ProfileGeometry.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace sorvelia::assembly {
 
@@ -57,8 +58,11 @@ core::ComponentOutline componentOutline(const ComponentFigure &figure,
                                         const std::optional<core::Outline> &real)
 {
     const bool profile = figure.drawing == KindDrawing::Profile;
-    if (!profile || !real || real->empty())
-        return componentOutline(figure);
+    if (!profile || !real || real->empty()) {
+        core::ComponentOutline outline = componentOutline(figure);
+        outline.standIn = profile;
+        return outline;
+    }
     core::ComponentOutline outline;
     // The overlaps and the crossings count on the counter-clockwise sense, which the placed
     // outlines keep; the polygon of the edges' starts has the same sense.
@@ -93,7 +97,12 @@ std::vector<core::ComponentOutline> sectionOutlines(const Workspace &ws)
 
 std::optional<core::StrengthProperties> sectionStrength(const Workspace &ws)
 {
-    return core::strengthProperties(ws.section, sectionOutlines(ws));
+    auto outlines
+        = std::make_shared<const std::vector<core::ComponentOutline>>(sectionOutlines(ws));
+    std::optional<core::StrengthProperties> p = core::strengthProperties(ws.section, *outlines);
+    if (p)
+        p->outlines = std::move(outlines);
+    return p;
 }
 
 } // namespace sorvelia::assembly

@@ -359,6 +359,9 @@ sectionPlastic(const Workspace &ws, const std::optional<core::StrengthProperties
 {
     if (!strength)
         return std::nullopt;
+    // The outlines the strength properties were found from, when they kept them.
+    if (strength->outlines)
+        return core::plasticSummary(core::signedOutlines(*strength->outlines), *strength);
     return core::plasticSummary(realSectionOutlines(ws), *strength);
 }
 

@@ -39,8 +39,13 @@ struct PlasticAxis
     double area = 0; // the section's net area
 };
 
+// The outlines of the strength properties' components as the plastic properties count them:
+// material +1, holes -1, each piece an outline of its own; a component without pieces, or of
+// stand-ins, an empty one.
+std::vector<SignedOutline> signedOutlines(const std::vector<ComponentOutline> &outlines);
+
 // The axis parallel to the direction `angle` that halves the net area, found to 1e-12 of the
-// section's depth across it. Nothing to halve (no net area): all zero but the angle.
+// section's depth across it or closer. Nothing to halve (no net area): all zero but the angle.
 PlasticAxis plasticAxis(const std::vector<SignedOutline> &section, double angle);
 
 struct PlasticProperties

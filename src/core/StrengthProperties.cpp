@@ -389,14 +389,26 @@ PreparedPath prepared(const Outline &outline)
     return p;
 }
 
+const PathEdge &edgeOf(const PathEdge &e)
+{
+    return e;
+}
+
+const PathEdge &edgeOf(const PathEdge *e)
+{
+    return *e;
+}
+
 // Whether the point lies inside (nonzero winding), as Outline::contains finds it: the chords'
-// polygon, corrected by the circular segment between each arc and its chord.
-bool contains(const PreparedPath &path, core::Point p)
+// polygon, corrected by the circular segment between each arc and its chord. `edges` are the
+// path's, or those of them that can count for the point (see rayEdges).
+template<typename Edges> bool contains(const PreparedPath &path, const Edges &edges, core::Point p)
 {
     if (p.x < path.x0 || p.x > path.x1 || p.y < path.y0 || p.y > path.y1)
         return false;
     int winding = 0;
-    for (const PathEdge &e : path.edges) {
+    for (const auto &edge : edges) {
+        const PathEdge &e = edgeOf(edge);
         if (!e.arc) {
             winding += segmentWinding(e.p0, e.p1, p);
             continue;
@@ -417,16 +429,30 @@ bool contains(const PreparedPath &path, core::Point p)
     return winding != 0;
 }
 
+bool contains(const PreparedPath &path, core::Point p)
+{
+    return contains(path, path.edges, p);
+}
+
 // The largest p·(nx, ny) over the path, n a unit vector: its corners and its arcs' farthest
-// points.
+// points. An arc can only raise the corners' largest where its circle reaches beyond it, and
+// only then is it asked whether its farthest point lies on it.
 double extremeOf(const PreparedPath &path, double nx, double ny)
 {
     double best = -std::numeric_limits<double>::infinity();
-    const double toward = std::atan2(ny, nx);
-    for (const PathEdge &e : path.edges) {
+    for (const PathEdge &e : path.edges)
         best = std::max(best, e.p0.x * nx + e.p0.y * ny);
-        if (e.arc && !std::isnan(e.parameterOf(toward)))
-            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.r);
+    double toward = notANumber();
+    for (const PathEdge &e : path.edges) {
+        if (!e.arc)
+            continue;
+        const double reach = e.centre.x * nx + e.centre.y * ny + e.r;
+        if (!(reach > best))
+            continue;
+        if (std::isnan(toward))
+            toward = std::atan2(ny, nx);
+        if (!std::isnan(e.parameterOf(toward)))
+            best = reach;
     }
     return best;
 }
@@ -436,14 +462,21 @@ double extremeOf(const PreparedPath &path, double nx, double ny)
 double extremeOf(const Outline &path, double nx, double ny)
 {
     double best = -std::numeric_limits<double>::infinity();
-    const double toward = std::atan2(ny, nx);
-    for (const OutlineEdge &e : path.edges()) {
+    for (const OutlineEdge &e : path.edges())
         best = std::max(best, e.start.x * nx + e.start.y * ny);
-        if (e.arc
-            && !std::isnan(
+    double toward = notANumber();
+    for (const OutlineEdge &e : path.edges()) {
+        if (!e.arc)
+            continue;
+        const double reach = e.centre.x * nx + e.centre.y * ny + e.radius;
+        if (!(reach > best))
+            continue;
+        if (std::isnan(toward))
+            toward = std::atan2(ny, nx);
+        if (!std::isnan(
                 PathEdge {true, {}, {}, e.centre, e.radius, e.startAngle, e.sweep}.parameterOf(
                     toward)))
-            best = std::max(best, e.centre.x * nx + e.centre.y * ny + e.radius);
+            best = reach;
     }
     return best;
 }
@@ -479,22 +512,47 @@ std::pair<double, core::Point> nearestOn(const PathEdge &e, core::Point p)
     return da < db ? std::pair {da, e.tangent(0.0)} : std::pair {db, e.tangent(1.0)};
 }
 
+// The edges of a path whose bounds come within the margin of a box: the only ones that can
+// cross, or run along, an edge within the box.
+void edgesNear(const std::vector<PathEdge> &edges, double x0, double y0, double x1, double y1,
+               double margin, std::vector<const PathEdge *> &out)
+{
+    out.clear();
+    for (const PathEdge &e : edges)
+        if (!(e.x0 > x1 + margin || e.x1 < x0 - margin || e.y0 > y1 + margin || e.y1 < y0 - margin))
+            out.push_back(&e);
+}
+
+// The edges that can count in the winding number of a point within the box (the margin in):
+// the rule looks along the ray from the point towards +x, so an edge wholly left of the box, or
+// wholly above or below it, adds nothing.
+void rayEdges(const std::vector<PathEdge> &edges, double x0, double y0, double y1, double margin,
+              std::vector<const PathEdge *> &out)
+{
+    out.clear();
+    for (const PathEdge &e : edges)
+        if (!(e.x1 < x0 - margin || e.y0 > y1 + margin || e.y1 < y0 - margin))
+            out.push_back(&e);
+}
+
 // The part of a's boundary that bounds the common area: split at its crossings with b's, each
 // stretch counts when it lies inside b, or on b's boundary running the same way if `shared`.
-double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath, double tolerance,
-                      bool shared)
+// bNear are b's edges near a's bounds, bRay those that can count for a point within them.
+double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
+                      const std::vector<const PathEdge *> &bNear,
+                      const std::vector<const PathEdge *> &bRay, double tolerance, bool shared)
 {
-    const std::vector<PathEdge> &b = bPath.edges;
     double sum = 0.0;
-    std::vector<double> cuts;
+    // Kept from call to call: the common areas of a section ask for many.
+    thread_local std::vector<double> cuts;
     for (const PathEdge &e : a) {
         // An edge clear of b's bounds lies outside b: it bounds nothing in common.
         if (e.x0 > bPath.x1 + tolerance || e.x1 < bPath.x0 - tolerance
             || e.y0 > bPath.y1 + tolerance || e.y1 < bPath.y0 - tolerance)
             continue;
         cuts.assign({0.0, 1.0});
-        for (const PathEdge &f : b)
-            edgeCrossings(e, f, [&](double t, double) { cuts.push_back(t); });
+        for (const PathEdge *f : bNear)
+            edgeCrossings(e, *f, [&](double t, double) { cuts.push_back(t); });
         std::sort(cuts.begin(), cuts.end());
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const double t0 = cuts[k], t1 = cuts[k + 1];
@@ -503,7 +561,8 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
             const core::Point m = e.at(0.5 * (t0 + t1));
             const core::Point tangent = e.tangent(0.5 * (t0 + t1));
             bool onBoundary = false, sameWay = false;
-            for (const PathEdge &f : b) {
+            for (const PathEdge *near : bNear) {
+                const PathEdge &f = *near;
                 if (m.x < f.x0 - tolerance || m.x > f.x1 + tolerance || m.y < f.y0 - tolerance
                     || m.y > f.y1 + tolerance)
                     continue;
@@ -514,7 +573,7 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
                     break;
                 }
             }
-            if (onBoundary ? shared && sameWay : contains(bPath, m))
+            if (onBoundary ? shared && sameWay : contains(bPath, bRay, m))
                 sum += e.green(t0, t1);
         }
     }
@@ -530,26 +589,52 @@ double commonArea(const PreparedPath &a, const PreparedPath &b)
         = std::max({1.0, std::fabs(a.x0), std::fabs(a.x1), std::fabs(a.y0), std::fabs(a.y1),
                     std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0), std::fabs(b.y1)});
     const double tolerance = 1e-9 * extent;
-    const double sum = boundaryInside(a.edges, b, tolerance, true)
-        + boundaryInside(b.edges, a, tolerance, false);
+    // Only the edges of each near the other's bounds meet the other's, and a point of one's
+    // boundary lies within its own bounds: the rest of the other's edges can be left out. The
+    // margin is well above the tolerance, so that no edge the tests reach is left out.
+    const double margin = 4.0 * tolerance;
+    thread_local std::vector<const PathEdge *> aNear, aRay, bNear, bRay;
+    edgesNear(b.edges, a.x0, a.y0, a.x1, a.y1, margin, bNear);
+    rayEdges(b.edges, a.x0, a.y0, a.y1, margin, bRay);
+    edgesNear(a.edges, b.x0, b.y0, b.x1, b.y1, margin, aNear);
+    rayEdges(a.edges, b.x0, b.y0, b.y1, margin, aRay);
+    const double sum = boundaryInside(a.edges, b, bNear, bRay, tolerance, true)
+        + boundaryInside(b.edges, a, aNear, aRay, tolerance, false);
     return std::max(0.0, sum);
 }
 
 } // namespace
 
-struct MaterialExtent::Prepared : PreparedPath
-{ };
+// A path made ready here, or by the caller for the overlaps as well.
+struct MaterialExtent::Prepared
+{
+    PreparedPath own;
+    const PreparedPath *shared = nullptr;
+    const PreparedPath &path() const { return shared ? *shared : own; }
+};
+
+// Every outline's pieces made ready once for the fibres and the overlaps: its paths first.
+struct PreparedOutlines
+{
+    std::vector<std::vector<PreparedPath>> pieces;
+};
 
 MaterialExtent::~MaterialExtent() = default;
 
 MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
+    : MaterialExtent(outlines, nullptr)
+{ }
+
+MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines,
+                               const PreparedOutlines *ready)
 {
     // Solids first, then holes, each in the order of the outlines: the crossings of two circles
     // are found from the first of them. Without holes the pieces alone are kept.
     holes_ = std::any_of(outlines.begin(), outlines.end(),
                          [](const ComponentOutline &o) { return o.hole; });
     for (bool hole : {false, true})
-        for (const ComponentOutline &o : outlines) {
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            const ComponentOutline &o = outlines[i];
             if (o.hole != hole)
                 continue;
             for (const OutlineRect &r : o.rects) {
@@ -564,14 +649,19 @@ MaterialExtent::MaterialExtent(const std::vector<ComponentOutline> &outlines)
                                        c.cy - c.r, c.cx + c.r, c.cy + c.r});
                 circles_.push_back(c);
             }
-            for (const Outline &path : o.paths) {
+            for (std::size_t k = 0; k < o.paths.size(); ++k) {
+                const Outline &path = o.paths[k];
                 if (path.empty())
                     continue;
                 if (holes_) {
-                    static_cast<PreparedPath &>(prepared_.emplace_back()) = prepared(path);
-                    const Prepared &ready = prepared_.back();
-                    pieces_.push_back({hole, false, paths_.size(), Shape::Path, ready.x0, ready.y0,
-                                       ready.x1, ready.y1});
+                    Prepared &made = prepared_.emplace_back();
+                    if (ready)
+                        made.shared = &ready->pieces[i][k];
+                    else
+                        made.own = prepared(path);
+                    const PreparedPath &p = made.path();
+                    pieces_.push_back(
+                        {hole, false, paths_.size(), Shape::Path, p.x0, p.y0, p.x1, p.y1});
                 }
                 paths_.push_back(path);
             }
@@ -654,7 +744,7 @@ void MaterialExtent::findCandidates()
                 case Shape::Circle:
                     return store = pathEdges(pathOfCircle(circles_[piece.at]));
                 default:
-                    return prepared_[piece.at].edges;
+                    return prepared_[piece.at].path().edges;
                 }
             };
             const std::vector<PathEdge> &pe = edgesOfPiece(p, own[0]);
@@ -702,7 +792,7 @@ void MaterialExtent::findCandidates()
                 if (!other.hole)
                     continue;
                 if (other.shape == Shape::Path) {
-                    covered = contains(prepared_[other.at], {x, y});
+                    covered = contains(prepared_[other.at].path(), {x, y});
                 } else if (other.circle) {
                     const OutlineCircle &c = circles_[other.at];
                     covered = std::hypot(x - c.cx, y - c.cy) < c.r;
@@ -743,7 +833,7 @@ bool MaterialExtent::materialBeside(Point p)
                 continue;
             bool in;
             if (piece->shape == Shape::Path) {
-                in = contains(prepared_[piece->at], {x, y});
+                in = contains(prepared_[piece->at].path(), {x, y});
             } else if (piece->circle) {
                 const OutlineCircle &c = circles_[piece->at];
                 const double d = std::hypot(x - c.cx, y - c.cy);
@@ -790,9 +880,9 @@ FibrePair MaterialExtent::fibresAbout(double xg, double yg, double nx, double ny
         const double along = xg * nx + yg * ny;
         for (std::size_t k : freePaths_) {
             search.fibres.positive
-                = std::max(search.fibres.positive, extremeOf(prepared_[k], nx, ny) - along);
-            search.fibres.negative
-                = std::max(search.fibres.negative, extremeOf(prepared_[k], -nx, -ny) + along);
+                = std::max(search.fibres.positive, extremeOf(prepared_[k].path(), nx, ny) - along);
+            search.fibres.negative = std::max(search.fibres.negative,
+                                              extremeOf(prepared_[k].path(), -nx, -ny) + along);
         }
     }
 
@@ -979,14 +1069,24 @@ double outlineArea(const ComponentOutline &outline)
     return sum;
 }
 
-std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
+namespace {
+
+PreparedOutlines preparedOutlines(const std::vector<ComponentOutline> &outlines)
+{
+    PreparedOutlines p;
+    p.pieces.reserve(outlines.size());
+    for (const ComponentOutline &o : outlines)
+        p.pieces.push_back(preparedPieces(o));
+    return p;
+}
+
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea,
+                                  const PreparedOutlines &prepared)
 {
     // Outlines whose bounds are apart have nothing in common: only the pairs whose bounds meet
     // are measured. An outline without pieces meets nothing.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    std::vector<std::vector<PreparedPath>> ready;
-    for (const ComponentOutline &o : outlines)
-        ready.push_back(preparedPieces(o));
+    const std::vector<std::vector<PreparedPath>> &ready = prepared.pieces;
     if (outlines.size() > 1) {
         const double inf = std::numeric_limits<double>::infinity();
         std::vector<Bounds> bounds;
@@ -1058,6 +1158,13 @@ std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines,
     return found;
 }
 
+} // namespace
+
+std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea)
+{
+    return findOverlaps(outlines, sectionArea, preparedOutlines(outlines));
+}
+
 std::string overlapMessage(const std::vector<Overlap> &overlaps)
 {
     if (overlaps.empty())
@@ -1119,7 +1226,9 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.i1 = gyration(p.j1);
     p.i2 = gyration(allPrincipal ? p.j1 : p.j2);
 
-    MaterialExtent material(outlines);
+    // The paths made ready once, for the fibres and the overlaps.
+    const PreparedOutlines ready = preparedOutlines(outlines);
+    MaterialExtent material(outlines, &ready);
     const FibrePair vertical = material.fibresAbout(p.xg, p.yg, 0.0, 1.0);
     const FibrePair horizontal = material.fibresAbout(p.xg, p.yg, 1.0, 0.0);
     if (!std::isfinite(vertical.positive) || !std::isfinite(horizontal.positive))
@@ -1148,7 +1257,7 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.w1 = modulus(p.j1, p.e1.largest());
     p.w2 = modulus(j2, p.e2.largest());
 
-    p.overlaps = findOverlaps(outlines, p.area);
+    p.overlaps = findOverlaps(outlines, p.area, ready);
     return p;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct ComponentOutline
     std::vector<OutlineRect> rects;
     std::vector<OutlineCircle> circles;
     std::vector<Outline> paths {};
+    // Rectangles standing in for a rolled profile whose real outline is not found: the fibres
+    // and overlaps take them, the plastic properties pass over the component.
+    bool standIn = false;
 };
 
 // Exact common areas, cm².
@@ -87,10 +91,15 @@ struct FibrePair
 // The material of a section, the solids less the holes, made ready for its farthest points in
 // any direction: the candidates (corners, crossings of the outlines near one another) are found
 // once, and each direction tests only the farthest of them until one has material beside it.
+struct PreparedOutlines;
+
 class MaterialExtent
 {
 public:
     explicit MaterialExtent(const std::vector<ComponentOutline> &outlines);
+    // The same with the outlines' paths made ready by the caller, who keeps them while this
+    // lives.
+    MaterialExtent(const std::vector<ComponentOutline> &outlines, const PreparedOutlines *ready);
     ~MaterialExtent();
     MaterialExtent(const MaterialExtent &) = delete;
     MaterialExtent &operator=(const MaterialExtent &) = delete;
@@ -156,6 +165,9 @@ struct StrengthProperties
     // The governing moduli, from the largest distance.
     double w1 = 0.0, w2 = 0.0;
     std::vector<Overlap> overlaps;
+    // The outlines they were found from, when the caller keeps them for the rest of the same
+    // calculation (the plastic properties), so that they are built once.
+    std::shared_ptr<const std::vector<ComponentOutline>> outlines {};
 };
 
 // The properties of the entries 1 ... componentCount with their outlines; nothing for a section

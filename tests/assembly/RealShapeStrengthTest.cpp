@@ -101,6 +101,7 @@ public:
     std::optional<core::StrengthProperties> strength() const { return sectionStrength(ws); }
     catalogue::ProfileTables &tables() { return ws.tables; }
     const ComponentFigure &figure() const { return ws.figures[1]; }
+    const Workspace &workspace() const { return ws; }
 };
 
 // A computed value against a published one: within half a unit of the last digit written,
@@ -265,12 +266,78 @@ TEST(PublishedModuli, ZEveryRow)
         expectAgrees(p->w1, published(r.at("Wxi_cm3")), 0.005, what);
         // The table's Wη was worked out for sharp corners: the real outline rounds the flange
         // tip's inner corner, the farthest fibre from η, so the real modulus is no smaller
-        // (Z 60 and Z 80, whose heel corner governs, agree within the rounding).
+        // (Z 60 and Z 80, whose heel corner governs, agree within the rounding). How much
+        // larger, row by row: ZMinorModulusIsTheSharpCornersOneMovedToTheRoundedToe.
         const Published weta = published(r.at("Weta_cm3"));
         EXPECT_GT(p->w2, weta.value * 0.995 - weta.halfUnit) << what;
         EXPECT_LT(p->w2, 1.06 * published(r.at("Weta_cm3")).value) << what;
         expectAgrees(p->i1, published(r.at("ixi_cm")), 0.005, what);
         expectAgrees(p->i2, published(r.at("ieta_cm")), 0.005, what);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+// The Z table's Wη (data/sources/zed.csv) was not published: it was worked out for three plain
+// rectangles, web h × s and flanges (b − s) × tf, as Jη over the farthest corner from η. For
+// Z 100 to Z 160 that corner is the flange tip's inner one, which the rolled profile rounds with
+// its toe radius (tf / 2 by the rule of data/README.md): the farthest fibre moves in to the arc,
+// by 0.14 to 0.16 cm, and the real Wη is 4.4 to 5.4 % above the table's. For Z 60 and Z 80 the
+// sharp corner over the web governs both. Each row: the table's value is the sharp corners'
+// derivation (within its rounding), and the program's is that value times the two distances'
+// ratio and the two Jη's, within the same rounding.
+TEST(PublishedModuli, ZMinorModulusIsTheSharpCornersOneMovedToTheRoundedToe)
+{
+    int checked = 0;
+    for (const Row &r : readCsv("zed.csv")) {
+        OneProfile w;
+        ASSERT_TRUE(w.place(31, cm(r.at("h_mm")))) << r.at("number_mm");
+        const auto p = w.strength();
+        ASSERT_TRUE(p);
+        const std::string what = "Z " + r.at("number_mm");
+        const double h = std::stod(r.at("h_mm")) / 10, b = std::stod(r.at("b_mm")) / 10;
+        const double s = std::stod(r.at("t_mm")) / 10, tf = std::stod(r.at("tf_mm")) / 10;
+        // Three rectangles about the centre of symmetry, the upper flange towards +x.
+        struct Rect
+        {
+            double x0, y0, x1, y1;
+        };
+        const Rect parts[] = {{-s / 2, -h / 2, s / 2, h / 2},
+                              {s / 2, h / 2 - tf, b - s / 2, h / 2},
+                              {-(b - s / 2), -h / 2, -s / 2, -h / 2 + tf}};
+        double jx = 0, jy = 0, jxy = 0;
+        for (const Rect &q : parts) {
+            const double dx = q.x1 - q.x0, dy = q.y1 - q.y0, a = dx * dy;
+            const double cx = (q.x0 + q.x1) / 2, cy = (q.y0 + q.y1) / 2;
+            jx += a * cy * cy + dx * dy * dy * dy / 12;
+            jy += a * cx * cx + dy * dx * dx * dx / 12;
+            jxy += a * cx * cy;
+        }
+        const double sharpJeta = (jx + jy) / 2 - std::hypot((jx - jy) / 2, jxy);
+        // The distance from η is measured along ξ, the major axis, turned from x by the
+        // program's own angle (negative for this Z: Jxy > 0).
+        const double c = std::cos(p->direction1), sn = std::sin(p->direction1);
+        const auto along = [&](double x, double y) { return std::fabs(x * c + y * sn); };
+        double sharp = 0, real = 0;
+        for (const Rect &q : parts)
+            for (const double x : {q.x0, q.x1})
+                for (const double y : {q.y0, q.y1}) {
+                    sharp = std::max(sharp, along(x, y));
+                    const bool innerTip = (x == b - s / 2 && y == h / 2 - tf)
+                        || (x == -(b - s / 2) && y == -h / 2 + tf);
+                    if (!innerTip)
+                        real = std::max(real, along(x, y));
+                }
+        // The toe arc's farthest point along ξ: ξ points between the arc's two faces.
+        const double toe = tf / 2;
+        real = std::max(real, along(b - s / 2 - toe, h / 2 - tf + toe) + toe);
+        const Published weta = published(r.at("Weta_cm3"));
+        const Published jeta = published(r.at("Jeta_cm4"));
+        EXPECT_NEAR(sharpJeta / sharp, weta.value, weta.halfUnit) << what << " sharp corners";
+        // The placed figure keeps its sizes as floats: a few millionths of a centimetre.
+        EXPECT_NEAR(p->e2.largest(), real, 1e-5) << what << " the farthest fibre from η";
+        const double expected = weta.value * sharp / real * p->j2 / jeta.value;
+        EXPECT_NEAR(p->w2, expected, weta.halfUnit * sharp / real + 1e-9) << what;
         ++checked;
     }
     EXPECT_EQ(checked, 6);
@@ -325,6 +392,35 @@ TEST(RealShapeFallback, AProfileWhoseRowIsGoneKeepsItsRectangles)
     EXPECT_NEAR(simplified->w2, 1.185, 0.005);
     EXPECT_NEAR(real->w2, 1.22, 0.008);
     EXPECT_DOUBLE_EQ(simplified->j2, real->j2);
+}
+
+// The plastic properties take the outlines the strength properties were found from, and pass
+// over a profile whose row is gone, as they do when they build the outlines themselves.
+TEST(RealShapeFallback, ThePlasticPropertiesTakeTheStrengthsOutlines)
+{
+    OneProfile w;
+    ASSERT_TRUE(w.placeAngle(12, "4.5", "", 3));
+    const auto real = w.strength();
+    ASSERT_TRUE(real && real->outlines);
+    EXPECT_EQ(real->outlines->size(), 1u);
+    const auto kept = sectionPlastic(w.workspace(), real);
+    const core::PlasticSummary built
+        = core::plasticSummary(realSectionOutlines(w.workspace()), *real);
+    ASSERT_TRUE(kept);
+    EXPECT_GT(kept->zx, 0.0);
+    EXPECT_NEAR(kept->zx, built.zx, 1e-12);
+    EXPECT_NEAR(kept->z2, built.z2, 1e-12);
+    EXPECT_NEAR(kept->axisXAt, built.axisXAt, 1e-12);
+
+    w.tables().equalAngle = catalogue::ProfileTable(w.tables().equalAngle.family());
+    const auto simplified = w.strength();
+    ASSERT_TRUE(simplified && simplified->outlines);
+    EXPECT_TRUE(simplified->outlines->front().standIn);
+    const auto passedOver = sectionPlastic(w.workspace(), simplified);
+    ASSERT_TRUE(passedOver);
+    EXPECT_EQ(passedOver->zx, 0.0);
+    EXPECT_EQ(passedOver->zx,
+              core::plasticSummary(realSectionOutlines(w.workspace()), *simplified).zx);
 }
 
 } // namespace
