@@ -33,6 +33,10 @@ bool removeComponent(Workspace &ws, int index)
     for (int i = index; i < count; ++i)
         ws.figures[std::size_t(i)] = ws.figures[std::size_t(i + 1)];
     ws.figures[std::size_t(count)] = ComponentFigure {};
+    // The first component is never drawn hatched: a circular hole moved up into its place is
+    // drawn as its placement there draws it.
+    if (index == 1)
+        ws.figures[1].hatched = false;
     dropResults(ws);
     return true;
 }

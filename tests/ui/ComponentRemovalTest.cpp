@@ -244,6 +244,12 @@ TEST_F(ComponentRemovalTest, ACircularHoleMayBecomeTheFirstComponent)
     EXPECT_EQ(fakes.messages.texts(), QStringList {removeQuestion(1)});
     ASSERT_EQ(count(), 1);
     EXPECT_TRUE(window().workspace().section.entry(1).isHole);
+    // Drawn as the first component is, not hatched: as typing it alone, or opening its file.
+    const Seen fresh = typedFresh({[this] {
+        TypedSection::circle(QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("6"), true);
+    }});
+    EXPECT_EQ(seen().rows, fresh.rows);
+    EXPECT_TRUE(seen().table == fresh.table) << "the work table differs from typing the hole";
 }
 
 TEST_F(ComponentRemovalTest, CtrlZUndoesOnTheWindowButNotInAnInputBox)
