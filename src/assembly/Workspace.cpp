@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/Workspace.h"
 
+#include "assembly/ComponentKinds.h"
+
 namespace sorvelia::assembly {
 
 void dropResults(Workspace &ws)
@@ -34,8 +36,21 @@ bool removeComponent(Workspace &ws, int index)
     for (int i = index; i < count; ++i)
         ws.figures[std::size_t(i)] = ws.figures[std::size_t(i + 1)];
     ws.figures[std::size_t(count)] = ComponentFigure {};
+    // The first component is never drawn hatched: a circular hole moved up into its place is
+    // drawn as its placement there draws it.
+    if (index == 1)
+        ws.figures[1].hatched = false;
     dropResults(ws);
     return true;
+}
+
+bool removalLeavesHoleFirst(const Workspace &ws, int index)
+{
+    if (index != 1 || ws.section.componentCount < 2)
+        return false;
+    const core::ComponentEntry &next = ws.section.entry(2);
+    // A circular hole is accepted as the first component; a rectangular one is not.
+    return next.isHole && kindFacts(next.inputs.kind).family == KindFamily::Rectangle;
 }
 
 } // namespace sorvelia::assembly

@@ -63,4 +63,8 @@ void setLoads(Workspace &ws, std::optional<core::Loads> loads);
 // nothing changed, for an index that is not a component.
 bool removeComponent(Workspace &ws, int index);
 
+// Whether taking component `index` out would leave a rectangular hole as the first component:
+// its placement refuses that, so a section file holding it would not open again.
+bool removalLeavesHoleFirst(const Workspace &ws, int index);
+
 } // namespace sorvelia::assembly

@@ -210,6 +210,48 @@ TEST_F(ComponentRemovalTest, NothingChosenOrAnEmptyRowIsTold)
     EXPECT_EQ(count(), 1);
 }
 
+// A rectangular hole is refused as the first component when placed; moved up into that place by
+// a removal, it made a section whose file the program would not open again.
+TEST_F(ComponentRemovalTest, TheFirstComponentStaysWhileARectangularHoleFollowsIt)
+{
+    rectangle(QStringLiteral("2"));
+    rectangle(QStringLiteral("4"), true);
+    const Seen before = seen();
+    fakes.messages.defaultAnswer = true;
+    chooseRow(1);
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kHoleWouldBeFirstMessage)})
+        << "told, not asked";
+    ASSERT_EQ(count(), 2);
+    EXPECT_TRUE(seen() == before);
+
+    // The hole itself can go, and then the plate.
+    chooseRow(2);
+    click(QStringLiteral("removeComponentButton"));
+    chooseRow(1);
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(count(), 0);
+}
+
+// A circular hole is accepted first, as its placement accepts it.
+TEST_F(ComponentRemovalTest, ACircularHoleMayBecomeTheFirstComponent)
+{
+    rectangle(QStringLiteral("2"));
+    TypedSection::circle(QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("6"), true);
+    fakes.messages.defaultAnswer = true;
+    chooseRow(1);
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(), QStringList {removeQuestion(1)});
+    ASSERT_EQ(count(), 1);
+    EXPECT_TRUE(window().workspace().section.entry(1).isHole);
+    // Drawn as the first component is, not hatched: as typing it alone, or opening its file.
+    const Seen fresh = typedFresh({[this] {
+        TypedSection::circle(QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("6"), true);
+    }});
+    EXPECT_EQ(seen().rows, fresh.rows);
+    EXPECT_TRUE(seen().table == fresh.table) << "the work table differs from typing the hole";
+}
+
 TEST_F(ComponentRemovalTest, CtrlZUndoesOnTheWindowButNotInAnInputBox)
 {
     rectangle(QStringLiteral("2"));

@@ -98,6 +98,9 @@ const QStringList kTexts = {
 const Qt::Key kKeys[]
     = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,       Qt::Key_Left,
        Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Backspace, Qt::Key_Delete};
+// The end of the question asked before saving over a file changed on disk.
+const QString kChangedOnDiskEnd = QString::fromUtf8(kChangedOnDiskQuestion)
+                                      .mid(QString::fromUtf8(kChangedOnDiskQuestion).indexOf(u'»'));
 const char kCharacters[] = {'+', 'a', ' ', '5', '.'};
 // The chords: undo, save, open, and the zoom's in, in again (Ctrl =), out and back to fit. Out
 // and fit come twice as often as in: a large zoom costs every later event its drawing at that
@@ -117,6 +120,8 @@ struct ProgramTexts
         for (const char *text : {kEmptyTableMessage,
                                  kNothingToUndoMessage,
                                  kChooseComponentMessage,
+                                 kHoleWouldBeFirstMessage,
+                                 kConclusionsOverSectionMessage,
                                  kLeaveQuestion,
                                  kKeepScaleQuestion,
                                  kNothingToSaveMessage,
@@ -252,6 +257,9 @@ protected:
                               platform::SaveAnswer::Cancel}[std::size_t(pick(3))];
         else if (question)
             fakes.messages.defaultAnswer = pick(2) == 0;
+        // Saving over a file changed on disk since, declined: nothing is written.
+        if (question && shown.text.endsWith(kChangedOnDiskEnd) && !fakes.messages.defaultAnswer)
+            replaceDeclined_ = true;
     }
 
     QString scratch(const QString &name = QString()) const
@@ -712,6 +720,7 @@ protected:
             fakes.fileChooser.openPaths.append(answers.open);
         if (!answers.save.isEmpty())
             answers.savedBefore = contentsOf(withSuffix(answers.save));
+        replaceDeclined_ = false;
         answers.sectionBefore = assembly::recordOf(window().workspace());
         answers.asked = fakes.fileChooser.asked.size();
         answers.shown = fakes.messages.shown().size();
@@ -805,9 +814,10 @@ protected:
         }
         if (saved && !answers.save.isEmpty()) {
             const QString target = withSuffix(answers.save);
-            if (toldDuring(answers, QString::fromUtf8(kSectionNotSavedMessage))) {
+            if (replaceDeclined_
+                || toldDuring(answers, QString::fromUtf8(kSectionNotSavedMessage))) {
                 if (contentsOf(target) != answers.savedBefore)
-                    return "a save that failed changed " + target.toStdString();
+                    return "a save that failed or was declined changed " + target.toStdString();
             } else if (assembly::recordOf(window().workspace()) != answers.sectionBefore) {
                 // Saved through the question before the section was replaced (another file
                 // opened, a new section): the file holds the section as it was before the event.
@@ -848,6 +858,7 @@ protected:
     std::mt19937 rng_;
     ProgramTexts texts_;
     QString foreignMessage_;
+    bool replaceDeclined_ = false;
     int quits_ = 0;
 };
 

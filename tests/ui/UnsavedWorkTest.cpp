@@ -302,6 +302,29 @@ TEST_F(UnsavedWorkTest, SavingBothSectionThenConclusionsAndStayingWhenTheSecondI
     EXPECT_EQ(quit.count(), 1);
 }
 
+// The conclusions are text: under a section file's name they replaced the section saved there
+// with a file the program no longer opens.
+TEST_F(UnsavedWorkTest, TheConclusionsAreNotWrittenOverASectionFile)
+{
+    placeACircle();
+    const QString section = inRoot(QStringLiteral("viga.sorvelia"));
+    saveAs(section);
+    const QByteArray saved = contents(section);
+    ASSERT_FALSE(saved.isEmpty());
+    typeConclusions();
+    QSignalSpy quit(&window(), &MainWindow::quitRequested);
+    fakes.messages.clear();
+    fakes.messages.saveAnswers = {SaveAnswer::Save};
+    fakes.fileChooser.savePaths = {section};
+    clickBackground();
+    EXPECT_EQ(fakes.messages.texts(),
+              (QStringList {QString::fromUtf8(kLeaveQuestion),
+                            QString::fromUtf8(kConclusionsOverSectionMessage)}));
+    EXPECT_EQ(contents(section), saved);
+    EXPECT_EQ(quit.count(), 0) << "the conclusions are not saved yet";
+    EXPECT_TRUE(window().conclusions()->hasUnsavedText());
+}
+
 TEST_F(UnsavedWorkTest, TheTitleShowsTheFileAndAMarkWhileItsChangesAreUnsaved)
 {
     placeACircle();

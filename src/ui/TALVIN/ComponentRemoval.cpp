@@ -63,6 +63,10 @@ void ComponentRemoval::removeChosen()
         services_.messages->inform(QString::fromUtf8(kChooseComponentMessage));
         return;
     }
+    if (assembly::removalLeavesHoleFirst(ws_, row)) {
+        services_.messages->inform(QString::fromUtf8(kHoleWouldBeFirstMessage));
+        return;
+    }
     if (!services_.messages->ask(removeQuestion(row)))
         return;
     // The open angle's entry follows the last placed one; it goes first, as when another kind is

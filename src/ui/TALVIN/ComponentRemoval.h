@@ -18,6 +18,10 @@ class SectionMenu;
 inline constexpr const char *kNothingToUndoMessage = "No hay componentes para deshacer.";
 inline constexpr const char *kChooseComponentMessage
     = "Elija en la tabla el componente que quiere quitar.";
+// As a rectangular hole is refused as the first component when placed.
+inline constexpr const char *kHoleWouldBeFirstMessage
+    = "No se puede quitar el componente 1: el área vacía que le sigue quedaría como primer "
+      "componente.";
 
 // "Deshacer" and removing a component from the component table: the entry goes, the rows are
 // renumbered, the work table is drawn again from what remains, and the results of the section as

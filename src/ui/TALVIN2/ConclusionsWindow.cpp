@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TALVIN2/ConclusionsWindow.h"
 
+#include "document/SectionFile.h"
 #include "platform/Button3D.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
@@ -273,6 +274,14 @@ bool ConclusionsWindow::saveTextThroughDialog()
     // Where the dialog cannot add the extension itself.
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".txt");
+    // The text would replace the section saved there, and the file would be offered among the
+    // sections only to be refused.
+    if (QFileInfo(chosen).suffix().compare(QLatin1String(document::kFileSuffix),
+                                           Qt::CaseInsensitive)
+        == 0) {
+        services_.messages->inform(QString::fromUtf8(kConclusionsOverSectionMessage));
+        return false;
+    }
     // A folder picked in the dialog exists: the file goes exactly there.
     if (!writeText({chosen, QString()})) {
         services_.messages->inform(QString::fromUtf8(kCheckPathMessage));

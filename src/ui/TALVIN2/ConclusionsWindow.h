@@ -24,6 +24,9 @@ inline constexpr const char *kConclusionsClearedText = "Conclusiones del Alumno:
 inline constexpr const char *kNoCalculatorMessage = "No se encontró la calculadora del sistema!";
 inline constexpr const char *kConclusionsFileFilter = "Texto (*.txt)";
 inline constexpr const char *kSaveConclusionsCaption = "Grabar las conclusiones";
+inline constexpr const char *kConclusionsOverSectionMessage
+    = "Las conclusiones se graban como texto: elija un nombre que no sea el de un archivo de "
+      "sección (.sorvelia).";
 inline constexpr int kSmallestConclusionsFont = 6;
 inline constexpr int kLargestConclusionsFont = 72;
 
