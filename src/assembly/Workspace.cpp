@@ -50,7 +50,7 @@ bool removalLeavesHoleFirst(const Workspace &ws, int index)
         return false;
     const core::ComponentEntry &next = ws.section.entry(2);
     // A circular hole is accepted as the first component; a rectangular one is not.
-    return next.isHole && kindFacts(next.inputs.kind).family == KindFamily::Rectangle;
+    return next.isHole && kindFacts(next.inputs.kind).shape == KindShape::Rectangle;
 }
 
 } // namespace sorvelia::assembly
