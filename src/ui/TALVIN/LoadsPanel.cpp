@@ -249,9 +249,8 @@ LoadsPanel::LoadsPanel(QWidget *form, assembly::Workspace &workspace,
     pointerStress_ = makeLabel(table_->picture(), QStringLiteral("pointerStressLabel"), QString(),
                                5760, 420, 1890, 315, Qt::white, QColor(40, 40, 40));
     pointerStress_->setAlignment(Qt::AlignCenter);
-    // It fills its box: the work table under it need not be painted again at every move.
-    pointerStress_->setAutoFillBackground(true);
-    pointerStress_->setAttribute(Qt::WA_OpaquePaintEvent);
+    // It fills its own box (autoFillBackground, from makeLabel): with WA_OpaquePaintEvent set
+    // Qt skips that fill, and the text stood white on the tinted work table.
     pointerStress_->hide();
 
     platform::Canvas *picture = table_->picture();
