@@ -49,12 +49,13 @@ void showPlacedResults(const PlacedResultBoxes &boxes, const assembly::Placement
     boxes.centroidY->setText(QString::fromStdString(formatPattern(out.y, Pattern::P4_2)));
 }
 
-FigurePlacements::FigurePlacements(assembly::Workspace &workspace,
+FigurePlacements::FigurePlacements(document::SectionDocument &document,
                                    const platform::Services &services, PlacementPanels *panels,
                                    LocationControl *location, ResultsDisplay *results,
                                    QObject *parent)
     : QObject(parent),
-      ws_(workspace),
+      doc_(document),
+      ws_(document.workspace()),
       services_(services),
       panels_(panels),
       location_(location),
@@ -72,8 +73,12 @@ void FigurePlacements::placeCircle()
     const QByteArray x = p.x->text().toUtf8();
     const QByteArray y = p.y->text().toUtf8();
     assembly::DrawContext draw = location_->drawContext();
-    const assembly::PlacementOutcome out = assembly::placeCircle(
-        ws_, {r.toStdString(), x.toStdString(), y.toStdString(), p.hole->isChecked()}, draw);
+    assembly::PlacementOutcome out;
+    doc_.place([&](assembly::Workspace &ws) {
+        out = assembly::placeCircle(
+            ws, {r.toStdString(), x.toStdString(), y.toStdString(), p.hole->isChecked()}, draw);
+        return out.result == assembly::PlacementResult::Placed;
+    });
     switch (out.result) {
     case assembly::PlacementResult::InvalidInput:
         p.radius->setFocus(Qt::OtherFocusReason);
@@ -88,7 +93,6 @@ void FigurePlacements::placeCircle()
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);
-        results_->writeComponentRow();
         p.confirm->setEnabled(false);
         break;
     case assembly::PlacementResult::Refused:
@@ -120,7 +124,11 @@ void FigurePlacements::placeRectangle()
     input.y = ys;
     input.concentric = p.concentric->isChecked();
     input.hole = p.hole->isChecked();
-    const assembly::PlacementOutcome out = assembly::placeRectangle(ws_, input, draw);
+    assembly::PlacementOutcome out;
+    doc_.place([&](assembly::Workspace &ws) {
+        out = assembly::placeRectangle(ws, input, draw);
+        return out.result == assembly::PlacementResult::Placed;
+    });
     switch (out.result) {
     case assembly::PlacementResult::InvalidInput:
         p.longSide->setFocus(Qt::OtherFocusReason);
@@ -138,7 +146,6 @@ void FigurePlacements::placeRectangle()
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);
-        results_->writeComponentRow();
         break;
     case assembly::PlacementResult::Refused:
     case assembly::PlacementResult::NotFound:

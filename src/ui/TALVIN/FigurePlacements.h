@@ -3,6 +3,7 @@
 
 #include "assembly/Placement.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
@@ -45,7 +46,7 @@ class FigurePlacements : public QObject
 {
     Q_OBJECT
 public:
-    FigurePlacements(assembly::Workspace &workspace, const platform::Services &services,
+    FigurePlacements(document::SectionDocument &document, const platform::Services &services,
                      PlacementPanels *panels, LocationControl *location, ResultsDisplay *results,
                      QObject *parent);
 
@@ -53,7 +54,8 @@ public:
     void placeRectangle();
 
 private:
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
+    assembly::Workspace &ws_; // read here, written through the document
     platform::Services services_;
     PlacementPanels *panels_;
     LocationControl *location_;

@@ -45,10 +45,10 @@ std::string textOf(const QLineEdit *box)
 
 } // namespace
 
-ProfilePlacements::ProfilePlacements(assembly::Workspace &workspace,
+ProfilePlacements::ProfilePlacements(document::SectionDocument &document,
                                      const platform::Services &services, const Parts &parts,
                                      QObject *parent)
-    : QObject(parent), ws_(workspace), services_(services), parts_(parts)
+    : QObject(parent), doc_(document), ws_(document.workspace()), services_(services), parts_(parts)
 {
     const PlacementPanels *p = parts_.panels;
     connect(p->ipn().confirm, &QPushButton::clicked, this, &ProfilePlacements::placeIpn);
@@ -138,7 +138,11 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
     input.wideBase = family == RolledFamily::T && angle.wideBase->isChecked();
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
     assembly::DrawContext draw = parts_.location->drawContext();
-    const assembly::PlacementOutcome out = assembly::placeProfile(ws_, input, folder, draw);
+    assembly::PlacementOutcome out;
+    doc_.place([&](assembly::Workspace &ws) {
+        out = assembly::placeProfile(ws, input, folder, draw);
+        return out.result == PlacementResult::Placed;
+    });
 
     switch (out.result) {
     case PlacementResult::InvalidInput:
@@ -154,7 +158,6 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
         return;
     case PlacementResult::Placed:
         showPlacedResults(*p.results, out);
-        parts_.results->writeComponentRow();
         p.confirm->setEnabled(false);
         break;
     case PlacementResult::Refused:
@@ -183,6 +186,8 @@ void ProfilePlacements::listThicknesses(RolledFamily family)
     input.shortLeg = shortLeg;
     input.x = x;
     input.y = y;
+    if (!angle_.isOpen())
+        angleBefore_ = doc_.state();
     const assembly::ThicknessListing listing = angle_.listThicknesses(ws_, input);
 
     switch (listing.result) {
@@ -233,7 +238,11 @@ void ProfilePlacements::acceptThickness()
     }
     const int kind = angle_.kind();
     assembly::DrawContext draw = parts_.location->drawContext();
-    const assembly::PlacementOutcome out = angle_.place(ws_, option, draw);
+    assembly::PlacementOutcome out;
+    doc_.placeFrom(angleBefore_, [&](assembly::Workspace &ws) {
+        out = angle_.place(ws, option, draw);
+        return out.result == PlacementResult::Placed;
+    });
     if (out.result == PlacementResult::InvalidInput) {
         menu.options[0]->setFocus(Qt::OtherFocusReason);
         return;
@@ -251,7 +260,6 @@ void ProfilePlacements::acceptThickness()
     const AngleInputPanel &a = parts_.panels->angle();
     if (out.result == PlacementResult::Placed) {
         showPlacedResults(a.results, out);
-        parts_.results->writeComponentRow();
     }
     (assembly::rolledFamilyOf(kind) == RolledFamily::UnequalAngle ? a.unequalConfirm
                                                                   : a.equalConfirm)

@@ -3,6 +3,7 @@
 
 #include "assembly/ProfilePlacements.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ public:
         ResultsDisplay *results;
         KindSelection *kinds;
     };
-    ProfilePlacements(assembly::Workspace &workspace, const platform::Services &services,
+    ProfilePlacements(document::SectionDocument &document, const platform::Services &services,
                       const Parts &parts, QObject *parent);
 
     void placeIpn();
@@ -49,10 +50,13 @@ private:
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
 
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
+    assembly::Workspace &ws_; // read here, written through the document
     platform::Services services_;
     Parts parts_;
     assembly::AnglePlacement angle_;
+    // The section before the open angle's first step: its two steps are one command.
+    document::SectionState angleBefore_;
 };
 
 } // namespace sorvelia::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
@@ -41,16 +42,13 @@ public:
         PropertiesPanel *properties;
         PracticePanel *practice = nullptr;
     };
-    ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
+    ResultsDisplay(document::SectionDocument &document, const platform::Services &services,
                    const Parts &parts, QObject *parent);
 
     // Set-up steps: the reference axes and the component table's headings and sizes.
     void drawReferenceAxes();
     void prepareComponentTable();
 
-    // After a component was placed, and drawn: its row and the totals below it, and nothing of
-    // a calculation of the section as it was stays (see sectionChanged()).
-    void writeComponentRow();
     // Every row of the component table from the Section list, the totals row after the last
     // component, and nothing below it.
     void writeComponentRows();
@@ -85,6 +83,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The document changed: the rows, the work table and the results follow it.
+    void documentChanged(document::SectionChange change);
     // Every change of the section ends here; the work table is drawn again from the state when
     // `redraw`, or when a calculation's marks are part of its picture.
     void followSection(bool redraw);
@@ -101,6 +101,8 @@ private:
     // The three points of the measuring tools and the lines between them.
     void hideMeasuringMarks();
 
+    document::SectionDocument &doc_;
+    // Read here; written through the document, and by a calculation of its own results.
     assembly::Workspace &ws_;
     platform::Services services_;
     Parts parts_;
