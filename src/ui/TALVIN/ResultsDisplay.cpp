@@ -200,6 +200,11 @@ void ResultsDisplay::calculateAndShow()
     runCalculation(false);
 }
 
+bool ResultsDisplay::resultsAreCurrent() const
+{
+    return ws_.hasResults && resultsRevision_ == doc_.revision();
+}
+
 void ResultsDisplay::setPracticeMode(bool on)
 {
     practiceMode_ = on;
@@ -237,6 +242,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
 
     ws_.results = out.results;
     ws_.hasResults = true;
+    resultsRevision_ = doc_.revision();
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
     const QPoint at

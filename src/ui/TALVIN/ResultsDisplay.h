@@ -67,6 +67,8 @@ public:
     void calculate();
     // The results as in normal mode, whatever the mode: "Mostrar resultados".
     void calculateAndShow();
+    // The results held were derived from the document as it stands: from its present revision.
+    bool resultsAreCurrent() const;
     void setPracticeMode(bool on);
     bool practiceMode() const { return practiceMode_; }
     // "Nueva sección", once the student may give up the section on screen.
@@ -108,6 +110,8 @@ private:
     Parts parts_;
     CanvasSurface surface_;
     int editedRow_ = 0;
+    // The document's revision the results held were calculated at.
+    std::uint64_t resultsRevision_ = 0;
     // The centre-of-gravity marks are drawn into the picture, not laid over it: only drawing the
     // work table again takes them away.
     bool marksDrawn_ = false;
