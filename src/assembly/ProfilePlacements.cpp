@@ -199,9 +199,14 @@ PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_vi
     return out;
 }
 
+PlacementOutcome cancelledOutOfRange(Workspace &ws)
+{
+    ws.section.cancelAppend();
+    return outOfRange();
+}
+
 template<class Profile>
-ProfileFigure figureFrom(int kind, double x0, double y0, const KindPlacement &k,
-                         const Profile &p)
+ProfileFigure figureFrom(int kind, double x0, double y0, const KindPlacement &k, const Profile &p)
 {
     ProfileFigure f;
     f.kind = kind;
@@ -277,7 +282,7 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input,
         thickness = p.profTThk;
     }
     if (!fitsTheTotals(ws, k, p.profJx, p.profJy, product))
-        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
+        return cancelledOutOfRange(ws);
     ProfileFigure figure = figureOf(input.kind, x0, y0, k, p);
     figure.flangeWidth = flangeWidth;
     figure.stemHeight = number;
@@ -406,7 +411,7 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     KindPlacement entered = k;
     entered.exchanged = false; // already exchanged in place
     if (!fitsTheTotals(ws, entered, ownJx, ownJy, product))
-        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
+        return cancelledOutOfRange(ws);
 
     ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
     const AngleLegs legs = kindFacts(kind_).legs;

@@ -112,12 +112,7 @@ void SectionDocument::push(const SectionState &before, const QString &name, Sect
 bool SectionDocument::apply(const QString &name, SectionChange kind,
                             const std::function<bool(assembly::Workspace &)> &change)
 {
-    return applyFrom(state(), name, kind, change);
-}
-
-bool SectionDocument::applyFrom(const SectionState &before, const QString &name, SectionChange kind,
-                                const std::function<bool(assembly::Workspace &)> &change)
-{
+    const SectionState before = state();
     if (!change(ws_))
         return false;
     push(before, name, kind, nullptr);
@@ -126,12 +121,7 @@ bool SectionDocument::applyFrom(const SectionState &before, const QString &name,
 
 bool SectionDocument::place(const std::function<bool(assembly::Workspace &)> &change)
 {
-    return placeFrom(state(), change);
-}
-
-bool SectionDocument::placeFrom(const SectionState &before,
-                                const std::function<bool(assembly::Workspace &)> &change)
-{
+    const SectionState before = state();
     if (!change(ws_))
         return false;
     const core::SectionList &list = ws_.section;

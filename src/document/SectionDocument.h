@@ -65,16 +65,11 @@ public:
     SectionState state() const;
 
     // Runs `change` on the section; when it says it changed something, the change becomes the
-    // command `name` ("colocar IPN 200") on the undo stack and changed() follows. `before` is
-    // the state to go back to, when the change began earlier (an angle's first step).
+    // command `name` ("quitar el componente 3") on the undo stack and changed() follows.
     bool apply(const QString &name, SectionChange kind,
                const std::function<bool(assembly::Workspace &)> &change);
-    bool applyFrom(const SectionState &before, const QString &name, SectionChange kind,
-                   const std::function<bool(assembly::Workspace &)> &change);
     // A placement: the command is named after the component it placed ("colocar IPN 200").
     bool place(const std::function<bool(assembly::Workspace &)> &change);
-    bool placeFrom(const SectionState &before,
-                   const std::function<bool(assembly::Workspace &)> &change);
     // The same for a change that also gives the section another file (opening one, a new
     // section): undoing it gives the section its file back.
     bool applyWithFile(const QString &name, SectionChange kind, const SectionFileRef &file,

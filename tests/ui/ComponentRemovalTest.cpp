@@ -238,7 +238,7 @@ TEST_F(ComponentRemovalTest, AnOpenAngleIsTakenBackFirst)
     QTest::keyClick(find(QStringLiteral("Text19")), Qt::Key_Return);
     click(QStringLiteral("Command3D8"));
     ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
-    ASSERT_EQ(count(), 2) << "the angle's entry is open";
+    ASSERT_EQ(count(), 1) << "the open angle counts nothing";
 
     click(QStringLiteral("undoButton"));
     EXPECT_EQ(count(), 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assembly/Placement.h"
+#include "assembly/PlacementDecision.h"
 #include "assembly/Workspace.h"
 #include "document/SectionDocument.h"
 #include "platform/Services.h"
@@ -30,6 +31,11 @@ public:
 
     bool isOn() const;
     assembly::DrawContext drawContext();
+    // The decision as the student gets it: its outline shown and the location asked when the
+    // control is on, then, on a yes, committed to the document as one command. The outcome in
+    // the panels' terms: Placed, Refused (the answer was no) or the decision's refusal.
+    assembly::PlacementOutcome commit(document::SectionDocument &document,
+                                      const assembly::PlacementDecision &decision);
 
 private:
     platform::TwoStateButton3D *button_;

@@ -137,12 +137,8 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
     input.y = y;
     input.wideBase = family == RolledFamily::T && angle.wideBase->isChecked();
     const catalogue::FileSystemTableSource folder(services_.files->programFolder().toStdString());
-    assembly::DrawContext draw = parts_.location->drawContext();
-    assembly::PlacementOutcome out;
-    doc_.place([&](assembly::Workspace &ws) {
-        out = assembly::placeProfile(ws, input, folder, draw);
-        return out.result == PlacementResult::Placed;
-    });
+    const assembly::PlacementOutcome out
+        = parts_.location->commit(doc_, assembly::decideProfile(ws_, input, folder));
 
     switch (out.result) {
     case PlacementResult::InvalidInput:
@@ -153,7 +149,7 @@ void ProfilePlacements::placeOneStep(RolledFamily family)
         if (!out.message.empty())
             services_.messages->inform(QString::fromStdString(out.message));
         // Values the totals cannot hold: the boxes as typed, the focus back for a correction.
-        if (out.message == core::kOutOfRangeMessage)
+        if (out.refusal == assembly::PlacementRefusal::OutOfRange)
             p.number->setFocus(Qt::OtherFocusReason);
         return;
     case PlacementResult::Placed:
@@ -186,9 +182,14 @@ void ProfilePlacements::listThicknesses(RolledFamily family)
     input.shortLeg = shortLeg;
     input.x = x;
     input.y = y;
-    if (!angle_.isOpen())
-        angleBefore_ = doc_.state();
-    const assembly::ThicknessListing listing = angle_.listThicknesses(ws_, input);
+    angleTrial_ = ws_;
+    const assembly::ThicknessListing listing = angle_.listThicknesses(angleTrial_, input);
+    // The request as this step read it; the boxes may change before the thickness is chosen.
+    angleKind_ = input.kind;
+    angleLeg_ = leg;
+    angleShortLeg_ = shortLeg;
+    angleX_ = x;
+    angleY_ = y;
 
     switch (listing.result) {
     case assembly::ListingResult::InvalidInput:
@@ -237,16 +238,24 @@ void ProfilePlacements::acceptThickness()
             option = i;
     }
     const int kind = angle_.kind();
-    assembly::DrawContext draw = parts_.location->drawContext();
-    assembly::PlacementOutcome out;
-    doc_.placeFrom(angleBefore_, [&](assembly::Workspace &ws) {
-        out = angle_.place(ws, option, draw);
-        return out.result == PlacementResult::Placed;
-    });
-    if (out.result == PlacementResult::InvalidInput) {
+    if (!angle_.isOpen()) {
+        hideThicknessMenu();
+        return;
+    }
+    assembly::AngleInput listed;
+    listed.kind = angleKind_;
+    listed.leg = angleLeg_;
+    listed.shortLeg = angleShortLeg_;
+    listed.x = angleX_;
+    listed.y = angleY_;
+    const assembly::PlacementDecision decision = assembly::decideAngle(ws_, listed, option);
+    if (decision.refusal == assembly::PlacementRefusal::InvalidInput) {
+        // The menu stays for a choice.
         menu.options[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    angle_.close(angleTrial_);
+    const assembly::PlacementOutcome out = parts_.location->commit(doc_, decision);
     hideThicknessMenu();
     if (out.result == PlacementResult::NotFound)
         return;
@@ -272,7 +281,7 @@ void ProfilePlacements::acceptThickness()
 
 void ProfilePlacements::back()
 {
-    angle_.close(ws_);
+    angle_.close(angleTrial_);
     hideThicknessMenu();
     const AngleInputPanel &a = parts_.panels->angle();
     a.panel->hide();
@@ -289,7 +298,7 @@ bool ProfilePlacements::abandonAngle()
 {
     if (!angle_.isOpen())
         return false;
-    angle_.close(ws_);
+    angle_.close(angleTrial_);
     hideThicknessMenu();
     return true;
 }

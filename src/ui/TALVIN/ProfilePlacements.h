@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 
 #include <QObject>
+#include <string>
 
 namespace sorvelia::ui {
 
@@ -55,8 +56,11 @@ private:
     platform::Services services_;
     Parts parts_;
     assembly::AnglePlacement angle_;
-    // The section before the open angle's first step: its two steps are one command.
-    document::SectionState angleBefore_;
+    // The angle's first step lists its thicknesses on a copy: nothing of the section is
+    // begun before the thickness is chosen, and then both steps are one command.
+    assembly::Workspace angleTrial_;
+    int angleKind_ = 0;
+    std::string angleLeg_, angleShortLeg_, angleX_, angleY_;
 };
 
 } // namespace sorvelia::ui
