@@ -61,7 +61,7 @@ public:
 
 private:
     document::SectionDocument &doc_;
-    assembly::Workspace &ws_; // read here, written through the document
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     PlacementPanels *panels_;
     LocationControl *location_;

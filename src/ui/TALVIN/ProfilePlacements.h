@@ -52,7 +52,7 @@ private:
     void hideThicknessMenu();
 
     document::SectionDocument &doc_;
-    assembly::Workspace &ws_; // read here, written through the document
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     Parts parts_;
     assembly::AnglePlacement angle_;
