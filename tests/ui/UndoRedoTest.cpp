@@ -6,8 +6,10 @@
 #include "platform/Grid.h"
 #include "platform/Panel3D.h"
 #include "ui/TALVIN/ResultsPanel.h"
+#include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionFiles.h"
 #include "ui/TALVIN/SectionMenu.h"
+#include "ui/TALVIN/ToolPanel.h"
 #include "ui/TALVIN/WorkTable.h"
 
 #include <QAction>
@@ -30,7 +32,8 @@ enum class Step {
     RemoveFirst, // row 1, through the table's button and its question
     EditFirstIxy,
     NewSection, // giving up the section, keeping the scale
-    NewSectionNewSize, // giving up the section and the scale, then a size of 50 x 50
+    NewSectionNoScale, // giving up the section and the scale: the size panel asks again
+    NewSectionNewSize, // the same, then a size of 50 x 50
     Open, // the two-profile file, through the button
     Undo, // the button
     Redo,
@@ -49,6 +52,10 @@ struct Seen
     QStringList results;
     QString title;
     bool modified = false;
+    // The size panel, or the section menu and the tools, as the work table's size has it.
+    bool sizeAsked = false;
+    bool menuShown = false;
+    bool toolsShown = false;
 };
 
 class UndoRedoTest : public TypedSection
@@ -89,6 +96,11 @@ protected:
         case Step::NewSection:
             fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
             fakes.messages.answers = {true};
+            click(QStringLiteral("Command3D15"));
+            break;
+        case Step::NewSectionNoScale:
+            fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
+            fakes.messages.answers = {false};
             click(QStringLiteral("Command3D15"));
             break;
         case Step::NewSectionNewSize:
@@ -148,6 +160,9 @@ protected:
         s.table = image();
         s.title = window().windowTitle();
         s.modified = window().isWindowModified();
+        s.sizeAsked = window().scalePanel()->panel()->isVisible();
+        s.menuShown = window().sectionMenu()->bar()->isVisible();
+        s.toolsShown = window().toolPanel()->panel()->isVisible();
         click(QStringLiteral("Command3D14"));
         s.results = resultTexts();
         return s;
@@ -170,6 +185,9 @@ protected:
         EXPECT_EQ(got.results, fresh.results);
         EXPECT_EQ(got.title, fresh.title);
         EXPECT_EQ(got.modified, fresh.modified);
+        EXPECT_EQ(got.sizeAsked, fresh.sizeAsked);
+        EXPECT_EQ(got.menuShown, fresh.menuShown);
+        EXPECT_EQ(got.toolsShown, fresh.toolsShown);
     }
 
     QAction *action(const char *name)
@@ -220,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence {"NewSectionRedone", {Rectangle, NewSection, Undo, Redo, Circle}, {Circle}},
         Sequence {
             "NewSizeUndoneWithItsSection", {Rectangle, NewSectionNewSize, Undo, Undo}, {Rectangle}},
+        Sequence {"NewSectionWaitingForItsSizeUndone",
+                  {Rectangle, Ipn, NewSectionNoScale, Undo},
+                  {Rectangle, Ipn}},
         Sequence {"OpenUndone", {Rectangle, Open, Undo}, {Rectangle}},
         Sequence {"OpenRedone", {Rectangle, Open, Undo, Redo}, {Open}},
         Sequence {"PlacedOnAnOpenedFileAndUndone", {Open, Circle, Undo}, {Open}},

@@ -122,9 +122,11 @@ void ResultsDisplay::documentChanged(document::SectionChange change)
     case SectionChange::Restored:
         followSection(true);
         break;
+    case SectionChange::Opened:
+        showOpenedSection();
+        break;
     case SectionChange::WorkTableSized:
     case SectionChange::NewSection: // shown by newSection() as it is made
-    case SectionChange::Opened: // shown by showOpenedSection()
         break;
     }
 }

@@ -59,7 +59,9 @@ public:
     // After a component was taken out: the rows and the work table follow the Section list, and
     // nothing of a calculation of the section as it was stays.
     void showChangedSection();
-    // The same for a section opened from a file, which also ends a check under way.
+    // The same for a section opened from a file, which also ends a check under way: the rows
+    // and the work table of the section opened, and none of the results, which belonged to the
+    // one that was there.
     void showOpenedSection();
 
     // The calculator button: in practice mode the section is calculated and checked as always,

@@ -176,10 +176,6 @@ void SectionFiles::showOpenedSection()
     emptyBox(parts_.scale->widthBox());
     parts_.menu->bar()->show();
     parts_.tools->panel()->show();
-
-    // The rows and the work table of the section opened; the results, and what hangs on them,
-    // belonged to the one that was there.
-    parts_.display->showOpenedSection();
     table->panel()->window()->setFocus(Qt::OtherFocusReason);
 }
 
