@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assembly/Workspace.h"
 
+#include "assembly/ComponentKinds.h"
+
 namespace sorvelia::assembly {
 
 void dropResults(Workspace &ws)
@@ -23,10 +25,20 @@ float startNewSection(Workspace &ws)
     return kept;
 }
 
+bool removalLeavesAHoleFirst(const Workspace &ws, int index)
+{
+    if (index != 1 || ws.section.componentCount < 2)
+        return false;
+    const core::ComponentInputs &next = ws.section.entry(2).inputs;
+    return next.hole
+        && (next.kind == codeOf(ComponentKind::RectangleUpright)
+            || next.kind == codeOf(ComponentKind::RectangleLying));
+}
+
 bool removeComponent(Workspace &ws, int index)
 {
     const int count = ws.section.componentCount;
-    if (!ws.section.removeComponent(index))
+    if (removalLeavesAHoleFirst(ws, index) || !ws.section.removeComponent(index))
         return false;
     for (int i = index; i < count; ++i)
         ws.figures[std::size_t(i)] = ws.figures[std::size_t(i + 1)];

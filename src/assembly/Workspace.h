@@ -51,10 +51,18 @@ void dropResults(Workspace &ws);
 // student who keeps it.
 float startNewSection(Workspace &ws);
 
+// Taking component `index` out would leave a rectangular hole first, which no placement allows
+// (and a section file holding one would not open again).
+bool removalLeavesAHoleFirst(const Workspace &ws, int index);
+
 // Takes component `index` (1 ... componentCount) out, with its drawing, and renumbers the later
 // ones: the list, its totals and rows are as if it had never been placed. The results of an
 // earlier calculation no longer hold, so they are dropped as by a new section. False, with
-// nothing changed, for an index that is not a component.
+// nothing changed, for an index that is not a component or whose removal would leave a hole
+// first.
 bool removeComponent(Workspace &ws, int index);
+
+inline constexpr const char *kHoleWouldBeFirstMessage
+    = "No se puede quitar el primer componente: un área vacía quedaría en su lugar.";
 
 } // namespace sorvelia::assembly

@@ -117,6 +117,7 @@ struct ProgramTexts
         for (const char *text : {kEmptyTableMessage,
                                  kNothingToUndoMessage,
                                  kChooseComponentMessage,
+                                 assembly::kHoleWouldBeFirstMessage,
                                  kLeaveQuestion,
                                  kKeepScaleQuestion,
                                  kNothingToSaveMessage,

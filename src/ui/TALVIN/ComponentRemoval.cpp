@@ -60,6 +60,10 @@ void ComponentRemoval::removeChosen()
         services_.messages->inform(QString::fromUtf8(kChooseComponentMessage));
         return;
     }
+    if (assembly::removalLeavesAHoleFirst(doc_.workspace(), row)) {
+        services_.messages->inform(QString::fromUtf8(assembly::kHoleWouldBeFirstMessage));
+        return;
+    }
     if (!services_.messages->ask(removeQuestion(row)))
         return;
     // The open angle's entry follows the last placed one; it goes first, as when another kind is
