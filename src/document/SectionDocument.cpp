@@ -143,13 +143,15 @@ bool SectionDocument::applyWithFile(const QString &name, SectionChange kind,
 
 void SectionDocument::setFile(const SectionFileRef &file)
 {
-    file_ = file;
+    file_ = {file.path, known_.value(file.path, file.identity)};
     emit fileChanged();
 }
 
 void SectionDocument::markSaved(const SectionFileRef &file)
 {
     file_ = file;
+    if (!file.path.isEmpty())
+        known_.insert(file.path, file.identity);
     stack_.setClean();
     emit fileChanged();
 }

@@ -4,6 +4,7 @@
 #include "assembly/Workspace.h"
 #include "document/SectionFile.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -101,6 +102,9 @@ private:
     assembly::Workspace ws_;
     QUndoStack stack_;
     SectionFileRef file_;
+    // Each file as this program last read or wrote it: a file given back by an undo is
+    // compared with what it is now, not with what it was when the command was made.
+    QHash<QString, FileIdentity> known_;
     std::uint64_t revision_ = 0;
 };
 

@@ -306,6 +306,32 @@ TEST_F(UndoRedoTest, CleanAfterSavingAndAfterUndoingBackToTheSavedPoint)
     EXPECT_TRUE(window().sectionFiles()->hasUnsavedSection());
 }
 
+// Saved, another file opened and saved over the first, then the opening undone: the first file
+// is the section's again, as this program last wrote it, and saving there asks nothing.
+TEST_F(UndoRedoTest, AFileGivenBackByAnUndoIsNotTakenForOneChangedByAnother)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.sorvelia"));
+    start();
+    run(Rectangle);
+    fakes.fileChooser.savePaths = {path};
+    click(QStringLiteral("saveSectionButton"));
+    run(Open);
+    fakes.fileChooser.savePaths = {path};
+    click(QStringLiteral("saveSectionButton"));
+    run(Undo);
+    ASSERT_EQ(window().sectionFiles()->currentFile(), path);
+
+    fakes.messages.clear();
+    fakes.fileChooser.savePaths = {path};
+    click(QStringLiteral("saveSectionButton"));
+    EXPECT_TRUE(fakes.messages.texts().isEmpty()) << fakes.messages.texts().join('|').toStdString();
+    const document::ReadOutcome read = document::readSectionFile(path);
+    ASSERT_TRUE(read.record.has_value());
+    EXPECT_EQ(*read.record, assembly::recordOf(window().workspace()));
+    EXPECT_FALSE(window().isWindowModified());
+}
+
 TEST_F(UndoRedoTest, TheButtonsFollowTheStackAndNameTheCommand)
 {
     start();
