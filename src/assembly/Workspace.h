@@ -14,7 +14,9 @@
 
 namespace sorvelia::assembly {
 
-// The state the windows share, owned by the Main window for the life of the process.
+// The state the windows share, held by the section's document (document::SectionDocument), the
+// only code that changes the section in it; the rest (the kind chosen, the tables, the results
+// of a calculation) belongs to the controllers that use it.
 struct Workspace
 {
     core::SectionList section;

@@ -9,8 +9,6 @@
 #include "ui/TALVIN/SectionMenu.h"
 
 #include <QItemSelectionModel>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QWidget>
 

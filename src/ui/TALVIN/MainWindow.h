@@ -47,8 +47,8 @@ inline constexpr const char *kLeaveQuestion
 // The answer of the leave question that ends the program and loses what is unsaved.
 inline constexpr const char *kLeaveWithoutSavingCaption = "Salir sin guardar";
 
-// The Main window (Form1). It owns the program's state for the life of the process, builds its
-// panels and wires them; each concern lives in its own class.
+// The Main window (Form1). It creates the section's document for the life of the process, builds
+// its panels and wires them; each concern lives in its own class.
 class MainWindow : public QWidget
 {
     Q_OBJECT
