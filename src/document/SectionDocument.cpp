@@ -161,13 +161,6 @@ bool SectionDocument::hasUnsavedWork() const
     return ws_.section.placedCount() > 0 && !stack_.isClean();
 }
 
-void SectionDocument::clearHistory()
-{
-    stack_.clear();
-    file_ = {};
-    emit fileChanged();
-}
-
 namespace {
 
 QString typedValue(const std::string &typed, double factor = 1.0)

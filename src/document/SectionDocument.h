@@ -17,7 +17,8 @@
 namespace sorvelia::document {
 
 // What a command takes back: everything the student made of the section, nothing derived
-// from it. A new piece of section state is one more member here (and in capture/restore).
+// from it. A new piece of section state (the loads, say) is one more member here, copied in
+// SectionDocument::state() and restore(); a change of it is one apply() with its name.
 struct SectionState
 {
     core::SectionList section;
@@ -81,9 +82,6 @@ public:
     void markSaved(const SectionFileRef &file);
     // The section has components that were changed since it was last saved or opened.
     bool hasUnsavedWork() const;
-
-    // Back to a start with nothing to undo: the section as it is, the file none.
-    void clearHistory();
 
 signals:
     // After every command, its undo and its redo.
