@@ -68,7 +68,6 @@ private:
 
 SectionDocument::SectionDocument(QObject *parent) : QObject(parent)
 {
-    stack_.setParent(this);
     connect(&stack_, &QUndoStack::cleanChanged, this, &SectionDocument::fileChanged);
 }
 

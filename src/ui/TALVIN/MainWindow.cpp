@@ -186,6 +186,9 @@ MainWindow::~MainWindow()
     // the filters of this window and its controllers, which look at controls already gone. A
     // hidden window gets no such events, and without the filters none reaches the controllers.
     hide();
+    // The stack empties itself as it goes, and says so: nobody listens any more.
+    QObject::disconnect(document_->undoStack(), nullptr, nullptr, nullptr);
+    QObject::disconnect(document_, nullptr, nullptr, nullptr);
     QList<QObject *> watchers = findChildren<QObject *>();
     watchers.removeIf([](QObject *o) { return o->isWidgetType(); });
     watchers.append(this);
@@ -280,12 +283,14 @@ void MainWindow::createActions()
     redoAction_->setEnabled(false);
     QUndoStack *stack = document_->undoStack();
     // "Deshacer" stays enabled: with nothing to take back it says so, as it always has.
-    connect(stack, &QUndoStack::undoTextChanged, undoAction_, [this, undo](const QString &text) {
-        undoAction_->setToolTip(commandToolTip(undo, text));
-    });
-    connect(stack, &QUndoStack::redoTextChanged, redoAction_, [this, redo](const QString &text) {
-        redoAction_->setToolTip(commandToolTip(redo, text));
-    });
+    connect(stack, &QUndoStack::undoTextChanged, undoAction_,
+            [action = undoAction_, undo](const QString &text) {
+                action->setToolTip(commandToolTip(undo, text));
+            });
+    connect(stack, &QUndoStack::redoTextChanged, redoAction_,
+            [action = redoAction_, redo](const QString &text) {
+                action->setToolTip(commandToolTip(redo, text));
+            });
     connect(stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
 
     saveAction_ = makeAction(this, "saveAction", QString::fromUtf8(kSaveSectionCaption),
