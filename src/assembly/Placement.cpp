@@ -10,6 +10,7 @@ bool beginPlacement(Workspace &ws, PlacementOutcome &outcome)
     if (ws.section.beginAppend() == core::AppendOutcome::TableFull) {
         outcome.result = PlacementResult::Message;
         outcome.message = core::kTableFullMessage;
+        outcome.refusal = PlacementRefusal::TableFull;
         return false;
     }
     return true;
@@ -30,6 +31,7 @@ PlacementOutcome outOfRange()
     PlacementOutcome out;
     out.result = PlacementResult::Message;
     out.message = core::kOutOfRangeMessage;
+    out.refusal = PlacementRefusal::OutOfRange;
     return out;
 }
 

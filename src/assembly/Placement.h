@@ -17,10 +17,21 @@ enum class PlacementResult {
     Message, // refused with the message
 };
 
+// Why a component was not placed, for the window to tell without reading messages.
+enum class PlacementRefusal {
+    InvalidInput, // no message: the focus goes back to the panel's first box
+    TableFull,
+    OutOfRange, // values the totals cannot hold
+    HoleFirst, // a hole cannot be the first component
+    NotFound, // the profile is not in its table
+};
+
 struct PlacementOutcome
 {
     PlacementResult result = PlacementResult::InvalidInput;
     std::string message;
+    // For Message: which refusal the message tells.
+    PlacementRefusal refusal = PlacementRefusal::InvalidInput;
     // The result boxes of the panel, when placed.
     float area = 0.0f;
     float x = 0.0f;

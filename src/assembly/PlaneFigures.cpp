@@ -126,6 +126,7 @@ PlacementOutcome placeRectangle(Workspace &ws, const RectangleInput &input, Draw
         ws.section.cancelAppend();
         out.result = PlacementResult::Message;
         out.message = kHoleFirstMessage;
+        out.refusal = PlacementRefusal::HoleFirst;
         return out;
     }
 

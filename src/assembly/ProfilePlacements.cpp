@@ -198,6 +198,12 @@ PlacementOutcome cancelled(Workspace &ws, PlacementResult result, std::string_vi
     return out;
 }
 
+PlacementOutcome cancelledOutOfRange(Workspace &ws)
+{
+    ws.section.cancelAppend();
+    return outOfRange();
+}
+
 template<class Profile>
 ProfileFigure figureFrom(ComponentKind kind, double x0, double y0, const KindPlacement &k,
                          const Profile &p, double zHeight)
@@ -269,7 +275,7 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input, DrawCont
         thickness = p.tThk;
     }
     if (!fitsTheTotals(ws, p.area, k, p.jx, p.jy, product))
-        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
+        return cancelledOutOfRange(ws);
     ProfileFigure figure = figureOf(input.kind, x0, y0, k, p, zHeight);
     figure.flangeWidth = flangeWidth;
     figure.stemHeight = number;
@@ -390,7 +396,7 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     KindPlacement entered = k;
     entered.exchanged = false; // already exchanged in place
     if (!fitsTheTotals(ws, p.area, entered, ownJx, ownJy, product))
-        return cancelled(ws, PlacementResult::Message, core::kOutOfRangeMessage);
+        return cancelledOutOfRange(ws);
 
     ProfileFigure figure = figureOf(kind_, x0_, y0_, k, p);
     const AngleLegs legs = kindFacts(kind_).legs;

@@ -78,12 +78,17 @@ std::string whyNotPlaced(const PlacementOutcome &out, std::optional<ProfileFamil
     case PlacementResult::Message:
         break;
     }
-    if (out.message == core::kTableFullMessage)
+    switch (out.refusal) {
+    case PlacementRefusal::TableFull:
         return "la tabla de componentes admite hasta 28 componentes";
-    if (out.message == kHoleFirstMessage)
+    case PlacementRefusal::HoleFirst:
         return "un área vacía no puede ser el primer componente";
-    if (out.message == core::kOutOfRangeMessage)
+    case PlacementRefusal::OutOfRange:
         return "sus valores exceden el rango de cálculo";
+    case PlacementRefusal::InvalidInput:
+    case PlacementRefusal::NotFound:
+        break;
+    }
     return out.message;
 }
 

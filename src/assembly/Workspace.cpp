@@ -31,7 +31,7 @@ void setLoads(Workspace &ws, std::optional<core::Loads> loads)
 bool removeComponent(Workspace &ws, int index)
 {
     const int count = ws.section.componentCount;
-    if (!ws.section.removeComponent(index))
+    if (removalLeavesHoleFirst(ws, index) || !ws.section.removeComponent(index))
         return false;
     for (int i = index; i < count; ++i)
         ws.figures[std::size_t(i)] = ws.figures[std::size_t(i + 1)];

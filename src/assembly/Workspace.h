@@ -14,7 +14,9 @@
 
 namespace sorvelia::assembly {
 
-// The state the windows share, owned by the Main window for the life of the process.
+// The state the windows share, held by the section's document (document::SectionDocument), the
+// only code that changes the section in it; the rest (the kind chosen, the tables, the results
+// of a calculation) belongs to the controllers that use it.
 struct Workspace
 {
     core::SectionList section;
@@ -60,7 +62,8 @@ void setLoads(Workspace &ws, std::optional<core::Loads> loads);
 // Takes component `index` (1 ... componentCount) out, with its drawing, and renumbers the later
 // ones: the list, its totals and rows are as if it had never been placed. The results of an
 // earlier calculation no longer hold, so they are dropped as by a new section. False, with
-// nothing changed, for an index that is not a component.
+// nothing changed, for an index that is not a component or whose removal would leave a hole
+// first.
 bool removeComponent(Workspace &ws, int index);
 
 // Whether taking component `index` out would leave a rectangular hole as the first component:

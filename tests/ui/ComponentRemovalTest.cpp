@@ -136,6 +136,31 @@ TEST_F(ComponentRemovalTest, RemovingAMiddleComponentShowsWhatTypingTheOthersSho
     EXPECT_TRUE(seen().table == fresh.table) << "the work table differs from typing the rest";
 }
 
+// A hole takes the place of the solid it was cut from only if it may be first: a rectangular one
+// may not, and the section saved would not open again.
+TEST_F(ComponentRemovalTest, TheFirstSolidStaysWhileARectangularHoleFollowsIt)
+{
+    rectangle(QStringLiteral("2"));
+    rectangle(QStringLiteral("2"), true);
+    circle();
+    const Seen before = seen();
+    chooseRow(1);
+    fakes.messages.defaultAnswer = true;
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList {QString::fromUtf8(kHoleWouldBeFirstMessage)});
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(seen() == before);
+
+    // The hole itself may go, and then the first.
+    chooseRow(2);
+    click(QStringLiteral("removeComponentButton"));
+    ASSERT_EQ(count(), 2);
+    chooseRow(1);
+    click(QStringLiteral("removeComponentButton"));
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(ComponentRemovalTest, ARemovalHidesTheResultsOfTheSectionAsItWas)
 {
     rectangle(QStringLiteral("2"));
@@ -280,7 +305,7 @@ TEST_F(ComponentRemovalTest, AnOpenAngleIsTakenBackFirst)
     QTest::keyClick(find(QStringLiteral("Text19")), Qt::Key_Return);
     click(QStringLiteral("Command3D8"));
     ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
-    ASSERT_EQ(count(), 2) << "the angle's entry is open";
+    ASSERT_EQ(count(), 1) << "the open angle counts nothing";
 
     click(QStringLiteral("undoButton"));
     EXPECT_EQ(count(), 1);

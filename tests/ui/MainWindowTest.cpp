@@ -211,8 +211,13 @@ TEST_F(MainWindowTest, LeavingByTheDoorAndByTheBackground)
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 
     // A component on the table: the click asks first, and Cancelar keeps the program running.
-    window().workspace().section.componentCount = 1;
-    window().workspace().section.entries[1].placed = true;
+    acceptSize(QStringLiteral("20"), QStringLiteral("20"));
+    click(QStringLiteral("Command3D1(0)"));
+    type(QStringLiteral("Text57"), QStringLiteral("2"));
+    type(QStringLiteral("Text56"), QStringLiteral("5"));
+    type(QStringLiteral("Text58"), QStringLiteral("5"));
+    click(QStringLiteral("Command3D34"));
+    ASSERT_EQ(window().workspace().section.placedCount(), 1);
     fakes.messages.saveAnswers = {platform::SaveAnswer::Cancel};
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(quit.count(), 1);

@@ -102,11 +102,11 @@ const Qt::Key kKeys[]
 const QString kChangedOnDiskEnd = QString::fromUtf8(kChangedOnDiskQuestion)
                                       .mid(QString::fromUtf8(kChangedOnDiskQuestion).indexOf(u'»'));
 const char kCharacters[] = {'+', 'a', ' ', '5', '.'};
-// The chords: undo, save, open, and the zoom's in, in again (Ctrl =), out and back to fit. Out
-// and fit come twice as often as in: a large zoom costs every later event its drawing at that
-// size, so the run visits it and comes back.
-const Qt::Key kChords[] = {Qt::Key_Z,     Qt::Key_S,     Qt::Key_O, Qt::Key_Plus, Qt::Key_Equal,
-                           Qt::Key_Minus, Qt::Key_Minus, Qt::Key_0, Qt::Key_0};
+// The chords: undo (with Shift, redo), redo, save, open, and the zoom's in, in again (Ctrl =),
+// out and back to fit. Out and fit come twice as often as in: a large zoom costs every later
+// event its drawing at that size, so the run visits it and comes back.
+const Qt::Key kChords[] = {Qt::Key_Z,     Qt::Key_Y,     Qt::Key_S,     Qt::Key_O, Qt::Key_Plus,
+                           Qt::Key_Equal, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_0, Qt::Key_0};
 
 // Every text the program shows in a message box, whole, or as the start of one that ends in a
 // path.
@@ -462,10 +462,13 @@ protected:
         if (!target || !windows().contains(target->window()) || chance(30))
             target = window().workTable()->picture();
         const Qt::Key key = kChords[pick(int(std::size(kChords)))];
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Z && chance(50)
+            ? Qt::ControlModifier | Qt::ShiftModifier
+            : Qt::ControlModifier;
         std::ostringstream did;
-        did << "key " << QKeySequence(Qt::CTRL | key).toString().toStdString() << " on "
+        did << "key " << QKeySequence(modifiers.toInt() | key).toString().toStdString() << " on "
             << target->objectName().toStdString();
-        QTest::keyClick(target, key, Qt::ControlModifier);
+        QTest::keyClick(target, key, modifiers);
         return did.str();
     }
 
@@ -619,16 +622,16 @@ protected:
         platform::Grid *grid = window().componentTable()->grid();
         auto cellNumber
             = [grid](int r, int c) { return core::readNumber(grid->text(r, c).toStdString()); };
-        // Rows written for the components: all of them, or all but the last while an angle
-        // placement is open with its entry still empty.
+        // One count: an angle waiting for its thickness has begun nothing in the section.
+        if (list.placedCount() != n)
+            return std::to_string(n) + " components counted, " + std::to_string(list.placedCount())
+                + " placed";
+        // Rows written for the components: all of them.
         int written = 0;
         while (written < n
                && grid->text(written + 1, 0) == QStringLiteral("Area: %1").arg(written + 1))
             ++written;
-        const core::ComponentEntry &last = list.entry(n);
-        const bool openEntry
-            = written == n - 1 && !last.placed && last.compArea == 0.0f && last.compX == 0.0f;
-        if (written != n && !openEntry)
+        if (written != n)
             return std::to_string(written) + " component rows for " + std::to_string(n)
                 + " components";
 

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyColourTest, ::testing::ValuesIn(kFamili
 TEST_F(ProfilePlacementTest, EqualAngleThroughTheThicknessMenu)
 {
     place(17, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("1"));
-    EXPECT_EQ(count(), 1) << "the open placement counts";
+    EXPECT_EQ(count(), 0) << "nothing counts before the thickness is chosen";
     ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
     EXPECT_EQ(window().focusWidget(), find(QStringLiteral("Command3D32")));
     const char *captions[] = {" 4 [mm.]", " 5 [mm.]", " 6 [mm.]", " 8 [mm.]", " 10 [mm.]"};
@@ -243,7 +243,7 @@ TEST_F(ProfilePlacementTest, BackClosesTheMenuAndTakesTheEntryBack)
     place(2, QStringLiteral("200"), QStringLiteral("10"), QStringLiteral("1"));
     place(22, QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("1"), false,
           QStringLiteral("5"));
-    ASSERT_EQ(count(), 2);
+    ASSERT_EQ(count(), 1) << "the open angle counts nothing";
     click(QStringLiteral("Command3D30"));
     EXPECT_EQ(count(), 1);
     EXPECT_FALSE(find(QStringLiteral("Panel3D14"))->isVisible());
@@ -259,7 +259,8 @@ TEST_F(ProfilePlacementTest, BackClosesTheMenuAndTakesTheEntryBack)
 TEST_F(ProfilePlacementTest, ChoosingAnotherKindClosesTheOpenAngle)
 {
     place(13, QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("10"));
-    ASSERT_EQ(count(), 1);
+    ASSERT_TRUE(find(QStringLiteral("Panel3D14"))->isVisible());
+    ASSERT_EQ(count(), 0) << "the open angle counts nothing";
     click(QStringLiteral("Command3D1(2)"));
     EXPECT_EQ(count(), 0);
     EXPECT_FALSE(find(QStringLiteral("Panel3D14"))->isVisible());

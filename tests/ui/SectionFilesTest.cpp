@@ -431,9 +431,9 @@ TEST_F(SectionFilesTest, OpeningReplacesWhatTheSectionOnScreenHadOpen)
     circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"), false);
     click(QStringLiteral("Command3D14"));
     ASSERT_TRUE(window().resultsPanel()->panel()->isVisible());
-    // An angle waiting for its thickness: its entry is open.
+    // An angle waiting for its thickness, which counts nothing yet.
     listAngle(17, QStringLiteral("10"), {}, QStringLiteral("20"), QStringLiteral("20"));
-    ASSERT_EQ(count(), 2);
+    ASSERT_EQ(count(), 1);
 
     fakes.messages.saveAnswers = {platform::SaveAnswer::Discard};
     openFrom(kFixtures + QStringLiteral("/ipn-upn.sorvelia"));
@@ -496,7 +496,7 @@ TEST_P(BadSectionFile, GivesItsMessageAndLeavesTheSectionAsItWas)
     openFrom(path);
     EXPECT_EQ(fakes.messages.texts(),
               (QStringList {QString::fromUtf8(kOpenOverQuestion), GetParam().message}));
-    EXPECT_EQ(count(), 4) << "three components and the open angle";
+    EXPECT_EQ(count(), 3) << "three components; the open angle counts nothing";
     EXPECT_EQ(assembly::recordOf(window().workspace()), typed);
     EXPECT_EQ(rows(), typedRows);
     EXPECT_TRUE(image() == typedTable) << "the work table was drawn on";

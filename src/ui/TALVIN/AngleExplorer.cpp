@@ -45,7 +45,8 @@ QPoint twipPoint(double x, double y)
 } // namespace
 
 AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, ResultsPanel *results,
-                             SectionMenu *menu, assembly::Workspace &workspace, QObject *parent)
+                             SectionMenu *menu, const assembly::Workspace &workspace,
+                             QObject *parent)
     : QObject(parent),
       workTable_(workTable),
       panel_(panel),

@@ -26,7 +26,7 @@ class AngleExplorer : public QObject
     Q_OBJECT
 public:
     AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, ResultsPanel *results,
-                  SectionMenu *menu, assembly::Workspace &workspace, QObject *parent);
+                  SectionMenu *menu, const assembly::Workspace &workspace, QObject *parent);
 
     void open();
     void turn(int degrees);
@@ -60,7 +60,7 @@ private:
     AngleExplorerPanel *panel_;
     ResultsPanel *results_;
     SectionMenu *menu_;
-    assembly::Workspace &workspace_;
+    const assembly::Workspace &workspace_;
     assembly::ChartView nextAlternate_ = assembly::ChartView::Opened;
     bool pressedOnMarker_ = false;
     bool showsMohr_ = false;

@@ -64,7 +64,7 @@ private:
 } // namespace
 
 CatalogueController::CatalogueController(CataloguePanel *panel, const platform::Services &services,
-                                         assembly::Workspace &workspace, QObject *parent)
+                                         const assembly::Workspace &workspace, QObject *parent)
     : QObject(parent),
       panel_(panel),
       services_(services),

@@ -23,7 +23,7 @@ class CatalogueController : public QObject
     Q_OBJECT
 public:
     CatalogueController(CataloguePanel *panel, const platform::Services &services,
-                        assembly::Workspace &workspace, QObject *parent = nullptr);
+                        const assembly::Workspace &workspace, QObject *parent = nullptr);
     ~CatalogueController() override;
 
     const catalogue::CatalogueState &state() const { return state_; }
@@ -50,7 +50,7 @@ private:
 
     CataloguePanel *panel_;
     platform::Services services_;
-    assembly::Workspace &workspace_;
+    const assembly::Workspace &workspace_;
     std::unique_ptr<catalogue::CatalogueGridSurface> surface_;
     catalogue::CatalogueState state_;
 };

@@ -9,8 +9,6 @@
 #include "ui/TALVIN/SectionMenu.h"
 
 #include <QItemSelectionModel>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -21,34 +19,31 @@ QString removeQuestion(int index)
     return QStringLiteral("¿Quitar el componente %1?").arg(index);
 }
 
-ComponentRemoval::ComponentRemoval(QWidget *form, assembly::Workspace &workspace,
+ComponentRemoval::ComponentRemoval(QWidget *form, document::SectionDocument &document,
                                    const platform::Services &services, const Parts &parts)
-    : QObject(form), ws_(workspace), services_(services), parts_(parts)
+    : QObject(form), doc_(document), services_(services), parts_(parts)
 {
     setObjectName(QStringLiteral("ComponentRemoval"));
-    connect(parts_.menu->undoButton(), &QPushButton::clicked, this, &ComponentRemoval::undo);
-    // An input box being typed in takes Ctrl+Z for its own text first.
-    auto *undoKey = new QShortcut(QKeySequence::Undo, form);
-    connect(undoKey, &QShortcut::activated, this, &ComponentRemoval::undo);
-    connect(parts_.table->removeButton(), &QPushButton::clicked, this,
-            &ComponentRemoval::removeChosen);
-    connect(parts_.table->grid(), &platform::Grid::keyPressed, this,
-            [this](int key, const QString &) {
-                if (key == Qt::Key_Delete)
-                    removeChosen();
-            });
 }
 
 void ComponentRemoval::undo()
 {
     if (parts_.profiles->abandonAngle())
         return;
-    const int last = ws_.section.placedCount();
-    if (last == 0) {
+    if (!doc_.undoStack()->canUndo()) {
         services_.messages->inform(QString::fromUtf8(kNothingToUndoMessage));
         return;
     }
-    remove(last);
+    doc_.undoStack()->undo();
+}
+
+void ComponentRemoval::redo()
+{
+    if (!doc_.undoStack()->canRedo())
+        return;
+    // The open angle's entry is not part of any state the stack keeps.
+    parts_.profiles->abandonAngle();
+    doc_.undoStack()->redo();
 }
 
 void ComponentRemoval::removeChosen()
@@ -59,11 +54,11 @@ void ComponentRemoval::removeChosen()
     const QModelIndex cell = table->currentIndex();
     const int row
         = cell.isValid() && table->selectionModel()->isSelected(cell) ? cell.row() + 1 : 0;
-    if (row < 1 || row > ws_.section.placedCount()) {
+    if (row < 1 || row > doc_.workspace().section.placedCount()) {
         services_.messages->inform(QString::fromUtf8(kChooseComponentMessage));
         return;
     }
-    if (assembly::removalLeavesHoleFirst(ws_, row)) {
+    if (assembly::removalLeavesHoleFirst(doc_.workspace(), row)) {
         services_.messages->inform(QString::fromUtf8(kHoleWouldBeFirstMessage));
         return;
     }
@@ -77,9 +72,9 @@ void ComponentRemoval::removeChosen()
 
 void ComponentRemoval::remove(int index)
 {
-    if (!assembly::removeComponent(ws_, index))
-        return;
-    parts_.results->showChangedSection();
+    doc_.apply(QStringLiteral("quitar el componente %1").arg(index),
+               document::SectionChange::Removed,
+               [index](assembly::Workspace &ws) { return assembly::removeComponent(ws, index); });
 }
 
 } // namespace sorvelia::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -23,9 +23,8 @@ inline constexpr const char *kHoleWouldBeFirstMessage
     = "No se puede quitar el componente 1: el área vacía que le sigue quedaría como primer "
       "componente.";
 
-// "Deshacer" and removing a component from the component table: the entry goes, the rows are
-// renumbered, the work table is drawn again from what remains, and the results of the section as
-// it was are no longer shown.
+// "Deshacer", "Rehacer" and removing a component from the component table. Each goes through
+// the document; the views follow it from there.
 class ComponentRemoval : public QObject
 {
     Q_OBJECT
@@ -37,18 +36,20 @@ public:
         ProfilePlacements *profiles;
         ResultsDisplay *results;
     };
-    ComponentRemoval(QWidget *form, assembly::Workspace &workspace,
+    ComponentRemoval(QWidget *form, document::SectionDocument &document,
                      const platform::Services &services, const Parts &parts);
 
-    // The last confirmed component, or first an angle placement between its two steps.
+    // The last command, or first an angle placement between its two steps.
     void undo();
+    // The command last undone; an angle placement between its two steps goes first.
+    void redo();
     // The component of the row chosen in the table, after asking.
     void removeChosen();
 
 private:
     void remove(int index);
 
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
     platform::Services services_;
     Parts parts_;
 };

@@ -40,6 +40,32 @@ assembly::DrawContext LocationControl::drawContext()
     return assembly::DrawContext {surface_, preview_, isOn()};
 }
 
+assembly::PlacementOutcome LocationControl::commit(document::SectionDocument &document,
+                                                   const assembly::PlacementDecision &decision)
+{
+    using assembly::PlacementRefusal;
+    using assembly::PlacementResult;
+    assembly::PlacementOutcome out;
+    if (decision.asksLocation
+        && !assembly::confirmLocation(isOn(), preview_, decision.outline, decision.question)) {
+        out.result = PlacementResult::Refused;
+        return out;
+    }
+    if (const std::optional<PlacementRefusal> refusal = decision.refusal) {
+        out.refusal = *refusal;
+        out.message = decision.message();
+        out.result = *refusal == PlacementRefusal::InvalidInput ? PlacementResult::InvalidInput
+            : *refusal == PlacementRefusal::NotFound            ? PlacementResult::NotFound
+                                                                : PlacementResult::Message;
+        return out;
+    }
+    document.place([&](assembly::Workspace &ws) {
+        assembly::commitPlacement(ws, decision, surface_);
+        return true;
+    });
+    return decision.shown;
+}
+
 void showPlacedResults(const PlacedResultBoxes &boxes, const assembly::PlacementOutcome &out)
 {
     using core::formatPattern;
@@ -49,12 +75,13 @@ void showPlacedResults(const PlacedResultBoxes &boxes, const assembly::Placement
     boxes.centroidY->setText(QString::fromStdString(formatPattern(out.y, Pattern::P4_2)));
 }
 
-FigurePlacements::FigurePlacements(assembly::Workspace &workspace,
+FigurePlacements::FigurePlacements(document::SectionDocument &document,
                                    const platform::Services &services, PlacementPanels *panels,
                                    LocationControl *location, ResultsDisplay *results,
                                    QObject *parent)
     : QObject(parent),
-      ws_(workspace),
+      doc_(document),
+      ws_(document.workspace()),
       services_(services),
       panels_(panels),
       location_(location),
@@ -71,9 +98,9 @@ void FigurePlacements::placeCircle()
     const QByteArray r = p.radius->text().toUtf8();
     const QByteArray x = p.x->text().toUtf8();
     const QByteArray y = p.y->text().toUtf8();
-    assembly::DrawContext draw = location_->drawContext();
-    const assembly::PlacementOutcome out = assembly::placeCircle(
-        ws_, {r.toStdString(), x.toStdString(), y.toStdString(), p.hole->isChecked()}, draw);
+    const std::string rs = r.toStdString(), xs = x.toStdString(), ys = y.toStdString();
+    const assembly::PlacementOutcome out
+        = location_->commit(doc_, assembly::decideCircle(ws_, {rs, xs, ys, p.hole->isChecked()}));
     switch (out.result) {
     case assembly::PlacementResult::InvalidInput:
         p.radius->setFocus(Qt::OtherFocusReason);
@@ -81,14 +108,13 @@ void FigurePlacements::placeCircle()
     case assembly::PlacementResult::Message:
         services_.messages->inform(QString::fromStdString(out.message));
         // Values the totals cannot hold: nothing placed, the boxes as typed for a correction.
-        if (out.message == core::kOutOfRangeMessage) {
+        if (out.refusal == assembly::PlacementRefusal::OutOfRange) {
             p.radius->setFocus(Qt::OtherFocusReason);
             return;
         }
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);
-        results_->writeComponentRow();
         p.confirm->setEnabled(false);
         break;
     case assembly::PlacementResult::Refused:
@@ -109,7 +135,6 @@ void FigurePlacements::placeRectangle()
     const QByteArray s = p.shortSide->text().toUtf8();
     const QByteArray x = p.x->text().toUtf8();
     const QByteArray y = p.y->text().toUtf8();
-    assembly::DrawContext draw = location_->drawContext();
     assembly::RectangleInput input;
     input.kind = ws_.componentKind == assembly::ComponentKind::RectangleLying
         ? assembly::ComponentKind::RectangleLying
@@ -122,7 +147,8 @@ void FigurePlacements::placeRectangle()
     input.y = ys;
     input.concentric = p.concentric->isChecked();
     input.hole = p.hole->isChecked();
-    const assembly::PlacementOutcome out = assembly::placeRectangle(ws_, input, draw);
+    const assembly::PlacementOutcome out
+        = location_->commit(doc_, assembly::decideRectangle(ws_, input));
     switch (out.result) {
     case assembly::PlacementResult::InvalidInput:
         p.longSide->setFocus(Qt::OtherFocusReason);
@@ -131,16 +157,15 @@ void FigurePlacements::placeRectangle()
         services_.messages->inform(QString::fromStdString(out.message));
         // The hole refused as the first component ends there, boxes as typed; so do values
         // the totals cannot hold, with the focus back for a correction.
-        if (out.message == assembly::kHoleFirstMessage)
+        if (out.refusal == assembly::PlacementRefusal::HoleFirst)
             return;
-        if (out.message == core::kOutOfRangeMessage) {
+        if (out.refusal == assembly::PlacementRefusal::OutOfRange) {
             p.longSide->setFocus(Qt::OtherFocusReason);
             return;
         }
         break;
     case assembly::PlacementResult::Placed:
         showPlacedResults(p.results, out);
-        results_->writeComponentRow();
         break;
     case assembly::PlacementResult::Refused:
     case assembly::PlacementResult::NotFound:

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "assembly/Placement.h"
+#include "assembly/PlacementDecision.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
@@ -29,6 +31,11 @@ public:
 
     bool isOn() const;
     assembly::DrawContext drawContext();
+    // The decision as the student gets it: its outline shown and the location asked when the
+    // control is on, then, on a yes, committed to the document as one command. The outcome in
+    // the panels' terms: Placed, Refused (the answer was no) or the decision's refusal.
+    assembly::PlacementOutcome commit(document::SectionDocument &document,
+                                      const assembly::PlacementDecision &decision);
 
 private:
     platform::TwoStateButton3D *button_;
@@ -45,7 +52,7 @@ class FigurePlacements : public QObject
 {
     Q_OBJECT
 public:
-    FigurePlacements(assembly::Workspace &workspace, const platform::Services &services,
+    FigurePlacements(document::SectionDocument &document, const platform::Services &services,
                      PlacementPanels *panels, LocationControl *location, ResultsDisplay *results,
                      QObject *parent);
 
@@ -53,7 +60,8 @@ public:
     void placeRectangle();
 
 private:
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     PlacementPanels *panels_;
     LocationControl *location_;

@@ -40,6 +40,7 @@
 #include "ui/TALVIN/WorkTable.h"
 #include "ui/TALVIN2/ConclusionsWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -57,7 +58,10 @@ using platform::Palette;
 using platform::placeTwips;
 
 MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
-    : QWidget(parent), services_(services)
+    : QWidget(parent),
+      services_(services),
+      document_(new document::SectionDocument(this)),
+      workspace_(document_->workspace())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorvelia"));
@@ -86,39 +90,40 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     loadsPanel_ = new LoadsPanel(this, workspace_, services_, resultsPanel_, workTable_);
     practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
     resultsDisplay_
-        = new ResultsDisplay(workspace_, services_,
+        = new ResultsDisplay(*document_, services_,
                              {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
                               placementPanels_, scalePanel_, properties, practicePanel_},
                              this);
+    createActions();
     setUpPracticeMode();
     locationControl_
         = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);
     kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
                                        resultsPanel_, this);
-    figurePlacements_ = new FigurePlacements(workspace_, services_, placementPanels_,
+    figurePlacements_ = new FigurePlacements(*document_, services_, placementPanels_,
                                              locationControl_, resultsDisplay_, this);
     profilePlacements_ = new ProfilePlacements(
-        workspace_, services_,
+        *document_, services_,
         {placementPanels_, locationControl_, resultsDisplay_, kindSelection_}, this);
-    new ComponentRemoval(this, workspace_, services_,
-                         {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
+    auto *removal = new ComponentRemoval(
+        this, *document_, services_,
+        {sectionMenu_, componentTable_, profilePlacements_, resultsDisplay_});
 
     sectionFiles_
-        = new SectionFiles(workspace_, services_,
+        = new SectionFiles(*document_, services_,
                            {workTable_, scalePanel_, sectionMenu_, toolPanel_, placementPanels_,
                             componentTable_, resultsDisplay_, profilePlacements_},
                            this);
-    connect(sectionMenu_->saveSectionButton(), &QPushButton::clicked, sectionFiles_,
-            &SectionFiles::save);
-    connect(sectionMenu_->openSectionButton(), &QPushButton::clicked, sectionFiles_,
-            &SectionFiles::open);
-    // Also from an input box: neither key edits text.
-    auto *saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    saveKey->setObjectName(QStringLiteral("saveSectionShortcut"));
-    connect(saveKey, &QShortcut::activated, sectionFiles_, &SectionFiles::save);
-    auto *openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    openKey->setObjectName(QStringLiteral("openSectionShortcut"));
-    connect(openKey, &QShortcut::activated, sectionFiles_, &SectionFiles::open);
+    connect(undoAction_, &QAction::triggered, removal, &ComponentRemoval::undo);
+    connect(redoAction_, &QAction::triggered, removal, &ComponentRemoval::redo);
+    connect(removeAction_, &QAction::triggered, removal, &ComponentRemoval::removeChosen);
+    connect(componentTable_->grid(), &platform::Grid::keyPressed, removeAction_,
+            [this](int key, const QString &) {
+                if (key == Qt::Key_Delete)
+                    removeAction_->trigger();
+            });
+    connect(saveAction_, &QAction::triggered, sectionFiles_, &SectionFiles::save);
+    connect(openAction_, &QAction::triggered, sectionFiles_, &SectionFiles::open);
 
     new PrintActions(*this, services_);
     connect(scalePanel_, &ScalePanel::acceptRequested, this, &MainWindow::acceptWorkTableSize);
@@ -130,8 +135,14 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     connect(sectionMenu_->doorButton(), &QPushButton::clicked, this, &MainWindow::leaveAfterAsking);
     connect(toolPanel_->newSectionButton(), &QPushButton::clicked, this,
             &MainWindow::startNewSection);
-    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, this, &MainWindow::updateTitle);
-    connect(sectionFiles_, &SectionFiles::fileChanged, this, &MainWindow::updateTitle);
+    connect(document_, &document::SectionDocument::changed, this,
+            [this](document::SectionChange change) {
+                if (change == document::SectionChange::Restored)
+                    followUndoneSize();
+            });
+    // The title follows the document: its file and whether it is saved there.
+    connect(document_, &document::SectionDocument::changed, this, &MainWindow::updateTitle);
+    connect(document_, &document::SectionDocument::fileChanged, this, &MainWindow::updateTitle);
     connect(loadsPanel_, &LoadsPanel::loadsChanged, this, &MainWindow::updateTitle);
     // A calculation brings the results panel back in front of the loads panel over it.
     connect(toolPanel_->calculateButton(), &QPushButton::clicked, loadsPanel_, &LoadsPanel::close);
@@ -180,6 +191,9 @@ MainWindow::~MainWindow()
     // the filters of this window and its controllers, which look at controls already gone. A
     // hidden window gets no such events, and without the filters none reaches the controllers.
     hide();
+    // The stack empties itself as it goes, and says so: nobody listens any more.
+    QObject::disconnect(document_->undoStack(), nullptr, nullptr, nullptr);
+    QObject::disconnect(document_, nullptr, nullptr, nullptr);
     QList<QObject *> watchers = findChildren<QObject *>();
     watchers.removeIf([](QObject *o) { return o->isWidgetType(); });
     watchers.append(this);
@@ -222,15 +236,97 @@ void MainWindow::runSetUp()
     catalogue_->prepareGrid();
 }
 
+namespace {
+
+// The button triggers the action, and shows its enabled state and tooltip.
+void bindButton(QAbstractButton *button, QAction *action)
+{
+    auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
+    };
+    follow();
+    QObject::connect(action, &QAction::changed, button, follow);
+    if (action->isCheckable()) {
+        button->setChecked(action->isChecked());
+        QObject::connect(button, &QAbstractButton::toggled, action, &QAction::setChecked);
+        QObject::connect(action, &QAction::toggled, button, &QAbstractButton::setChecked);
+    } else {
+        QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    }
+}
+
+QAction *makeAction(QWidget *window, const char *name, const QString &text, const QString &toolTip)
+{
+    auto *action = new QAction(text, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(toolTip);
+    // Also from an input box, unless the box takes the key for its own text (Ctrl+Z there
+    // undoes the typing).
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+// "Deshacer: colocar IPN 200", or the command's word alone when there is none.
+QString commandToolTip(const QString &verb, const QString &command)
+{
+    return command.isEmpty() ? verb : verb + QStringLiteral(": ") + command;
+}
+
+} // namespace
+
+void MainWindow::createActions()
+{
+    const QString undo = QStringLiteral("Deshacer");
+    const QString redo = QStringLiteral("Rehacer");
+    undoAction_ = makeAction(this, "undoAction", undo, undo);
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ = makeAction(this, "redoAction", redo, redo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction_->setEnabled(false);
+    QUndoStack *stack = document_->undoStack();
+    // "Deshacer" stays enabled: with nothing to take back it says so, as it always has.
+    connect(stack, &QUndoStack::undoTextChanged, undoAction_,
+            [action = undoAction_, undo](const QString &text) {
+                action->setToolTip(commandToolTip(undo, text));
+            });
+    connect(stack, &QUndoStack::redoTextChanged, redoAction_,
+            [action = redoAction_, redo](const QString &text) {
+                action->setToolTip(commandToolTip(redo, text));
+            });
+    connect(stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+
+    saveAction_ = makeAction(this, "saveAction", QString::fromUtf8(kSaveSectionCaption),
+                             QStringLiteral("Guardar la sección (Ctrl+S)"));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    openAction_ = makeAction(this, "openAction", QString::fromUtf8(kOpenSectionCaption),
+                             QStringLiteral("Abrir una sección (Ctrl+O)"));
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    removeAction_ = makeAction(this, "removeAction", QStringLiteral("Quitar"),
+                               QStringLiteral("Quitar el componente elegido en la tabla (Supr)"));
+    practiceModeAction_
+        = makeAction(this, "practiceModeAction", QStringLiteral("Modo práctica"),
+                     QStringLiteral("Modo práctica: comprobar sus propios resultados"));
+    practiceModeAction_->setCheckable(true);
+
+    bindButton(sectionMenu_->undoButton(), undoAction_);
+    bindButton(sectionMenu_->redoButton(), redoAction_);
+    bindButton(sectionMenu_->saveSectionButton(), saveAction_);
+    bindButton(sectionMenu_->openSectionButton(), openAction_);
+    bindButton(componentTable_->removeButton(), removeAction_);
+    bindButton(sectionMenu_->practiceModeButton(), practiceModeAction_);
+}
+
 void MainWindow::setUpPracticeMode()
 {
-    platform::TwoStateButton3D *button = sectionMenu_->practiceModeButton();
     platform::Settings *settings = services_.settings;
     const bool on = settings
         && platform::yesOrNo(settings->value(QString::fromLatin1(kPracticeModeKey)), false);
-    button->setChecked(on);
+    practiceModeAction_->setChecked(on);
     resultsDisplay_->setPracticeMode(on);
-    connect(button, &QAbstractButton::toggled, this, [this, settings](bool checked) {
+    connect(practiceModeAction_, &QAction::toggled, this, [this, settings](bool checked) {
         resultsDisplay_->setPracticeMode(checked);
         if (settings)
             settings->setValue(QString::fromLatin1(kPracticeModeKey), checked);
@@ -257,8 +353,6 @@ void MainWindow::acceptWorkTableSize()
     const assembly::WorkTableSizeOutcome out
         = assembly::acceptWorkTableSize({std::string_view(h.constData(), std::size_t(h.size())),
                                          std::string_view(w.constData(), std::size_t(w.size()))});
-    workspace_.workTableHeight = out.height;
-    workspace_.workTableWidth = out.width;
     switch (out.kind) {
     case assembly::WorkTableSizeOutcome::Kind::TooLarge:
         services_.messages->inform(QString::fromUtf8(assembly::kSizeTooLargeMessage));
@@ -269,12 +363,38 @@ void MainWindow::acceptWorkTableSize()
     case assembly::WorkTableSizeOutcome::Kind::Accepted:
         break;
     }
-    workspace_.scale = out.scale;
+    // A size at the very start begins the section: there is nothing before it to go back to.
+    const bool first = !document_->undoStack()->canUndo();
+    document_->apply(QStringLiteral("cambiar el tamaño de la mesa de trabajo"),
+                     document::SectionChange::WorkTableSized, [&out](assembly::Workspace &ws) {
+                         ws.workTableHeight = out.height;
+                         ws.workTableWidth = out.width;
+                         ws.scale = out.scale;
+                         return true;
+                     });
+    if (first)
+        document_->undoStack()->clear();
     scalePanel_->panel()->hide();
     sectionMenu_->bar()->show();
     toolPanel_->panel()->show();
     emptyBox(scalePanel_->heightBox());
     emptyBox(scalePanel_->widthBox());
+}
+
+void MainWindow::followUndoneSize()
+{
+    // Undone or redone past a work-table size: the size panel asks for one again, or gives way.
+    const bool sized = workspace_.scale > 0.0f;
+    if (sized == scalePanel_->panel()->isHidden())
+        return;
+    scalePanel_->panel()->setVisible(!sized);
+    sectionMenu_->bar()->setVisible(sized);
+    toolPanel_->panel()->setVisible(sized);
+    if (!sized) {
+        for (QWidget *panel : placementPanels_->inputPanels())
+            panel->hide();
+        scalePanel_->heightBox()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::showComponentTable()
@@ -350,10 +470,9 @@ void MainWindow::startNewSection()
     // The conclusions stay as they are: only the section goes.
     if (!sectionFiles_->mayReplaceSection(QString::fromUtf8(kNewSectionQuestion)))
         return;
-    resultsDisplay_->newSection();
     // As choosing another kind does: an angle waiting for its thickness goes with the section.
     profilePlacements_->abandonAngle();
-    sectionFiles_->forgetFile();
+    resultsDisplay_->newSection();
 }
 
 void MainWindow::updateTitle()
@@ -366,7 +485,7 @@ void MainWindow::updateTitle()
     setWindowTitle(file.isEmpty()
                        ? program
                        : document::shownFileName(file) + QStringLiteral("[*] \u2014 ") + program);
-    setWindowModified(!file.isEmpty() && sectionFiles_->hasUnsavedSection());
+    setWindowModified(!file.isEmpty() && document_->hasUnsavedWork());
 }
 
 void MainWindow::leave()

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QTimer;
 class QWindow;
 
@@ -46,8 +48,8 @@ inline constexpr const char *kLeaveQuestion
 // The answer of the leave question that ends the program and loses what is unsaved.
 inline constexpr const char *kLeaveWithoutSavingCaption = "Salir sin guardar";
 
-// The Main window (Form1). It owns the program's state for the life of the process, builds its
-// panels and wires them; each concern lives in its own class.
+// The Main window (Form1). It creates the section's document for the life of the process, builds
+// its panels and wires them; each concern lives in its own class.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -66,6 +68,16 @@ public:
     void openSectionFile(const QString &path);
 
     assembly::Workspace &workspace() { return workspace_; }
+    // The section's owner: every change of it, undone and redone.
+    document::SectionDocument *document() const { return document_; }
+    // The window's commands, each with its text, tooltip, shortcut and enabled state; the
+    // section menu's buttons trigger them.
+    QAction *undoAction() const { return undoAction_; }
+    QAction *redoAction() const { return redoAction_; }
+    QAction *saveAction() const { return saveAction_; }
+    QAction *openAction() const { return openAction_; }
+    QAction *removeAction() const { return removeAction_; }
+    QAction *practiceModeAction() const { return practiceModeAction_; }
     int formColourIndex() const { return formColourIndex_; }
     // Created hidden on first use and then kept.
     ConclusionsWindow *conclusions();
@@ -105,6 +117,7 @@ private:
     void loadTables();
     void setUpPracticeMode();
     void acceptWorkTableSize();
+    void followUndoneSize();
     void showComponentTable();
     void showConclusions();
     // The door, the background click, the close button and the end of the session: with
@@ -122,8 +135,17 @@ private:
     void updateClock();
     void focusWindowChanged(QWindow *window);
 
+    void createActions();
+
     platform::Services services_;
-    assembly::Workspace workspace_;
+    document::SectionDocument *document_ = nullptr;
+    assembly::Workspace &workspace_;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
+    QAction *openAction_ = nullptr;
+    QAction *removeAction_ = nullptr;
+    QAction *practiceModeAction_ = nullptr;
     EnterChain *keys_ = nullptr;
     WorkTable *workTable_ = nullptr;
     ScalePanel *scalePanel_ = nullptr;

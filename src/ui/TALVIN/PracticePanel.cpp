@@ -50,7 +50,7 @@ QFont stepsFont()
 
 } // namespace
 
-PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspace &workspace,
+PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, const assembly::Workspace &workspace,
                              const platform::Services &services)
     : QObject(form), ws_(workspace), services_(services)
 {

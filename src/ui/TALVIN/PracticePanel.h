@@ -29,7 +29,7 @@ class PracticePanel : public QObject
 {
     Q_OBJECT
 public:
-    PracticePanel(QWidget *form, EnterChain *keys, assembly::Workspace &workspace,
+    PracticePanel(QWidget *form, EnterChain *keys, const assembly::Workspace &workspace,
                   const platform::Services &services);
 
     platform::Panel3D *panel() const { return panel_; }
@@ -63,7 +63,7 @@ private:
     void layOut(bool stresses);
     void mark(QLineEdit *box, QLabel *hint, const assembly::Judgement &j);
 
-    assembly::Workspace &ws_;
+    const assembly::Workspace &ws_;
     platform::Services services_;
     platform::Panel3D *panel_ = nullptr;
     platform::Panel3D *stepsPanel_ = nullptr;

@@ -41,19 +41,6 @@ QString question()
     return QString::fromUtf8(print::kReadyToPrintQuestion);
 }
 
-// Whether the results held are those of the section as it stands: the same calculation gives
-// the same numbers.
-bool resultsAreCurrent(const assembly::Workspace &work)
-{
-    if (!work.hasResults)
-        return false;
-    const core::CalculationOutcome now = core::calculateSection(work.section, work.scale);
-    const core::SectionResults &held = work.results;
-    return now.guard == core::CalculationGuard::None && now.results.centroidX == held.centroidX
-        && now.results.centroidY == held.centroidY && now.results.inertiaXg == held.inertiaXg
-        && now.results.inertiaYg == held.inertiaYg && now.results.productXgYg == held.productXgYg;
-}
-
 } // namespace
 
 PrintActions::PrintActions(MainWindow &form, const platform::Services &services)
@@ -118,7 +105,7 @@ void PrintActions::printReport()
     // The report shows the results of the section as it stands: one never calculated, or
     // changed since (a component placed keeps the old results), is calculated now as by the
     // calculator button, with its messages when it cannot be.
-    if (!resultsAreCurrent(work) && form_.resultsDisplay())
+    if (form_.resultsDisplay() && !form_.resultsDisplay()->resultsAreCurrent())
         form_.resultsDisplay()->calculateAndShow();
     if (!work.hasResults || !services_.messages->ask(question()))
         return;

@@ -45,10 +45,10 @@ std::string textOf(const QLineEdit *box)
 
 } // namespace
 
-ProfilePlacements::ProfilePlacements(assembly::Workspace &workspace,
+ProfilePlacements::ProfilePlacements(document::SectionDocument &document,
                                      const platform::Services &services, const Parts &parts,
                                      QObject *parent)
-    : QObject(parent), ws_(workspace), services_(services), parts_(parts)
+    : QObject(parent), doc_(document), ws_(document.workspace()), services_(services), parts_(parts)
 {
     const PlacementPanels *p = parts_.panels;
     connect(p->ipn().confirm, &QPushButton::clicked, this, &ProfilePlacements::placeIpn);
@@ -136,8 +136,8 @@ void ProfilePlacements::placeOneStep(ProfileFamily family)
     input.x = x;
     input.y = y;
     input.wideBase = family == ProfileFamily::T && angle.wideBase->isChecked();
-    assembly::DrawContext draw = parts_.location->drawContext();
-    const assembly::PlacementOutcome out = assembly::placeProfile(ws_, input, draw);
+    const assembly::PlacementOutcome out
+        = parts_.location->commit(doc_, assembly::decideProfile(ws_, input));
 
     switch (out.result) {
     case PlacementResult::InvalidInput:
@@ -148,12 +148,11 @@ void ProfilePlacements::placeOneStep(ProfileFamily family)
         if (!out.message.empty())
             services_.messages->inform(QString::fromStdString(out.message));
         // Values the totals cannot hold: the boxes as typed, the focus back for a correction.
-        if (out.message == core::kOutOfRangeMessage)
+        if (out.refusal == assembly::PlacementRefusal::OutOfRange)
             p.number->setFocus(Qt::OtherFocusReason);
         return;
     case PlacementResult::Placed:
         showPlacedResults(*p.results, out);
-        parts_.results->writeComponentRow();
         p.confirm->setEnabled(false);
         break;
     case PlacementResult::Refused:
@@ -182,7 +181,14 @@ void ProfilePlacements::listThicknesses(ProfileFamily family)
     input.shortLeg = shortLeg;
     input.x = x;
     input.y = y;
-    const assembly::ThicknessListing listing = angle_.listThicknesses(ws_, input);
+    angleTrial_ = ws_;
+    const assembly::ThicknessListing listing = angle_.listThicknesses(angleTrial_, input);
+    // The request as this step read it; the boxes may change before the thickness is chosen.
+    angleKind_ = input.kind;
+    angleLeg_ = leg;
+    angleShortLeg_ = shortLeg;
+    angleX_ = x;
+    angleY_ = y;
 
     switch (listing.result) {
     case assembly::ListingResult::InvalidInput:
@@ -231,12 +237,24 @@ void ProfilePlacements::acceptThickness()
             option = i;
     }
     const assembly::ComponentKind kind = angle_.kind();
-    assembly::DrawContext draw = parts_.location->drawContext();
-    const assembly::PlacementOutcome out = angle_.place(ws_, option, draw);
-    if (out.result == PlacementResult::InvalidInput) {
+    if (!angle_.isOpen()) {
+        hideThicknessMenu();
+        return;
+    }
+    assembly::AngleInput listed;
+    listed.kind = angleKind_;
+    listed.leg = angleLeg_;
+    listed.shortLeg = angleShortLeg_;
+    listed.x = angleX_;
+    listed.y = angleY_;
+    const assembly::PlacementDecision decision = assembly::decideAngle(ws_, listed, option);
+    if (decision.refusal == assembly::PlacementRefusal::InvalidInput) {
+        // The menu stays for a choice.
         menu.options[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    angle_.close(angleTrial_);
+    const assembly::PlacementOutcome out = parts_.location->commit(doc_, decision);
     hideThicknessMenu();
     if (out.result == PlacementResult::NotFound)
         return;
@@ -250,7 +268,6 @@ void ProfilePlacements::acceptThickness()
     const AngleInputPanel &a = parts_.panels->angle();
     if (out.result == PlacementResult::Placed) {
         showPlacedResults(a.results, out);
-        parts_.results->writeComponentRow();
     }
     (assembly::profileFamilyOf(kind) == ProfileFamily::UnequalAngle ? a.unequalConfirm
                                                                     : a.equalConfirm)
@@ -263,7 +280,7 @@ void ProfilePlacements::acceptThickness()
 
 void ProfilePlacements::back()
 {
-    angle_.close(ws_);
+    angle_.close(angleTrial_);
     hideThicknessMenu();
     const AngleInputPanel &a = parts_.panels->angle();
     a.panel->hide();
@@ -280,7 +297,7 @@ bool ProfilePlacements::abandonAngle()
 {
     if (!angle_.isOpen())
         return false;
-    angle_.close(ws_);
+    angle_.close(angleTrial_);
     hideThicknessMenu();
     return true;
 }

@@ -3,9 +3,11 @@
 
 #include "assembly/ProfilePlacements.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QObject>
+#include <string>
 
 namespace sorvelia::ui {
 
@@ -27,7 +29,7 @@ public:
         ResultsDisplay *results;
         KindSelection *kinds;
     };
-    ProfilePlacements(assembly::Workspace &workspace, const platform::Services &services,
+    ProfilePlacements(document::SectionDocument &document, const platform::Services &services,
                       const Parts &parts, QObject *parent);
 
     void placeIpn();
@@ -49,10 +51,16 @@ private:
     void applyOptions(const catalogue::ThicknessOptions &options);
     void hideThicknessMenu();
 
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     Parts parts_;
     assembly::AnglePlacement angle_;
+    // The angle's first step lists its thicknesses on a copy: nothing of the section is
+    // begun before the thickness is chosen, and then both steps are one command.
+    assembly::Workspace angleTrial_;
+    assembly::ComponentKind angleKind_ = assembly::ComponentKind::Circle;
+    std::string angleLeg_, angleShortLeg_, angleX_, angleY_;
 };
 
 } // namespace sorvelia::ui

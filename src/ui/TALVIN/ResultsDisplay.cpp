@@ -20,8 +20,8 @@
 #include "ui/Controls.h"
 #include "ui/TALVIN/ComponentTablePanel.h"
 #include "ui/TALVIN/PlacementPanels.h"
-#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/PracticePanel.h"
+#include "ui/TALVIN/PropertiesPanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionMenu.h"
@@ -55,10 +55,12 @@ QPoint twipPoint(double x, double y)
 
 } // namespace
 
-ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
-                               const Parts &parts, QObject *parent)
+ResultsDisplay::ResultsDisplay(document::SectionDocument &document,
+                               const platform::Services &services, const Parts &parts,
+                               QObject *parent)
     : QObject(parent),
-      ws_(workspace),
+      doc_(document),
+      ws_(document.workspace()),
       services_(services),
       parts_(parts),
       surface_(parts.workTable->picture())
@@ -76,6 +78,7 @@ ResultsDisplay::ResultsDisplay(assembly::Workspace &workspace, const platform::S
             &ResultsDisplay::drawPlasticAxes);
     connect(parts_.properties, &PropertiesPanel::openRequested, this,
             &ResultsDisplay::showProperties);
+    connect(&doc_, &document::SectionDocument::changed, this, &ResultsDisplay::documentChanged);
     if (parts_.practice) {
         connect(parts_.practice, &PracticePanel::showResultsRequested, this,
                 &ResultsDisplay::calculateAndShow);
@@ -107,9 +110,25 @@ void ResultsDisplay::prepareComponentTable()
         grid->setText(0, c, text(headings[std::size_t(c)]));
 }
 
-void ResultsDisplay::writeComponentRow()
+void ResultsDisplay::documentChanged(document::SectionChange change)
 {
-    followSection(false);
+    using document::SectionChange;
+    switch (change) {
+    case SectionChange::Placed: // drawn by its placement
+    case SectionChange::ProductEdited: // nothing drawn changes
+        followSection(false);
+        break;
+    case SectionChange::Removed:
+    case SectionChange::Restored:
+        followSection(true);
+        break;
+    case SectionChange::Opened:
+        showOpenedSection();
+        break;
+    case SectionChange::WorkTableSized:
+    case SectionChange::NewSection: // shown by newSection() as it is made
+        break;
+    }
 }
 
 void ResultsDisplay::showOpenedSection()
@@ -183,6 +202,11 @@ void ResultsDisplay::calculateAndShow()
     runCalculation(false);
 }
 
+bool ResultsDisplay::resultsAreCurrent() const
+{
+    return ws_.hasResults && resultsRevision_ == doc_.revision();
+}
+
 void ResultsDisplay::setPracticeMode(bool on)
 {
     practiceMode_ = on;
@@ -220,6 +244,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
 
     ws_.results = out.results;
     ws_.hasResults = true;
+    resultsRevision_ = doc_.revision();
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
     const QPoint at
@@ -383,23 +408,28 @@ void ResultsDisplay::newSection()
     parts_.scale->panel()->show();
 
     // The one reset of the section's state: with the results gone, the M and R keys on the
-    // work table find no marker and no principal axes to bring back.
-    const float keptScale = assembly::startNewSection(ws_);
-    parts_.scale->heightBox()->setFocus(Qt::OtherFocusReason);
-    drawReferenceAxes();
-    // Every component row goes, not only the first nineteen.
-    platform::Grid *grid = parts_.componentTable->grid();
-    for (int r = 1; r < kGridRows; ++r)
-        for (int c = 0; c < kGridCols; ++c)
-            grid->setText(r, c, QString());
+    // work table find no marker and no principal axes to bring back. One command with the
+    // answer about the scale; the new section belongs to no file.
+    doc_.applyWithFile(QStringLiteral("nueva sección"), document::SectionChange::NewSection, {},
+                       [&](assembly::Workspace &ws) {
+                           const float keptScale = assembly::startNewSection(ws);
+                           parts_.scale->heightBox()->setFocus(Qt::OtherFocusReason);
+                           drawReferenceAxes();
+                           // Every component row goes, not only the first nineteen.
+                           platform::Grid *grid = parts_.componentTable->grid();
+                           for (int r = 1; r < kGridRows; ++r)
+                               for (int c = 0; c < kGridCols; ++c)
+                                   grid->setText(r, c, QString());
 
-    if (services_.messages->ask(QString::fromUtf8(kKeepScaleQuestion))) {
-        parts_.scale->panel()->hide();
-        menu->bar()->show();
-        ws_.scale = keptScale;
-    } else {
-        parts_.tools->panel()->hide();
-    }
+                           if (services_.messages->ask(QString::fromUtf8(kKeepScaleQuestion))) {
+                               parts_.scale->panel()->hide();
+                               menu->bar()->show();
+                               ws.scale = keptScale;
+                           } else {
+                               parts_.tools->panel()->hide();
+                           }
+                           return true;
+                       });
 }
 
 void ResultsDisplay::tableClicked(int row, int col)
@@ -420,8 +450,14 @@ void ResultsDisplay::storeEditedProduct()
     if (box->text().isEmpty())
         return;
     const QByteArray typed = box->text().toUtf8();
-    const assembly::EditedProductOutcome out
-        = assembly::storeEditedProduct(ws_.section, editedRow_, typed.toStdString());
+    const int row = editedRow_;
+    assembly::EditedProductOutcome out;
+    // Another product is another section: its Jxy and principal axes are not calculated.
+    doc_.apply(QStringLiteral("editar el Ixy del componente %1").arg(row),
+               document::SectionChange::ProductEdited, [&](assembly::Workspace &ws) {
+                   out = assembly::storeEditedProduct(ws.section, row, typed.toStdString());
+                   return out.kind == assembly::EditedProductOutcome::Kind::Stored;
+               });
     switch (out.kind) {
     case assembly::EditedProductOutcome::Kind::Empty:
         return;
@@ -431,8 +467,6 @@ void ResultsDisplay::storeEditedProduct()
         box->setFocus(Qt::OtherFocusReason);
         return;
     case assembly::EditedProductOutcome::Kind::Stored:
-        // Another product is another section: its Jxy and principal axes are not calculated.
-        followSection(false);
         break;
     case assembly::EditedProductOutcome::Kind::NoSuchRow:
         break;

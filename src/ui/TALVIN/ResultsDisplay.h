@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
@@ -41,16 +42,13 @@ public:
         PropertiesPanel *properties;
         PracticePanel *practice = nullptr;
     };
-    ResultsDisplay(assembly::Workspace &workspace, const platform::Services &services,
+    ResultsDisplay(document::SectionDocument &document, const platform::Services &services,
                    const Parts &parts, QObject *parent);
 
     // Set-up steps: the reference axes and the component table's headings and sizes.
     void drawReferenceAxes();
     void prepareComponentTable();
 
-    // After a component was placed, and drawn: its row and the totals below it, and nothing of
-    // a calculation of the section as it was stays (see sectionChanged()).
-    void writeComponentRow();
     // Every row of the component table from the Section list, the totals row after the last
     // component, and nothing below it.
     void writeComponentRows();
@@ -61,7 +59,9 @@ public:
     // After a component was taken out: the rows and the work table follow the Section list, and
     // nothing of a calculation of the section as it was stays.
     void showChangedSection();
-    // The same for a section opened from a file, which also ends a check under way.
+    // The same for a section opened from a file, which also ends a check under way: the rows
+    // and the work table of the section opened, and none of the results, which belonged to the
+    // one that was there.
     void showOpenedSection();
 
     // The calculator button: in practice mode the section is calculated and checked as always,
@@ -69,6 +69,8 @@ public:
     void calculate();
     // The results as in normal mode, whatever the mode: "Mostrar resultados".
     void calculateAndShow();
+    // The results held were derived from the document as it stands: from its present revision.
+    bool resultsAreCurrent() const;
     void setPracticeMode(bool on);
     bool practiceMode() const { return practiceMode_; }
     // "Nueva sección", once the student may give up the section on screen.
@@ -85,6 +87,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The document changed: the rows, the work table and the results follow it.
+    void documentChanged(document::SectionChange change);
     // Every change of the section ends here; the work table is drawn again from the state when
     // `redraw`, or when a calculation's marks are part of its picture.
     void followSection(bool redraw);
@@ -101,11 +105,15 @@ private:
     // The three points of the measuring tools and the lines between them.
     void hideMeasuringMarks();
 
+    document::SectionDocument &doc_;
+    // Read here; written through the document, and by a calculation of its own results.
     assembly::Workspace &ws_;
     platform::Services services_;
     Parts parts_;
     CanvasSurface surface_;
     int editedRow_ = 0;
+    // The document's revision the results held were calculated at.
+    std::uint64_t resultsRevision_ = 0;
     // The centre-of-gravity marks are drawn into the picture, not laid over it: only drawing the
     // work table again takes them away.
     bool marksDrawn_ = false;

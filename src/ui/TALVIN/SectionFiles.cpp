@@ -41,21 +41,26 @@ QString withSuffix(QString path)
 
 } // namespace
 
-SectionFiles::SectionFiles(assembly::Workspace &workspace, const platform::Services &services,
+SectionFiles::SectionFiles(document::SectionDocument &document, const platform::Services &services,
                            const Parts &parts, QObject *parent)
-    : QObject(parent), ws_(workspace), services_(services), parts_(parts)
-{ }
+    : QObject(parent), doc_(document), services_(services), parts_(parts)
+{
+    connect(&doc_, &document::SectionDocument::changed, this,
+            [this](document::SectionChange change) {
+                if (change == document::SectionChange::Opened)
+                    showOpenedSection();
+            });
+}
 
 bool SectionFiles::hasUnsavedSection() const
 {
-    const assembly::SectionRecord now = assembly::recordOf(ws_);
-    return !now.components.empty() && now != kept_;
+    return doc_.hasUnsavedWork();
 }
 
 bool SectionFiles::save()
 {
     // An empty work table is no exercise; the component table refuses to show it too.
-    const assembly::SectionRecord record = assembly::recordOf(ws_);
+    const assembly::SectionRecord record = assembly::recordOf(doc_.workspace());
     if (record.components.empty()) {
         services_.messages->inform(QString::fromUtf8(kNothingToSaveMessage));
         return false;
@@ -76,24 +81,24 @@ bool SectionFiles::save()
                                    + QDir::toNativeSeparators(path));
         return false;
     }
-    kept_ = record;
-    currentFile_ = lastFile_ = path;
-    currentIdentity_ = document::fileIdentityOf(path);
-    emit fileChanged();
+    lastFile_ = path;
+    doc_.markSaved({path, document::fileIdentityOf(path)});
     return true;
 }
 
 bool SectionFiles::changedOnDisk(const QString &path) const
 {
-    if (currentFile_.isEmpty())
+    const QString &currentFile = doc_.file().path;
+    if (currentFile.isEmpty())
         return false;
     const document::FileIdentity now = document::fileIdentityOf(path);
     // A file taken away since is no work of anyone's to keep.
     if (!now.exists)
         return false;
     const bool samePath
-        = QFileInfo(path).absoluteFilePath() == QFileInfo(currentFile_).absoluteFilePath();
-    return (samePath || now.sameFileAs(currentIdentity_)) && now != currentIdentity_;
+        = QFileInfo(path).absoluteFilePath() == QFileInfo(currentFile).absoluteFilePath();
+    const document::FileIdentity &identity = doc_.file().identity;
+    return (samePath || now.sameFileAs(identity)) && now != identity;
 }
 
 bool SectionFiles::mayReplaceSection(const QString &question)
@@ -111,14 +116,6 @@ bool SectionFiles::mayReplaceSection(const QString &question)
     return false;
 }
 
-void SectionFiles::forgetFile()
-{
-    kept_ = {};
-    currentFile_.clear();
-    currentIdentity_ = {};
-    emit fileChanged();
-}
-
 void SectionFiles::open()
 {
     const QString path = services_.fileChooser->chooseFileToOpen(
@@ -133,7 +130,7 @@ bool SectionFiles::openFile(const QString &path)
 {
     // Replayed into a copy: on a fault nothing of the section on screen has changed, an angle
     // waiting for its thickness included.
-    assembly::Workspace opened = ws_;
+    assembly::Workspace opened = doc_.workspace();
     // A replay draws as it places. It draws here, on nothing, so that a file refused halfway
     // leaves the work table untouched; each component records its own fill, so the work table
     // drawn from the state afterwards has the pixels typing would have given.
@@ -146,12 +143,14 @@ bool SectionFiles::openFile(const QString &path)
     }
     // As choosing another kind does, before the entry it holds is replaced.
     parts_.profiles->abandonAngle();
-    ws_ = std::move(opened);
-    kept_ = assembly::recordOf(ws_);
-    currentFile_ = lastFile_ = path;
-    currentIdentity_ = out.identity;
-    showOpenedSection();
-    emit fileChanged();
+    lastFile_ = path;
+    doc_.applyWithFile(QStringLiteral("abrir ") + document::shownFileName(path),
+                       document::SectionChange::Opened, {path, out.identity},
+                       [&opened](assembly::Workspace &ws) {
+                           ws = std::move(opened);
+                           return true;
+                       });
+    doc_.markSaved({path, out.identity});
     return true;
 }
 
@@ -168,7 +167,7 @@ void SectionFiles::showOpenedSection()
     ComponentTablePanel *components = parts_.componentTable;
     components->newProductBox()->hide();
     components->newProductLabel()->hide();
-    if (ws_.section.componentCount == 0)
+    if (doc_.workspace().section.componentCount == 0)
         components->panel()->hide();
 
     // As after accepting a work-table size.
@@ -177,10 +176,6 @@ void SectionFiles::showOpenedSection()
     emptyBox(parts_.scale->widthBox());
     parts_.menu->bar()->show();
     parts_.tools->panel()->show();
-
-    // The rows and the work table of the section opened; the results, and what hangs on them,
-    // belonged to the one that was there.
-    parts_.display->showOpenedSection();
     table->panel()->window()->setFocus(Qt::OtherFocusReason);
 }
 

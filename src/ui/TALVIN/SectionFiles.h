@@ -2,7 +2,7 @@
 #pragma once
 
 #include "assembly/SectionRecord.h"
-#include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "document/SectionFile.h"
 #include "platform/Services.h"
 
@@ -36,8 +36,8 @@ inline constexpr const char *kNewSectionQuestion
 inline constexpr const char *kDiscardCaption = "Descartar";
 
 // Saving the section to a file and opening one: "Guardar Sección", "Abrir Sección", Ctrl+S and
-// Ctrl+O, and the file given on the command line. It remembers the section as last saved or
-// opened, so that leaving or opening another asks only when there is work to lose.
+// Ctrl+O, and the file given on the command line. The document knows the file and whether the
+// section is saved there, so that leaving or opening another asks only when there is work to lose.
 class SectionFiles : public QObject
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
         ResultsDisplay *display;
         ProfilePlacements *profiles;
     };
-    SectionFiles(assembly::Workspace &workspace, const platform::Services &services,
+    SectionFiles(document::SectionDocument &document, const platform::Services &services,
                  const Parts &parts, QObject *parent);
 
     // Asks for a file name and writes the section there; true when it was written.
@@ -71,14 +71,8 @@ public:
     // "Guardar", "Descartar" and "Cancelar". True when the program may go on: nothing to lose,
     // the section saved, or given up.
     bool mayReplaceSection(const QString &question);
-    // A new section was begun: it belongs to no file. The dialogs still propose the last one.
-    void forgetFile();
     // The file of the section on screen, saved or opened; empty when it has none.
-    QString currentFile() const { return currentFile_; }
-
-signals:
-    // The section's file, or whether it is saved, may have changed.
-    void fileChanged();
+    QString currentFile() const { return doc_.file().path; }
 
 private:
     void showOpenedSection();
@@ -86,13 +80,9 @@ private:
     // (another window or program wrote it, or put another file in its place).
     bool changedOnDisk(const QString &path) const;
 
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
     platform::Services services_;
     Parts parts_;
-    assembly::SectionRecord kept_;
-    QString currentFile_;
-    // currentFile_ as it was opened or saved.
-    document::FileIdentity currentIdentity_;
     // The file the dialogs propose: the one last saved or opened.
     QString lastFile_;
 };

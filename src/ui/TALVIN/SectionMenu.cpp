@@ -152,9 +152,10 @@ SectionMenu::SectionMenu(QWidget *form)
     openSection_ = picture(QStringLiteral("openSectionButton"),
                            QIcon(QStringLiteral(":/icons/section_open.svg")), 26880, 240,
                            QStringLiteral("Abrir una sección (Ctrl+O)"));
-    undoButton_
-        = picture(QStringLiteral("undoButton"), QIcon(QStringLiteral(":/icons/undo.svg")), 27600,
-                  240, QStringLiteral("Deshacer: quitar el último componente (Ctrl+Z)"));
+    undoButton_ = picture(QStringLiteral("undoButton"), QIcon(QStringLiteral(":/icons/undo.svg")),
+                          27600, 240, QStringLiteral("Deshacer (Ctrl+Z)"));
+    redoButton_ = picture(QStringLiteral("redoButton"), QIcon(QStringLiteral(":/icons/redo.svg")),
+                          28320, 240, QStringLiteral("Rehacer (Ctrl+Y)"));
     practiceMode_ = new platform::TwoStateButton3D(frame3D1_);
     practiceMode_->setObjectName(QStringLiteral("practiceModeButton"));
     practiceMode_->setPictures(QIcon(QStringLiteral(":/icons/practice_off.svg")),
@@ -162,7 +163,7 @@ SectionMenu::SectionMenu(QWidget *form)
     practiceMode_->setIconSize(QSize(32, 32));
     describeButton(practiceMode_,
                    QStringLiteral("Modo práctica: comprobar sus propios resultados"));
-    placeTwips(practiceMode_, 28320, 240, 615, 615);
+    placeTwips(practiceMode_, 29040, 240, 615, 615);
     command3D13_ = picture(QStringLiteral("Command3D13"), door_, 32460, 240,
                            QStringLiteral("Salir del programa"));
     command3D13_->installEventFilter(this);

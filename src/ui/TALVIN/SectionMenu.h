@@ -54,6 +54,7 @@ public:
     platform::PictureButton3D *catalogueButton() const { return command3D7_; }
     platform::PictureButton3D *conclusionsButton() const { return command3D23_; }
     platform::PictureButton3D *undoButton() const { return undoButton_; }
+    platform::PictureButton3D *redoButton() const { return redoButton_; }
     platform::PictureButton3D *doorButton() const { return command3D13_; }
     platform::PictureButton3D *saveSectionButton() const { return saveSection_; }
     platform::PictureButton3D *openSectionButton() const { return openSection_; }
@@ -94,6 +95,7 @@ private:
     platform::PictureButton3D *command3D7_ = nullptr;
     platform::PictureButton3D *command3D23_ = nullptr;
     platform::PictureButton3D *undoButton_ = nullptr;
+    platform::PictureButton3D *redoButton_ = nullptr;
     platform::PictureButton3D *command3D13_ = nullptr;
     platform::PictureButton3D *saveSection_ = nullptr;
     platform::PictureButton3D *openSection_ = nullptr;
