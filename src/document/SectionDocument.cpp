@@ -33,6 +33,12 @@ public:
 
     void undo() override
     {
+        // The loads alone: the section and its results stay as they are.
+        if (kind_ == SectionChange::LoadsChanged) {
+            doc_.restoreLoads(before_);
+            doc_.announce(SectionChange::LoadsChanged);
+            return;
+        }
         doc_.restore(before_);
         if (changesFile_)
             doc_.setFile(fileBefore_);
@@ -47,6 +53,11 @@ public:
             if (changesFile_)
                 doc_.setFile(fileAfter_);
             doc_.announce(kind_);
+            return;
+        }
+        if (kind_ == SectionChange::LoadsChanged) {
+            doc_.restoreLoads(after_);
+            doc_.announce(SectionChange::LoadsChanged);
             return;
         }
         doc_.restore(after_);
@@ -79,6 +90,7 @@ SectionState SectionDocument::state() const
     s.scale = ws_.scale;
     s.workTableHeight = ws_.workTableHeight;
     s.workTableWidth = ws_.workTableWidth;
+    s.loads = ws_.loads;
     return s;
 }
 
@@ -89,8 +101,14 @@ void SectionDocument::restore(const SectionState &s)
     ws_.scale = s.scale;
     ws_.workTableHeight = s.workTableHeight;
     ws_.workTableWidth = s.workTableWidth;
+    assembly::setLoads(ws_, s.loads);
     // The results were those of another section.
     assembly::dropResults(ws_);
+}
+
+void SectionDocument::restoreLoads(const SectionState &s)
+{
+    assembly::setLoads(ws_, s.loads);
 }
 
 void SectionDocument::announce(SectionChange change)

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The section the student is making, with its one owner. Every change of it is a command on
 // the document's undo stack, made here and nowhere else; the views hear of it through changed()
@@ -17,7 +18,7 @@
 namespace sorvelia::document {
 
 // What a command takes back: everything the student made of the section, nothing derived
-// from it. A new piece of section state (the loads, say) is one more member here, copied in
+// from it. A new piece of section state is one more member here, as the loads are, copied in
 // SectionDocument::state() and restore(); a change of it is one apply() with its name.
 struct SectionState
 {
@@ -26,6 +27,7 @@ struct SectionState
     float scale = 0.0f;
     float workTableHeight = 0.0f;
     float workTableWidth = 0.0f;
+    std::optional<core::Loads> loads;
 };
 
 // The file a section belongs to: the one it was opened from or saved to.
@@ -44,6 +46,7 @@ enum class SectionChange {
     NewSection, // "Nueva sección"
     Opened, // a section file opened
     Restored, // undone or redone: the section is as it was at some earlier point
+    LoadsChanged, // the loads given, taken off, or given back by an undo or a redo
 };
 
 class SectionDocument : public QObject
@@ -94,6 +97,7 @@ private:
     void push(const SectionState &before, const QString &name, SectionChange kind,
               const SectionFileRef *file);
     void restore(const SectionState &state);
+    void restoreLoads(const SectionState &state);
     void setFile(const SectionFileRef &file);
     void announce(SectionChange change);
 

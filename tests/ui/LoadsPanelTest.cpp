@@ -297,6 +297,37 @@ TEST_F(LoadsPanelTest, TheLoadsAreSavedAndOpenedWithTheSection)
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("momentXBox"))->text(), QStringLiteral("15.5"));
 }
 
+// Loads are one command of the section: undone and redone from the button and the keys, with
+// the panel and the drawing following, and the results staying shown.
+TEST_F(LoadsPanelTest, TheLoadsAreUndoneAndRedone)
+{
+    click(QStringLiteral("loadsButton"));
+    load(QStringLiteral("120"), QStringLiteral("1,2"), QStringLiteral("-0,2"));
+    load(QStringLiteral("-60"), QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_EQ(window().workspace().loads, (core::Loads {-60, 0, 0}));
+    auto *undo = find<QAbstractButton>(QStringLiteral("undoButton"));
+    EXPECT_EQ(undo->toolTip(), QStringLiteral("Deshacer: cambiar las cargas"));
+
+    undo->click();
+    EXPECT_EQ(window().workspace().loads, (core::Loads {120, 1.2, -0.2}));
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("momentXBox"))->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(label("sigmaMaxLabel"), QStringLiteral("σ máx = 250.00 MPa"));
+    EXPECT_TRUE(overlay<platform::OverlayLine>("neutralAxisLine")->isVisible());
+    EXPECT_TRUE(window().workspace().hasResults);
+
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window().workspace().loads, std::nullopt);
+    EXPECT_TRUE(find<QLineEdit>(QStringLiteral("axialLoadBox"))->text().isEmpty());
+    EXPECT_FALSE(overlay<platform::OverlayLine>("neutralAxisLine")->isVisible());
+
+    QTest::keyClick(&window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window().workspace().loads, (core::Loads {120, 1.2, -0.2}));
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window().workspace().loads, (core::Loads {-60, 0, 0}));
+    EXPECT_EQ(label("sigmaMaxLabel"), QStringLiteral("σ máx = \u221250.00 MPa"));
+}
+
 TEST_F(LoadsPanelTest, TheDataSheetPrintsTheLoadsBlockLast)
 {
     click(QStringLiteral("loadsButton"));

@@ -171,11 +171,12 @@ void StressDiagram::paintEvent(QPaintEvent *)
                QString::fromStdString(assembly::twoDecimals(low)) + QStringLiteral(" MPa"));
 }
 
-LoadsPanel::LoadsPanel(QWidget *form, assembly::Workspace &workspace,
+LoadsPanel::LoadsPanel(QWidget *form, document::SectionDocument &document,
                        const platform::Services &services, ResultsPanel *results,
                        WorkTable *workTable)
     : QObject(form),
-      ws_(workspace),
+      doc_(document),
+      ws_(document.workspace()),
       services_(services),
       results_(results->panel()),
       table_(workTable)
@@ -294,6 +295,14 @@ LoadsPanel::LoadsPanel(QWidget *form, assembly::Workspace &workspace,
     closeOnEscape(panel_, [this] { close(); });
     results_->installEventFilter(this);
     switchEccentric(false);
+    // Loads given here, or given back by an undo or a redo: the boxes and the drawing follow.
+    connect(&doc_, &document::SectionDocument::changed, this,
+            [this](document::SectionChange change) {
+                if (change != document::SectionChange::LoadsChanged || !panel_->isVisible())
+                    return;
+                writeBoxes();
+                refresh();
+            });
 }
 
 void LoadsPanel::open()
@@ -365,11 +374,17 @@ void LoadsPanel::accept()
         mx_->setText(boxText(loads->mx));
         my_->setText(boxText(loads->my));
     }
-    const bool changed = ws_.loads != loads;
-    assembly::setLoads(ws_, loads);
-    refresh();
-    if (changed)
-        emit loadsChanged();
+    if (ws_.loads == loads) {
+        refresh();
+        return;
+    }
+    // One command: undone and redone as every other change of the section.
+    doc_.apply(QStringLiteral("cambiar las cargas"), document::SectionChange::LoadsChanged,
+               [&loads](assembly::Workspace &ws) {
+                   assembly::setLoads(ws, loads);
+                   return true;
+               });
+    emit loadsChanged();
 }
 
 void LoadsPanel::refresh()

@@ -3,6 +3,7 @@
 
 #include "assembly/SectionLoads.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QObject>
@@ -68,8 +69,8 @@ class LoadsPanel : public QObject
 {
     Q_OBJECT
 public:
-    LoadsPanel(QWidget *form, assembly::Workspace &workspace, const platform::Services &services,
-               ResultsPanel *results, WorkTable *workTable);
+    LoadsPanel(QWidget *form, document::SectionDocument &document,
+               const platform::Services &services, ResultsPanel *results, WorkTable *workTable);
 
     platform::PictureButton3D *openButton() const { return open_; }
     platform::Panel3D *panel() const { return panel_; }
@@ -105,7 +106,8 @@ private:
     void showPointerStress(QPoint twips);
     QPoint tableTwips(core::Point cm) const;
 
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
+    const assembly::Workspace &ws_;
     platform::Services services_;
     QWidget *results_;
     WorkTable *table_;

@@ -87,7 +87,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     angleExplorer_ = new AngleExplorerPanel(this);
     measuringPanel_ = new MeasuringPanel(this);
     auto *properties = new PropertiesPanel(this, resultsPanel_);
-    loadsPanel_ = new LoadsPanel(this, workspace_, services_, resultsPanel_, workTable_);
+    loadsPanel_ = new LoadsPanel(this, *document_, services_, resultsPanel_, workTable_);
     practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
     resultsDisplay_
         = new ResultsDisplay(*document_, services_,

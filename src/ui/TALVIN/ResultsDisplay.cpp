@@ -128,6 +128,11 @@ void ResultsDisplay::documentChanged(document::SectionChange change)
     case SectionChange::WorkTableSized:
     case SectionChange::NewSection: // shown by newSection() as it is made
         break;
+    case SectionChange::LoadsChanged:
+        // The loads change no result of the section: results current before stay current.
+        if (ws_.hasResults && resultsRevision_ + 1 == doc_.revision())
+            resultsRevision_ = doc_.revision();
+        break;
     }
 }
 
