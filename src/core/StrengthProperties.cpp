@@ -252,9 +252,10 @@ struct PathEdge
     }
 };
 
-std::vector<PathEdge> pathEdges(const Outline &outline)
+// Into `out`, whose room is kept.
+void pathEdgesInto(const Outline &outline, std::vector<PathEdge> &out)
 {
-    std::vector<PathEdge> out;
+    out.clear();
     const std::vector<OutlineEdge> &edges = outline.edges();
     const std::size_t n = edges.size();
     out.reserve(n);
@@ -284,6 +285,12 @@ std::vector<PathEdge> pathEdges(const Outline &outline)
             p.y1 = std::max(p.p0.y, p.p1.y);
         }
     }
+}
+
+std::vector<PathEdge> pathEdges(const Outline &outline)
+{
+    std::vector<PathEdge> out;
+    pathEdgesInto(outline, out);
     return out;
 }
 
@@ -373,10 +380,9 @@ struct PreparedPath
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
 };
 
-PreparedPath prepared(const Outline &outline)
+void prepareInto(const Outline &outline, PreparedPath &p)
 {
-    PreparedPath p;
-    p.edges = pathEdges(outline);
+    pathEdgesInto(outline, p.edges);
     const double inf = std::numeric_limits<double>::infinity();
     p.x0 = p.y0 = inf;
     p.x1 = p.y1 = -inf;
@@ -386,6 +392,12 @@ PreparedPath prepared(const Outline &outline)
         p.x1 = std::max(p.x1, e.x1);
         p.y1 = std::max(p.y1, e.y1);
     }
+}
+
+PreparedPath prepared(const Outline &outline)
+{
+    PreparedPath p;
+    prepareInto(outline, p);
     return p;
 }
 
@@ -566,6 +578,15 @@ double boundaryInside(const std::vector<PathEdge> &a, const PreparedPath &bPath,
                 if (m.x < f.x0 - tolerance || m.x > f.x1 + tolerance || m.y < f.y0 - tolerance
                     || m.y > f.y1 + tolerance)
                     continue;
+                // An arc whose circle passes well clear of the point is farther from it still:
+                // its nearest point (and the angle that finds it) is not needed.
+                if (f.arc) {
+                    const double cx = m.x - f.centre.x, cy = m.y - f.centre.y;
+                    const double d2 = cx * cx + cy * cy, out = f.r + 2.0 * tolerance,
+                                 in = f.r - 2.0 * tolerance;
+                    if (d2 > out * out || (in > 0.0 && d2 < in * in))
+                        continue;
+                }
                 const auto [d, ft] = nearestOn(f, m);
                 if (d <= tolerance) {
                     onBoundary = true;
@@ -1080,6 +1101,29 @@ PreparedOutlines preparedOutlines(const std::vector<ComponentOutline> &outlines)
     return p;
 }
 
+// The same into lists kept from an earlier calculation, their room reused: each outline's pieces
+// as preparedPieces makes them.
+void prepareOutlinesInto(const std::vector<ComponentOutline> &outlines, PreparedOutlines &p)
+{
+    p.pieces.resize(outlines.size());
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const ComponentOutline &o = outlines[i];
+        std::vector<PreparedPath> &all = p.pieces[i];
+        if (o.paths.empty()) {
+            all.clear();
+            continue;
+        }
+        all.resize(o.paths.size() + o.rects.size() + o.circles.size());
+        std::size_t k = 0;
+        for (const Outline &path : o.paths)
+            prepareInto(path, all[k++]);
+        for (const OutlineRect &r : o.rects)
+            prepareInto(pathOfRect(r), all[k++]);
+        for (const OutlineCircle &c : o.circles)
+            prepareInto(pathOfCircle(c), all[k++]);
+    }
+}
+
 std::vector<Overlap> findOverlaps(const std::vector<ComponentOutline> &outlines, double sectionArea,
                                   const PreparedOutlines &prepared)
 {
@@ -1227,7 +1271,9 @@ std::optional<StrengthProperties> strengthProperties(const CentroidalMoments &m,
     p.i2 = gyration(allPrincipal ? p.j1 : p.j2);
 
     // The paths made ready once, for the fibres and the overlaps.
-    const PreparedOutlines ready = preparedOutlines(outlines);
+    // Kept from call to call, like the common areas' working lists.
+    thread_local PreparedOutlines ready;
+    prepareOutlinesInto(outlines, ready);
     MaterialExtent material(outlines, &ready);
     const FibrePair vertical = material.fibresAbout(p.xg, p.yg, 0.0, 1.0);
     const FibrePair horizontal = material.fibresAbout(p.xg, p.yg, 1.0, 0.0);
