@@ -138,13 +138,17 @@ struct SectionBoundary
     std::vector<Outline> outlines;
 };
 
-SectionBoundary sectionBoundary(const std::vector<SignedOutline> &section)
+// Into `s`, whose lists keep their room from an earlier section: a section of many profiles has
+// enough pieces that fresh lists would be fresh memory each time.
+void sectionBoundaryInto(const std::vector<SignedOutline> &section, SectionBoundary &s)
 {
-    SectionBoundary s;
-    std::size_t edges = 0;
+    s.pieces.clear();
+    s.outlines.clear();
+    std::size_t pieces = 0;
     for (const SignedOutline &o : section)
-        edges += o.outline.edges().size();
-    s.pieces.reserve(3 * edges); // an arc and its two joins at most
+        for (const OutlineEdge &e : o.outline.edges())
+            pieces += e.arc ? 3 : 1; // an arc and its two joins at most
+    s.pieces.reserve(pieces);
     s.outlines.reserve(section.size());
     for (const SignedOutline &o : section) {
         if (o.outline.empty())
@@ -176,9 +180,18 @@ SectionBoundary sectionBoundary(const std::vector<SignedOutline> &section)
             p.s1 = std::sin(e.startAngle + e.sweep);
             const Point a {e.centre.x + e.radius * p.c0, e.centre.y + e.radius * p.s0};
             const Point b {e.centre.x + e.radius * p.c1, e.centre.y + e.radius * p.s1};
-            segment(e.start, a);
+            // The arc's ends found from its angles miss the path's points by a rounding at
+            // most, as a rule: a join no longer than that adds nothing the sums can tell, yet
+            // every line would pass over it.
+            const double slack = 1e-12 * (e.radius + std::fabs(e.centre.x) + std::fabs(e.centre.y));
+            const auto join = [&](Point from, Point to) {
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                if (dx * dx + dy * dy > slack * slack)
+                    segment(from, to);
+            };
+            join(e.start, a);
             s.pieces.push_back(p);
-            segment(b, end);
+            join(b, end);
         }
         // Its area and first moments from the pieces (Green's theorem), and from the area's sense
         // the weight of its pieces.
@@ -210,6 +223,12 @@ SectionBoundary sectionBoundary(const std::vector<SignedOutline> &section)
             s.pieces[i].weight *= weight;
         s.outlines.push_back({o.sign * weight, in, first, s.pieces.size()});
     }
+}
+
+SectionBoundary sectionBoundary(const std::vector<SignedOutline> &section)
+{
+    SectionBoundary s;
+    sectionBoundaryInto(section, s);
     return s;
 }
 
@@ -247,7 +266,7 @@ public:
           angle_(angle),
           c_(std::cos(angle)),
           s_(std::sin(angle)),
-          pieces_(new TurnedPiece[s.pieces.size()])
+          pieces_(buffer(s.pieces.size()))
     {
         outlines_.reserve(s.outlines.size());
         for (const SectionBoundary::Outline &o : s.outlines) {
@@ -306,10 +325,23 @@ public:
                 pieces_[i] = turned(boundary_.pieces[i]);
             o.turned = true;
         }
-        return pieces_.get();
+        return pieces_;
     }
 
 private:
+    // Room for the turned pieces, kept from one direction and one section to the next: only one
+    // turned section is in use at a time.
+    static TurnedPiece *buffer(std::size_t count)
+    {
+        thread_local std::unique_ptr<TurnedPiece[]> room;
+        thread_local std::size_t size = 0;
+        if (size < count) {
+            room.reset(new TurnedPiece[count]);
+            size = count;
+        }
+        return room.get();
+    }
+
     TurnedPiece turned(const BoundaryPiece &p) const
     {
         const double c = c_, sn = s_;
@@ -346,7 +378,7 @@ private:
 
     const SectionBoundary &boundary_;
     double angle_, c_, s_;
-    std::unique_ptr<TurnedPiece[]> pieces_;
+    TurnedPiece *pieces_;
     std::vector<Outline> outlines_;
 };
 
@@ -576,8 +608,9 @@ PlasticAxis plasticAxis(const std::vector<SignedOutline> &section, double angle)
 PlasticProperties plasticProperties(const std::vector<SignedOutline> &section,
                                     double principalAngle)
 {
-    // The four axes share the boundary.
-    const SectionBoundary boundary = sectionBoundary(section);
+    // The four axes share the boundary, whose lists are kept from call to call.
+    thread_local SectionBoundary boundary;
+    sectionBoundaryInto(section, boundary);
     PlasticProperties p;
     p.aboutX = plasticAxis(boundary, 0.0);
     p.aboutY = plasticAxis(boundary, kPi / 2.0);
