@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sorvelia::core {
@@ -193,6 +194,28 @@ TEST(PlasticProperties, NothingToHalve)
     const std::vector<SignedOutline> hollow {{Outline::circle({0, 0}, 1), -1.0}};
     EXPECT_EQ(plasticAxis(hollow, 0.0).modulus, 0.0);
     EXPECT_EQ(shapeFactor(3.0, 0.0), 0.0);
+}
+
+// The section's boundary is kept from one calculation to the next: a smaller section after a
+// larger one gives the axes it gives on its own.
+TEST(PlasticProperties, ASectionAfterALargerOneKeepsNothingOfIt)
+{
+    const std::vector<SignedOutline> large {
+        {Outline::roundedPolygon({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}},
+                                 {0, 0, 0, 1, 0, 0}),
+         1.0},
+        {Outline::circle({20, 3}, 2), 1.0},
+        {Outline::rectangle(-8, 0, -2, 12), 1.0}};
+    plasticProperties(large, 0.4);
+    const std::vector<SignedOutline> small = solid(Outline::rectangle(2, 1, 5, 9));
+    const PlasticProperties p = plasticProperties(small, 0.4);
+    for (const auto &[axis, angle] : {std::pair {p.aboutX, 0.0}, std::pair {p.aboutMajor, 0.4}}) {
+        const PlasticAxis alone = plasticAxis(small, angle);
+        EXPECT_EQ(axis.area, alone.area) << angle;
+        EXPECT_EQ(axis.offset, alone.offset) << angle;
+        EXPECT_EQ(axis.modulus, alone.modulus) << angle;
+    }
+    EXPECT_NEAR(p.aboutX.modulus, 3 * 8 * 8 / 4.0, 1e-9 * 48);
 }
 
 } // namespace

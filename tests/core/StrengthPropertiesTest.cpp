@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace sorvelia::core {
 namespace {
@@ -299,6 +300,39 @@ TEST(RealOutlines, HoleCuttingARoundedCorner)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].kind, OverlapKind::HoleOutside);
     EXPECT_NEAR(found[0].area, 4.0 - covered, 1e-12);
+}
+
+// The paths made ready are kept from one calculation to the next: a smaller section after a
+// larger one, with a plate where a profile was, is measured as it is, not with what was left.
+TEST(RealOutlines, ACalculationAfterALargerOneFindsItsOwnOverlapsAndFibres)
+{
+    ComponentOutline mirrored;
+    mirrored.component = 3;
+    mirrored.paths.push_back(angleWithRoot(3).paths[0].mapped(-1, 0, 0, 1, {0, 0}));
+    CentroidalMoments m;
+    m.area = 60.0;
+    ASSERT_TRUE(strengthProperties(
+        m, {angleWithRoot(1), rectOutline(2, 1, 1, 5, 5), mirrored, circleOutline(4, 0, 0, 0.5)}));
+
+    ComponentOutline plate;
+    plate.component = 2;
+    plate.paths.push_back(
+        Outline::roundedPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 0, 2, 0}));
+    const std::vector<ComponentOutline> small {rectOutline(1, 9, 9, 11, 11, true), plate};
+    m.area = outlineArea(plate);
+    const std::optional<StrengthProperties> p = strengthProperties(m, small);
+    ASSERT_TRUE(p);
+    const std::vector<Overlap> alone = findOverlaps(small, m.area);
+    ASSERT_EQ(p->overlaps.size(), 1u);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(p->overlaps[0].kind, OverlapKind::HoleOutside);
+    EXPECT_EQ(p->overlaps[0].area, alone[0].area);
+    MaterialExtent fresh(small);
+    const FibrePair top = fresh.fibresAbout(0, 0, 0, 1), right = fresh.fibresAbout(0, 0, 1, 0);
+    EXPECT_EQ(p->eSup, top.positive);
+    EXPECT_EQ(p->eInf, top.negative);
+    EXPECT_EQ(p->eDer, right.positive);
+    EXPECT_EQ(p->eIzq, right.negative);
 }
 
 } // namespace
