@@ -98,7 +98,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     setUpPracticeMode();
     locationControl_
         = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);
-    kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
+    kindSelection_ = new KindSelection(*document_, sectionMenu_, placementPanels_, workTable_,
                                        resultsPanel_, this);
     figurePlacements_ = new FigurePlacements(*document_, services_, placementPanels_,
                                              locationControl_, resultsDisplay_, this);
@@ -166,7 +166,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     // After the form's own filters: the measuring tools watch the panel's drag before the form
     // takes it.
     measuringTools_ = new MeasuringTools(this, workTable_, measuringPanel_, placementPanels_,
-                                         sectionMenu_, workspace_, services_);
+                                         sectionMenu_, *document_, services_);
     angleExplorerTools_ = new AngleExplorer(workTable_, angleExplorer_, resultsPanel_, sectionMenu_,
                                             workspace_, this);
     // Nothing of a calculation of the section as it was stays once it has changed.
@@ -341,7 +341,7 @@ void MainWindow::openSectionFile(const QString &path)
 void MainWindow::loadTables()
 {
     const catalogue::FileSystemTableSource source(services_.files->programFolder().toStdString());
-    const catalogue::LoadReport report = catalogue::loadProfileTables(workspace_.tables, source);
+    const catalogue::LoadReport report = document_->loadTables(source);
     for (const std::string &message : report.messages)
         services_.messages->inform(QString::fromStdString(message));
 }

@@ -86,14 +86,15 @@ constexpr int helpHiddenHeight = 2235;
 
 MeasuringTools::MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPanel *panel,
                                PlacementPanels *placements, SectionMenu *menu,
-                               assembly::Workspace &workspace, const platform::Services &services)
+                               document::SectionDocument &document, const platform::Services &services)
     : QObject(form),
       form_(form),
       workTable_(workTable),
       panel_(panel),
       placements_(placements),
       menu_(menu),
-      workspace_(workspace),
+      doc_(document),
+      workspace_(document.workspace()),
       services_(services)
 {
     setObjectName(QStringLiteral("MeasuringTools"));
@@ -320,9 +321,8 @@ void MeasuringTools::axesAtPointer()
     horizontal->setColour(green);
     setDistanceColours(Palette::colour(0), Palette::colour(14));
     axesFrozen_ = true;
-    core::SectionResults &r = workspace_.results;
-    r.centroidScreenX = static_cast<float>(mouseX_);
-    r.centroidScreenY = static_cast<float>(mouseY_);
+    doc_.moveCentroidMark(static_cast<float>(mouseX_), static_cast<float>(mouseY_));
+    const core::SectionResults &r = workspace_.results;
     const core::PrincipalCase principal = r.principal.principalCase;
     if (principal != core::PrincipalCase::AlphaIsFirst
         && principal != core::PrincipalCase::AlphaIsSecond)

@@ -247,8 +247,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
     if (parts_.practice)
         parts_.practice->close();
 
-    ws_.results = out.results;
-    ws_.hasResults = true;
+    doc_.setResults(out.results, assembly::sectionStrength(ws_));
     resultsRevision_ = doc_.revision();
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
@@ -258,7 +257,6 @@ void ResultsDisplay::runCalculation(bool forPractice)
     marker->show();
     showResults();
 
-    ws_.strength = assembly::sectionStrength(ws_);
     tellOverlaps(ws_.strength);
 }
 
@@ -309,7 +307,7 @@ void ResultsDisplay::hideResults()
     table->line(6)->hide();
     parts_.properties->plasticAxesCheck()->setChecked(false);
     parts_.results->panel()->hide();
-    assembly::dropResults(ws_);
+    doc_.dropResults();
     // The practice check among them: the picture keeps no centre of gravity while the results
     // are not shown.
     if (marksDrawn_)

@@ -107,7 +107,7 @@ private:
 
     document::SectionDocument &doc_;
     // Read here; written through the document, and by a calculation of its own results.
-    assembly::Workspace &ws_;
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     Parts parts_;
     CanvasSurface surface_;
