@@ -223,6 +223,11 @@ QString typedValue(const std::string &typed, double factor = 1.0)
 
 } // namespace
 
+bool outdatesCalculation(SectionChange change)
+{
+    return change != SectionChange::WorkTableSized && change != SectionChange::LoadsChanged;
+}
+
 QString placementName(const core::ComponentInputs &c)
 {
     using catalogue::ProfileFamily;

@@ -124,6 +124,10 @@ private:
     std::uint64_t revision_ = 0;
 };
 
+// Whether after `change` what is shown of a calculation of the section before (its marks, axes,
+// checks, the explorer) no longer holds: every change but a work-table size or the loads.
+bool outdatesCalculation(SectionChange change);
+
 // The name of the command that places these inputs: "colocar IPN 200", "colocar un círculo".
 QString placementName(const core::ComponentInputs &inputs);
 

@@ -88,7 +88,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     measuringPanel_ = new MeasuringPanel(this);
     auto *properties = new PropertiesPanel(this, resultsPanel_);
     loadsPanel_ = new LoadsPanel(this, *document_, services_, resultsPanel_, workTable_);
-    practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
+    practicePanel_ = new PracticePanel(this, keys_, *document_, services_);
     resultsDisplay_
         = new ResultsDisplay(*document_, services_,
                              {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
@@ -168,12 +168,7 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     measuringTools_ = new MeasuringTools(this, workTable_, measuringPanel_, placementPanels_,
                                          sectionMenu_, *document_, services_);
     angleExplorerTools_ = new AngleExplorer(workTable_, angleExplorer_, resultsPanel_, sectionMenu_,
-                                            workspace_, this);
-    // Nothing of a calculation of the section as it was stays once it has changed.
-    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, angleExplorerTools_,
-            &AngleExplorer::sectionChanged);
-    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, measuringTools_,
-            &MeasuringTools::sectionChanged);
+                                            *document_, this);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

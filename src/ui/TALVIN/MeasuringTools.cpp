@@ -98,6 +98,8 @@ MeasuringTools::MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPan
       services_(services)
 {
     setObjectName(QStringLiteral("MeasuringTools"));
+    connect(&document, &document::SectionDocument::changed, this,
+            &MeasuringTools::documentChanged);
     for (int n : {2, 3, 4})
         dotLook(workTable_->shape(n), Palette::colour(2), 100);
     dotLook(workTable_->shape(7), Palette::colour(12), 90);
@@ -302,8 +304,10 @@ void MeasuringTools::rulerOff(bool showMarker)
     axesFrozen_ = false;
 }
 
-void MeasuringTools::sectionChanged()
+void MeasuringTools::documentChanged(document::SectionChange change)
 {
+    if (!document::outdatesCalculation(change))
+        return;
     // Where the pointer last crossed the table, often the marker of the centre of gravity it
     // clicked, or frozen there along the old principal directions: the crosshair comes back with
     // the next move over the table.

@@ -53,7 +53,7 @@ public:
 
     // The section changed: the crosshair, or the axes frozen at the pointer along the principal
     // directions, stood over the one before.
-    void sectionChanged();
+    void documentChanged(document::SectionChange change);
 
     int crosshairMode() const { return crosshairMode_; }
     bool axesFrozen() const { return axesFrozen_; }

@@ -82,9 +82,6 @@ ResultsDisplay::ResultsDisplay(document::SectionDocument &document,
     if (parts_.practice) {
         connect(parts_.practice, &PracticePanel::showResultsRequested, this,
                 &ResultsDisplay::calculateAndShow);
-        // A check shown belongs to the section as it was.
-        connect(this, &ResultsDisplay::sectionChanged, parts_.practice,
-                &PracticePanel::sectionChanged);
     }
 }
 
@@ -194,7 +191,6 @@ void ResultsDisplay::followSection(bool redraw)
     writeComponentRows();
     if (redraw && !redrawn)
         redrawWorkTable();
-    emit sectionChanged();
 }
 
 void ResultsDisplay::calculate()
@@ -399,8 +395,6 @@ void ResultsDisplay::newSection()
     parts_.properties->plasticAxesCheck()->setChecked(false);
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
-    // Before the section menu's fate is decided below: the explorer closing brings it back.
-    emit sectionChanged();
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();

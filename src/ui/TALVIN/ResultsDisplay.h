@@ -77,12 +77,6 @@ public:
     void newSection();
     void toggleGraduation();
 
-signals:
-    // After every change of the section: a placement, an undo or a removal, an edited product, a
-    // file opened, a new section. The results, their marks and axes are gone by then; whatever
-    // else shows something of a calculation of the section as it was takes it away here.
-    void sectionChanged();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
