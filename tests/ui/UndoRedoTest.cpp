@@ -398,4 +398,24 @@ TEST_F(UndoRedoTest, ANewSectionWithoutTheSizeLeavesTheMenuHiddenWithTheExplorer
     EXPECT_TRUE(find(QStringLiteral("Text1"))->isVisible());
 }
 
+// The confirm buttons, the catalogue's and the measuring button, disabled along the way, are
+// enabled again by a new section; one hidden (the unequal angle's, with no angle chosen) stays
+// as it was.
+TEST_F(UndoRedoTest, ANewSectionEnablesTheButtonsAPlacementMayHaveDisabled)
+{
+    start();
+    run(Rectangle);
+    const char *names[] = {"Command3D3",  "Command3D5",  "Command3D25", "Command3D19",
+                           "Command3D20", "Command3D18", "Command3D7",  "Command3D4"};
+    for (const char *name : names)
+        find<QAbstractButton>(QString::fromLatin1(name))->setEnabled(false);
+
+    run(NewSection);
+    for (const char *name : names) {
+        const QAbstractButton *button = find<QAbstractButton>(QString::fromLatin1(name));
+        EXPECT_EQ(button->isEnabled(), !button->isHidden()) << name;
+    }
+    EXPECT_TRUE(find(QStringLiteral("Command3D4"))->isEnabled());
+}
+
 } // namespace

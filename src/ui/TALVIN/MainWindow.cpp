@@ -92,7 +92,14 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     resultsDisplay_
         = new ResultsDisplay(*document_, services_,
                              {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
-                              placementPanels_, scalePanel_, properties, practicePanel_},
+                              placementPanels_, scalePanel_, properties, practicePanel_,
+                              {placementPanels_->wideFlange().confirm,
+                               placementPanels_->ipn().confirm,
+                               placementPanels_->angle().unequalConfirm,
+                               cataloguePanel_->closeButton(), workTable_->measureButton(),
+                               cataloguePanel_->familyButton(catalogue::ProfileFamily::WideFlange),
+                               sectionMenu_->catalogueButton(),
+                               placementPanels_->rectangle().confirm}},
                              this);
     createActions();
     setUpPracticeMode();

@@ -375,13 +375,9 @@ void ResultsDisplay::newSection()
     table->line(6)->setColour(Palette::colour(9));
     table->line(5)->setColour(Palette::colour(9));
 
-    QWidget *form = table->panel()->window();
-    for (const char *name : {"Command3D3", "Command3D5", "Command3D25", "Command3D19",
-                             "Command3D20", "Command3D18", "Command3D7", "Command3D4"}) {
-        auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    for (QAbstractButton *button : parts_.enabledByNewSection)
         if (button && !button->isHidden())
             button->setEnabled(true);
-    }
     table->rulerCheck()->setChecked(false);
     parts_.placements->rectangle().hole->setChecked(false);
 

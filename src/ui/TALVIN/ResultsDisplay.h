@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
+#include <QAbstractButton>
+#include <QList>
 #include <QObject>
 #include <optional>
 
@@ -41,6 +43,9 @@ public:
         ScalePanel *scale;
         PropertiesPanel *properties;
         PracticePanel *practice = nullptr;
+        // The confirm buttons, the catalogue's and the measuring button a new section enables
+        // again, those not hidden.
+        QList<QAbstractButton *> enabledByNewSection;
     };
     ResultsDisplay(document::SectionDocument &document, const platform::Services &services,
                    const Parts &parts, QObject *parent);
