@@ -468,13 +468,13 @@ TEST_P(WideFlangeFileFault, SaysWhatIsWrongWithTheTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Replays, WideFlangeFileFault,
-    ::testing::Values(
-        WideFlangeFileCase {"Missing", catalogue::TableFileStatus::Missing,
-                            "Componente 2: falta la tabla de perfiles de Ala Ancha."},
-        WideFlangeFileCase {"Damaged", catalogue::TableFileStatus::Damaged,
-                            "Componente 2: falta la tabla de perfiles de Ala Ancha."},
-        WideFlangeFileCase {"Unreadable", catalogue::TableFileStatus::Unreadable,
-                            "Componente 2: no se puede leer la tabla de perfiles de Ala Ancha."}),
+    ::testing::Values(WideFlangeFileCase {"Missing", catalogue::TableFileStatus::Missing,
+                                          "Componente 2: falta la tabla de perfiles de Ala Ancha."},
+                      WideFlangeFileCase {"Damaged", catalogue::TableFileStatus::Damaged,
+                                          "Componente 2: falta la tabla de perfiles de Ala Ancha."},
+                      WideFlangeFileCase {
+                          "Unreadable", catalogue::TableFileStatus::Unreadable,
+                          "Componente 2: no se puede leer la tabla de perfiles de Ala Ancha."}),
     [](const ::testing::TestParamInfo<WideFlangeFileCase> &info) { return info.param.name; });
 
 TEST_F(Replay, ValuesBeyondTheTotalsAreRefusedWithNothingChanged)

@@ -2,8 +2,8 @@
 // The section's one owner: each change a command, undone and redone, with its revision, its
 // signal, its file and its clean state.
 #include "document/SectionDocument.h"
-#include "SectionDocumentTestAccess.h"
 
+#include "SectionDocumentTestAccess.h"
 #include "assembly/PlacementDecision.h"
 #include "assembly/SectionRecord.h"
 

@@ -55,8 +55,7 @@ AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, Re
       workspace_(document.workspace())
 {
     setObjectName(QStringLiteral("AngleExplorer"));
-    connect(&document, &document::SectionDocument::changed, this,
-            &AngleExplorer::documentChanged);
+    connect(&document, &document::SectionDocument::changed, this, &AngleExplorer::documentChanged);
     // The marker is an overlay item, not a widget: its clicks are taken from the picture before
     // the picture's own click handling (the coordinate note) sees them.
     picture_ = workTable_->picture();

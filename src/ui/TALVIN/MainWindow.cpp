@@ -89,18 +89,20 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     auto *properties = new PropertiesPanel(this, resultsPanel_);
     loadsPanel_ = new LoadsPanel(this, *document_, services_, resultsPanel_, workTable_);
     practicePanel_ = new PracticePanel(this, keys_, *document_, services_);
-    resultsDisplay_
-        = new ResultsDisplay(*document_, services_,
-                             {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
-                              placementPanels_, scalePanel_, properties, practicePanel_,
-                              {placementPanels_->wideFlange().confirm,
-                               placementPanels_->ipn().confirm,
-                               placementPanels_->angle().unequalConfirm,
-                               cataloguePanel_->closeButton(), workTable_->measureButton(),
-                               cataloguePanel_->familyButton(catalogue::ProfileFamily::WideFlange),
-                               sectionMenu_->catalogueButton(),
-                               placementPanels_->rectangle().confirm}},
-                             this);
+    const QList<QAbstractButton *> enabledByNewSection {
+        placementPanels_->wideFlange().confirm,
+        placementPanels_->ipn().confirm,
+        placementPanels_->angle().unequalConfirm,
+        cataloguePanel_->closeButton(),
+        workTable_->measureButton(),
+        cataloguePanel_->familyButton(catalogue::ProfileFamily::WideFlange),
+        sectionMenu_->catalogueButton(),
+        placementPanels_->rectangle().confirm};
+    resultsDisplay_ = new ResultsDisplay(*document_, services_,
+                                         {workTable_, resultsPanel_, componentTable_, sectionMenu_,
+                                          toolPanel_, placementPanels_, scalePanel_, properties,
+                                          practicePanel_, enabledByNewSection},
+                                         this);
     createActions();
     setUpPracticeMode();
     locationControl_

@@ -86,7 +86,8 @@ constexpr int helpHiddenHeight = 2235;
 
 MeasuringTools::MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPanel *panel,
                                PlacementPanels *placements, SectionMenu *menu,
-                               document::SectionDocument &document, const platform::Services &services)
+                               document::SectionDocument &document,
+                               const platform::Services &services)
     : QObject(form),
       form_(form),
       workTable_(workTable),
@@ -98,8 +99,7 @@ MeasuringTools::MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPan
       services_(services)
 {
     setObjectName(QStringLiteral("MeasuringTools"));
-    connect(&document, &document::SectionDocument::changed, this,
-            &MeasuringTools::documentChanged);
+    connect(&document, &document::SectionDocument::changed, this, &MeasuringTools::documentChanged);
     for (int n : {2, 3, 4})
         dotLook(workTable_->shape(n), Palette::colour(2), 100);
     dotLook(workTable_->shape(7), Palette::colour(12), 90);

@@ -30,8 +30,8 @@ class MeasuringTools : public QObject
     Q_OBJECT
 public:
     MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPanel *panel,
-                   PlacementPanels *placements, SectionMenu *menu, document::SectionDocument &document,
-                   const platform::Services &services);
+                   PlacementPanels *placements, SectionMenu *menu,
+                   document::SectionDocument &document, const platform::Services &services);
 
     // Part of every set-up of the Main window.
     void switchCrosshairOn() { crosshairMode_ = 1; }

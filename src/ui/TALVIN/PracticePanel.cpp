@@ -54,8 +54,7 @@ PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, document::SectionD
                              const platform::Services &services)
     : QObject(form), ws_(document.workspace()), services_(services)
 {
-    connect(&document, &document::SectionDocument::changed, this,
-            &PracticePanel::documentChanged);
+    connect(&document, &document::SectionDocument::changed, this, &PracticePanel::documentChanged);
     setObjectName(QStringLiteral("PracticePanel"));
     panel_ = new platform::Panel3D(form);
     panel_->setObjectName(QStringLiteral("practicePanel"));
