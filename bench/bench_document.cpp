@@ -3,6 +3,7 @@
 // drawing the work table again from the state must each fit well inside one frame (16 ms).
 #include "WidgetBench.h"
 #include "assembly/ComponentOutlines.h"
+#include "assembly/PlacementDecision.h"
 #include "assembly/ProfileOutlines.h"
 #include "assembly/ResultsTable.h"
 #include "assembly/SectionDrawing.h"
@@ -113,6 +114,43 @@ void openAFullSectionFile(benchmark::State &state)
     }
 }
 BENCHMARK(openAFullSectionFile)->Unit(benchmark::kMillisecond);
+
+// The 28th component decided on top of 27: the placement runs on a trial copy of the state.
+// Beside it, the part of that copy that is the profile tables. Goal: far inside one frame.
+sorvelia::assembly::Workspace &with27Components(Table &t)
+{
+    if (t.workspace.section.componentCount != 27) {
+        sorvelia::document::openSectionFile(t.path, t.workspace, t.tables, *t.surface);
+        sorvelia::assembly::removeComponent(t.workspace, 28);
+    }
+    return t.workspace;
+}
+
+void decideThe28thPlacement(benchmark::State &state)
+{
+    const sorvelia::assembly::Workspace &ws = with27Components(theTable());
+    const sorvelia::assembly::ProfileInput ipn {sorvelia::assembly::ComponentKind::IpnUpright,
+                                                "200", "30", "20"};
+    for (auto _ : state) {
+        const sorvelia::assembly::PlacementDecision d = sorvelia::assembly::decideProfile(ws, ipn);
+        if (!d.placed()) {
+            state.SkipWithError("the IPN 200 is not placed");
+            break;
+        }
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(decideThe28thPlacement)->Unit(benchmark::kMicrosecond);
+
+void copyTheProfileTables(benchmark::State &state)
+{
+    const sorvelia::assembly::Workspace &ws = with27Components(theTable());
+    for (auto _ : state) {
+        sorvelia::catalogue::ProfileTables copy = ws.tables;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(copyTheProfileTables)->Unit(benchmark::kMicrosecond);
 
 void redrawTheWorkTableFromTheState(benchmark::State &state)
 {

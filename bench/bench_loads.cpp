@@ -2,6 +2,7 @@
 // The loads on a section of 28 components: the stresses with their extremes over the real
 // outlines, the neutral axis and the kern, with the work table drawn again (goal: far below
 // 16 ms); and σ at the pointer with its repaint at every move (goal: below 0.2 ms a move).
+#include "../tests/document/SectionDocumentTestAccess.h"
 #include "WidgetBench.h"
 #include "assembly/SectionLoads.h"
 #include "platform/Button3D.h"
@@ -34,7 +35,9 @@ struct Session
         window->enter();
         window->openSectionFile(
             QStringLiteral(SORVELIA_FIXTURES_DIR "/sections/28-componentes.sorvelia"));
-        assembly::Workspace &w = window->workspace();
+        // Set up as a test does, behind the commands.
+        assembly::Workspace &w
+            = document::SectionDocumentTestAccess::workspace(*window->document());
         if (w.section.componentCount != 28)
             std::abort();
         window->resultsDisplay()->calculateAndShow();

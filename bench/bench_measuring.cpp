@@ -2,6 +2,7 @@
 // The pointer over the work table is tracked at every move (coordinates, crosshair, ruler), and
 // the chart of I(θ) is drawn at a button press, Mohr's circle at every move of the explorer's
 // scroll bar: all must keep up with the student's hand.
+#include "../tests/document/SectionDocumentTestAccess.h"
 #include "WidgetBench.h"
 #include "core/SectionCalculation.h"
 #include "platform/Canvas.h"
@@ -42,7 +43,9 @@ struct Session
         fakes.files.installProgramFiles(QStringLiteral(SORVELIA_DATA_DIR));
         window = std::make_unique<ui::MainWindow>(fakes.services());
         window->enter();
-        assembly::Workspace &w = window->workspace();
+        // Set up as a test does, behind the commands.
+        assembly::Workspace &w
+            = document::SectionDocumentTestAccess::workspace(*window->document());
         w.scale = 6200.0f / 20.0f * 0.95f;
         // Two components, so that the moves also give the table the keyboard focus.
         for (const auto &[area, x, y] : {std::tuple {20.0f, 1.0f, 5.0f}, {16.0f, 6.0f, 1.0f}}) {

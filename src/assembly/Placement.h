@@ -3,6 +3,7 @@
 
 #include "assembly/Drawing.h"
 #include "assembly/Workspace.h"
+#include "catalogue/ProfileLookup.h"
 
 #include <string>
 
@@ -32,6 +33,9 @@ struct PlacementOutcome
     std::string message;
     // For Message: which refusal the message tells.
     PlacementRefusal refusal = PlacementRefusal::InvalidInput;
+    // For NotFound: what the profile's lookup found, its table's file missing or unreadable
+    // among them.
+    catalogue::LookupOutcome lookup = catalogue::LookupOutcome::Found;
     // The result boxes of the panel, when placed.
     float area = 0.0f;
     float x = 0.0f;

@@ -258,8 +258,11 @@ PlacementOutcome placeProfile(Workspace &ws, const ProfileInput &input, DrawCont
         found = catalogue::findZ(ws.tables, number);
         break;
     }
-    if (!found.found())
-        return cancelled(ws, PlacementResult::NotFound, found.message);
+    if (!found.found()) {
+        PlacementOutcome out = cancelled(ws, PlacementResult::NotFound, found.message);
+        out.lookup = found.outcome;
+        return out;
+    }
     const ProfileRow &p = found.values;
 
     // A T is as high as its number; the wide-flange series is twice as wide.
@@ -363,6 +366,7 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
     if (!stillOpen(ws)) {
         open_ = false;
         out.result = PlacementResult::NotFound;
+        out.lookup = catalogue::LookupOutcome::NotFound;
         return out;
     }
     if (option < 1 || option > catalogue::ThicknessOptions::kCount
@@ -376,8 +380,11 @@ PlacementOutcome AnglePlacement::place(Workspace &ws, int option, DrawContext &d
         ? catalogue::findUnequalAngle(ws.tables, longLeg_, shortLeg_, chosenThk)
         : catalogue::findEqualAngle(ws.tables, reqNumber_, chosenThk);
     open_ = false;
-    if (!found.found())
-        return cancelled(ws, PlacementResult::NotFound);
+    if (!found.found()) {
+        PlacementOutcome notFound = cancelled(ws, PlacementResult::NotFound);
+        notFound.lookup = found.outcome;
+        return notFound;
+    }
     const ProfileRow &p = found.values;
 
     const KindPlacement k = kindPlacement(kind_, x0_, y0_, p);

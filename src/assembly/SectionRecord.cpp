@@ -70,10 +70,16 @@ std::string whyNotPlaced(const PlacementOutcome &out, std::optional<ProfileFamil
     case PlacementResult::Refused:
         return "no se pudo ubicar en la mesa de trabajo";
     case PlacementResult::NotFound:
-        if (out.message == catalogue::kWideFlangeFileMissingMessage)
+        switch (out.lookup) {
+        case catalogue::LookupOutcome::FileMissing:
             return "falta la tabla de perfiles de Ala Ancha";
-        if (family == ProfileFamily::WideFlange && out.message.empty())
+        case catalogue::LookupOutcome::FileUnreadable:
             return "no se puede leer la tabla de perfiles de Ala Ancha";
+        case catalogue::LookupOutcome::Found:
+        case catalogue::LookupOutcome::NotFound:
+        case catalogue::LookupOutcome::ThicknessNotListed:
+            break;
+        }
         return "no existe " + designation(family, c);
     case PlacementResult::Message:
         break;

@@ -3,6 +3,7 @@
 
 #include "assembly/ComponentKinds.h"
 #include "assembly/ResultsPanelTexts.h"
+#include "assembly/SectionDrawing.h"
 #include "core/Numbers.h"
 
 #include <QUndoCommand>
@@ -76,6 +77,40 @@ private:
     bool changesFile_ = false;
     bool first_ = true;
 };
+
+void SectionDocument::setResults(const core::SectionResults &results,
+                                 const std::optional<core::StrengthProperties> &strength)
+{
+    ws_.results = results;
+    ws_.hasResults = true;
+    ws_.strength = strength;
+}
+
+void SectionDocument::dropResults()
+{
+    assembly::dropResults(ws_);
+}
+
+void SectionDocument::moveCentroidMark(float screenX, float screenY)
+{
+    ws_.results.centroidScreenX = screenX;
+    ws_.results.centroidScreenY = screenY;
+}
+
+void SectionDocument::chooseKind(assembly::ComponentKind kind)
+{
+    ws_.componentKind = kind;
+}
+
+void SectionDocument::chooseKindFill()
+{
+    assembly::chooseKindFill(ws_);
+}
+
+catalogue::LoadReport SectionDocument::loadTables(const catalogue::TableSource &source)
+{
+    return catalogue::loadProfileTables(ws_.tables, source);
+}
 
 SectionDocument::SectionDocument(QObject *parent) : QObject(parent)
 {
@@ -187,6 +222,11 @@ QString typedValue(const std::string &typed, double factor = 1.0)
 }
 
 } // namespace
+
+bool outdatesCalculation(SectionChange change)
+{
+    return change != SectionChange::WorkTableSized && change != SectionChange::LoadsChanged;
+}
 
 QString placementName(const core::ComponentInputs &c)
 {

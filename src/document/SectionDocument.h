@@ -55,11 +55,23 @@ class SectionDocument : public QObject
 public:
     explicit SectionDocument(QObject *parent = nullptr);
 
-    // The state the windows read. Writes go through apply(); what the workspace holds that is
-    // not the section (the kind chosen, the tables, the fill of the next figure) is the
-    // controllers' own.
+    // The state the windows read, never write: the section changes through apply() and its
+    // kin, and the rest only through the named setters below.
     const assembly::Workspace &workspace() const { return ws_; }
-    assembly::Workspace &workspace() { return ws_; }
+
+    // What is derived from the section or chosen beside it: neither a command nor a change,
+    // so no revision and no changed(). The results and their strength are the calculation's,
+    // kept while the revision they were found at lasts.
+    void setResults(const core::SectionResults &results,
+                    const std::optional<core::StrengthProperties> &strength);
+    void dropResults();
+    // The axes at the pointer are drawn from the centre of gravity where the student froze them.
+    void moveCentroidMark(float screenX, float screenY);
+    // The kind chosen for the next placement, whose figure is then drawn transparent inside.
+    void chooseKind(assembly::ComponentKind kind);
+    void chooseKindFill();
+    // Reads the profile tables, once, at the start.
+    catalogue::LoadReport loadTables(const catalogue::TableSource &source);
 
     // Counts every change of the section: a result derived at one revision is current exactly
     // while the document stays at it.
@@ -93,6 +105,8 @@ signals:
     void fileChanged();
 
 private:
+    // Tests set up states no command makes (a count with no component, an edited table cell).
+    friend struct SectionDocumentTestAccess;
     class Command;
     void push(const SectionState &before, const QString &name, SectionChange kind,
               const SectionFileRef *file);
@@ -109,6 +123,10 @@ private:
     QHash<QString, FileIdentity> known_;
     std::uint64_t revision_ = 0;
 };
+
+// Whether after `change` what is shown of a calculation of the section before (its marks, axes,
+// checks, the explorer) no longer holds: every change but a work-table size or the loads.
+bool outdatesCalculation(SectionChange change);
 
 // The name of the command that places these inputs: "colocar IPN 200", "colocar un círculo".
 QString placementName(const core::ComponentInputs &inputs);

@@ -447,6 +447,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "Mesa de trabajo: el alto y el ancho deben ser números mayores que 0."}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return info.param.name; });
 
+struct WideFlangeFileCase
+{
+    const char *name;
+    catalogue::TableFileStatus status;
+    std::string message;
+};
+
+class WideFlangeFileFault : public Replay, public ::testing::WithParamInterface<WideFlangeFileCase>
+{ };
+
+// Told apart by what the lookup found, not by the text it would show.
+TEST_P(WideFlangeFileFault, SaysWhatIsWrongWithTheTable)
+{
+    ws.tables.wideFlangeStatus = GetParam().status;
+    const ReplayOutcome out = replay(withComponents({kGood, rolled(15, "200", "1", "1")}));
+    EXPECT_FALSE(out.replayed);
+    EXPECT_EQ(out.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, WideFlangeFileFault,
+    ::testing::Values(WideFlangeFileCase {"Missing", catalogue::TableFileStatus::Missing,
+                                          "Componente 2: falta la tabla de perfiles de Ala Ancha."},
+                      WideFlangeFileCase {"Damaged", catalogue::TableFileStatus::Damaged,
+                                          "Componente 2: falta la tabla de perfiles de Ala Ancha."},
+                      WideFlangeFileCase {
+                          "Unreadable", catalogue::TableFileStatus::Unreadable,
+                          "Componente 2: no se puede leer la tabla de perfiles de Ala Ancha."}),
+    [](const ::testing::TestParamInfo<WideFlangeFileCase> &info) { return info.param.name; });
+
 TEST_F(Replay, ValuesBeyondTheTotalsAreRefusedWithNothingChanged)
 {
     // An IPN 80 with a strong-axis moment that only a damaged table has: the second one would

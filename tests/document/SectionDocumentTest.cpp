@@ -3,10 +3,13 @@
 // signal, its file and its clean state.
 #include "document/SectionDocument.h"
 
+#include "SectionDocumentTestAccess.h"
 #include "assembly/PlacementDecision.h"
 #include "assembly/SectionRecord.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace sorvelia;
@@ -20,7 +23,7 @@ class SectionDocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        doc.workspace().scale = 100.0f;
+        document::SectionDocumentTestAccess::workspace(doc).scale = 100.0f;
         QObject::connect(&doc, &SectionDocument::changed,
                          [this](SectionChange change) { heard.push_back(change); });
     }
@@ -60,6 +63,34 @@ TEST_F(SectionDocumentTest, EachCommandIsUndoneAndRedoneWithItsRevisionAndSignal
     EXPECT_EQ(heard,
               (std::vector {SectionChange::Placed, SectionChange::Placed, SectionChange::Restored,
                             SectionChange::Restored}));
+}
+
+// Whoever holds the document reads the section; only its commands and named setters write.
+static_assert(std::is_const_v<
+              std::remove_reference_t<decltype(std::declval<SectionDocument &>().workspace())>>);
+
+TEST_F(SectionDocumentTest, TheCalculationAndTheKindChosenAreNoCommand)
+{
+    ASSERT_TRUE(placeCircle("2"));
+    const std::uint64_t revision = doc.revision();
+    const int commands = doc.undoStack()->count();
+    heard.clear();
+
+    core::SectionResults results;
+    results.centroidScreenX = 700.0f;
+    doc.setResults(results, std::nullopt);
+    doc.moveCentroidMark(800.0f, 900.0f);
+    doc.chooseKind(assembly::ComponentKind::RectangleLying);
+    doc.chooseKindFill();
+    EXPECT_TRUE(doc.workspace().hasResults);
+    EXPECT_FLOAT_EQ(doc.workspace().results.centroidScreenX, 800.0f);
+    EXPECT_EQ(doc.workspace().componentKind, assembly::ComponentKind::RectangleLying);
+    doc.dropResults();
+    EXPECT_FALSE(doc.workspace().hasResults);
+
+    EXPECT_EQ(doc.revision(), revision);
+    EXPECT_EQ(doc.undoStack()->count(), commands);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(SectionDocumentTest, ARefusedChangeIsNoCommand)

@@ -81,7 +81,7 @@ protected:
 
     void pressKindPicture(int kind)
     {
-        window().workspace().componentKind = core::kindFromCode(kind).value();
+        writableWorkspace().componentKind = core::kindFromCode(kind).value();
         click(QStringLiteral("Command3D41"));
     }
 

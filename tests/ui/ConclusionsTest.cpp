@@ -421,7 +421,7 @@ TEST_F(ConclusionsTest, CopiedWorkTableIsSavedAsABitmapOfItsSizeAndPixels)
     acceptSize(QStringLiteral("20"), QStringLiteral("20"));
     platform::Canvas *table = window().workTable()->picture();
     table->fillBox(QPointF(1000, 1000), QPointF(3000, 2500), QColor(0, 0, 255));
-    window().workspace().section.componentCount = 1;
+    writableWorkspace().section.componentCount = 1;
     click(QStringLiteral("Command3D33"));
     EXPECT_EQ(fakes.messages.texts(), QStringList {QString::fromUtf8(kWorkTableCopiedMessage)});
     fakes.messages.clear();

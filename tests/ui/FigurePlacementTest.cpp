@@ -413,7 +413,7 @@ TEST_F(FigurePlacementTest, ACalculationBeyondAFloatShowsNoResults)
     circle(QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5"));
     click(QStringLiteral("Command3D14"));
     ASSERT_TRUE(find(QStringLiteral("Panel3D10"))->isVisible());
-    makeThePrincipalStepOverflow(window().workspace().section);
+    makeThePrincipalStepOverflow(writableWorkspace().section);
     fakes.messages.clear();
 
     click(QStringLiteral("Command3D14"));

@@ -35,7 +35,7 @@ protected:
 TEST_P(EnterChainTest, EnterMovesThroughTheBoxesToTheConfirmButton)
 {
     const ChainCase &c = GetParam();
-    window().workspace().componentKind = core::kindFromCode(c.kind).value();
+    writableWorkspace().componentKind = core::kindFromCode(c.kind).value();
     find(QString::fromLatin1(c.panel))->show();
     auto *confirm = find<QAbstractButton>(QString::fromLatin1(c.confirm));
     ASSERT_NE(confirm, nullptr);

@@ -369,7 +369,7 @@ TEST_F(LoadsPanelTest, PracticeModeChecksTheStressesOfALoadedSection)
     QTest::keyClick(last, Qt::Key_Return);
     EXPECT_TRUE(find(QStringLiteral("practiceCheckButton"))->hasFocus());
 
-    assembly::setLoads(window().workspace(), core::Loads {120, 1.2, -0.2});
+    assembly::setLoads(writableWorkspace(), core::Loads {120, 1.2, -0.2});
     click(QStringLiteral("Command3D14"));
     ASSERT_TRUE(sigmaMax->isVisible());
     last->setFocus();

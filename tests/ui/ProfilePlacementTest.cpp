@@ -355,7 +355,7 @@ TEST_F(ProfilePlacementTest, AProfileTheTotalsCannotHoldChangesNothing)
 {
     // An IPN 80 whose strong-axis moment only a damaged table would have: two of them are more
     // than a float holds.
-    window().workspace().tables.ipn.setCell(1, 9, "3E38");
+    writableWorkspace().tables.ipn.setCell(1, 9, "3E38");
     place(2, QStringLiteral("80"), QStringLiteral("1"), QStringLiteral("1"));
     ASSERT_EQ(count(), 1);
     const core::SectionList before = window().workspace().section;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../document/SectionDocumentTestAccess.h"
 #include "../platform/QtPrinters.h"
 #include "platform/FakeServices.h"
 #include "platform/Grid.h"
@@ -36,6 +37,12 @@ protected:
             main->enter();
         }
         return *main;
+    }
+
+    // The section as a test sets it up behind the commands' back.
+    assembly::Workspace &writableWorkspace()
+    {
+        return document::SectionDocumentTestAccess::workspace(*window().document());
     }
 
     template<typename T = QWidget> T *find(const QString &name)

@@ -5,6 +5,8 @@
 #include "platform/Canvas.h"
 #include "platform/Grid.h"
 #include "platform/Panel3D.h"
+#include "platform/Twips.h"
+#include "ui/TALVIN/AngleExplorerPanel.h"
 #include "ui/TALVIN/ResultsPanel.h"
 #include "ui/TALVIN/ScalePanel.h"
 #include "ui/TALVIN/SectionFiles.h"
@@ -130,6 +132,15 @@ protected:
             keyOnTheWorkTable(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             break;
         }
+    }
+
+    // The results, then a click on their marker at the centre of gravity.
+    void openTheExplorer()
+    {
+        click(QStringLiteral("Command3D14"));
+        const QRect marker = window().workTable()->centroidMarker()->geometry();
+        QTest::mouseClick(window().workTable()->picture(), Qt::LeftButton, {},
+                          marker.center() / platform::twipsPerPixel);
     }
 
     // As the student's window is: the active one, the keys typed outside any input box.
@@ -353,6 +364,58 @@ TEST_F(UndoRedoTest, TheButtonsFollowTheStackAndNameTheCommand)
     EXPECT_EQ(window().workspace().section.componentCount, 1);
     EXPECT_EQ(find(QStringLiteral("undoButton"))->toolTip(),
               QStringLiteral("Deshacer: colocar IPN 200"));
+}
+
+// The explorer hears of the section itself: an undo takes it away with the results it showed,
+// and gives the section menu back.
+TEST_F(UndoRedoTest, TheOpenExplorerGoesWithAnUndoAndTheMenuComesBack)
+{
+    start();
+    run(Rectangle);
+    run(Circle);
+    openTheExplorer();
+    ASSERT_TRUE(window().angleExplorer()->panel()->isVisible());
+    ASSERT_FALSE(find(QStringLiteral("Panel3D1"))->isVisible());
+
+    run(UndoKey);
+    EXPECT_EQ(window().workspace().section.componentCount, 1);
+    EXPECT_FALSE(window().angleExplorer()->panel()->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("Panel3D1"))->isVisible());
+}
+
+// A new section without the work table's size keeps the section menu hidden, whichever of the
+// views hears of it first.
+TEST_F(UndoRedoTest, ANewSectionWithoutTheSizeLeavesTheMenuHiddenWithTheExplorerOpen)
+{
+    start();
+    run(Rectangle);
+    openTheExplorer();
+    ASSERT_TRUE(window().angleExplorer()->panel()->isVisible());
+
+    run(NewSectionNoScale);
+    EXPECT_FALSE(window().angleExplorer()->panel()->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("Panel3D1"))->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("Text1"))->isVisible());
+}
+
+// The confirm buttons, the catalogue's and the measuring button, disabled along the way, are
+// enabled again by a new section; one hidden (the unequal angle's, with no angle chosen) stays
+// as it was.
+TEST_F(UndoRedoTest, ANewSectionEnablesTheButtonsAPlacementMayHaveDisabled)
+{
+    start();
+    run(Rectangle);
+    const char *names[] = {"Command3D3",  "Command3D5",  "Command3D25", "Command3D19",
+                           "Command3D20", "Command3D18", "Command3D7",  "Command3D4"};
+    for (const char *name : names)
+        find<QAbstractButton>(QString::fromLatin1(name))->setEnabled(false);
+
+    run(NewSection);
+    for (const char *name : names) {
+        const QAbstractButton *button = find<QAbstractButton>(QString::fromLatin1(name));
+        EXPECT_EQ(button->isEnabled(), !button->isHidden()) << name;
+    }
+    EXPECT_TRUE(find(QStringLiteral("Command3D4"))->isEnabled());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class WorkTableFixture : public UiFixture
 protected:
     WorkTable &table() { return *window().workTable(); }
     platform::Canvas *picture() { return table().picture(); }
-    assembly::Workspace &workspace() { return window().workspace(); }
+    assembly::Workspace &workspace() { return writableWorkspace(); }
 
     // A solid rectangle from its lower left corner and its sides, entered into the section with
     // the values its placement gives it; nothing is drawn and no row is written.

@@ -45,16 +45,17 @@ QPoint twipPoint(double x, double y)
 } // namespace
 
 AngleExplorer::AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, ResultsPanel *results,
-                             SectionMenu *menu, const assembly::Workspace &workspace,
+                             SectionMenu *menu, document::SectionDocument &document,
                              QObject *parent)
     : QObject(parent),
       workTable_(workTable),
       panel_(panel),
       results_(results),
       menu_(menu),
-      workspace_(workspace)
+      workspace_(document.workspace())
 {
     setObjectName(QStringLiteral("AngleExplorer"));
+    connect(&document, &document::SectionDocument::changed, this, &AngleExplorer::documentChanged);
     // The marker is an overlay item, not a widget: its clicks are taken from the picture before
     // the picture's own click handling (the coordinate note) sees them.
     picture_ = workTable_->picture();
@@ -229,10 +230,19 @@ void AngleExplorer::close()
     nextAlternate_ = ChartView::Opened;
 }
 
-void AngleExplorer::sectionChanged()
+void AngleExplorer::documentChanged(document::SectionChange change)
 {
-    if (explorerPanel_ && !explorerPanel_->isHidden())
-        close();
+    if (!document::outdatesCalculation(change) || !explorerPanel_ || explorerPanel_->isHidden())
+        return;
+    // A new section decides itself whether the section menu shows (it does not without a
+    // work-table size): the explorer only goes.
+    if (change == document::SectionChange::NewSection) {
+        panel_->chart()->hide();
+        panel_->panel()->hide();
+        nextAlternate_ = ChartView::Opened;
+        return;
+    }
+    close();
 }
 
 void AngleExplorer::dismissChart()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assembly/AngleChart.h"
+#include "document/SectionDocument.h"
 
 #include <QObject>
 #include <QPoint>
@@ -26,7 +27,7 @@ class AngleExplorer : public QObject
     Q_OBJECT
 public:
     AngleExplorer(WorkTable *workTable, AngleExplorerPanel *panel, ResultsPanel *results,
-                  SectionMenu *menu, const assembly::Workspace &workspace, QObject *parent);
+                  SectionMenu *menu, document::SectionDocument &document, QObject *parent);
 
     void open();
     void turn(int degrees);
@@ -36,8 +37,6 @@ public:
     void alternateView();
     // "Salir": the panel and the chart go, the section menu comes back.
     void close();
-    // The section changed: the axes, moments, chart and circle shown are of the one before.
-    void sectionChanged();
     // A click on the chart hides it.
     void dismissChart();
     // The look the next press of "Abrir" gives.
@@ -47,6 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The section changed: the axes, moments, chart and circle shown are of the one before.
+    void documentChanged(document::SectionChange change);
     void drawAxisPair(double theta);
     void drawChartAs(assembly::ChartView view);
     void drawMohrAt(int degrees);

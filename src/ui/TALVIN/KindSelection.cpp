@@ -43,11 +43,11 @@ void showPanel(QWidget *panel, QLineEdit *first)
 
 } // namespace
 
-KindSelection::KindSelection(assembly::Workspace &workspace, SectionMenu *menu,
+KindSelection::KindSelection(document::SectionDocument &document, SectionMenu *menu,
                              PlacementPanels *panels, WorkTable *workTable, ResultsPanel *results,
                              QObject *parent)
     : QObject(parent),
-      ws_(workspace),
+      doc_(document),
       menu_(menu),
       panels_(panels),
       workTable_(workTable),
@@ -80,7 +80,7 @@ void KindSelection::select(int kind)
 
     workTable_->centroidLabel()->hide();
     results_->panel()->hide();
-    assembly::chooseKindFill(ws_);
+    doc_.chooseKindFill();
 
     if (platform::PictureButton3D *button = menu_->sectionButton(kind)) {
         const QRect at = platform::twipsGeometry(button);
@@ -98,7 +98,7 @@ void KindSelection::select(int kind)
     for (QWidget *panel : panels_->inputPanels())
         panel->hide();
 
-    ws_.componentKind = *chosen;
+    doc_.chooseKind(*chosen);
     workTable_->kindButton()->show();
 
     auto showProfile = [](const ProfileInputPanel &p) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class KindSelection : public QObject
 {
     Q_OBJECT
 public:
-    KindSelection(assembly::Workspace &workspace, SectionMenu *menu, PlacementPanels *panels,
+    KindSelection(document::SectionDocument &document, SectionMenu *menu, PlacementPanels *panels,
                   WorkTable *workTable, ResultsPanel *results, QObject *parent);
 
     void select(int kind);
@@ -27,7 +27,7 @@ signals:
     void selected(int kind);
 
 private:
-    assembly::Workspace &ws_;
+    document::SectionDocument &doc_;
     SectionMenu *menu_;
     PlacementPanels *panels_;
     WorkTable *workTable_;

@@ -88,17 +88,26 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     measuringPanel_ = new MeasuringPanel(this);
     auto *properties = new PropertiesPanel(this, resultsPanel_);
     loadsPanel_ = new LoadsPanel(this, *document_, services_, resultsPanel_, workTable_);
-    practicePanel_ = new PracticePanel(this, keys_, workspace_, services_);
-    resultsDisplay_
-        = new ResultsDisplay(*document_, services_,
-                             {workTable_, resultsPanel_, componentTable_, sectionMenu_, toolPanel_,
-                              placementPanels_, scalePanel_, properties, practicePanel_},
-                             this);
+    practicePanel_ = new PracticePanel(this, keys_, *document_, services_);
+    const QList<QAbstractButton *> enabledByNewSection {
+        placementPanels_->wideFlange().confirm,
+        placementPanels_->ipn().confirm,
+        placementPanels_->angle().unequalConfirm,
+        cataloguePanel_->closeButton(),
+        workTable_->measureButton(),
+        cataloguePanel_->familyButton(catalogue::ProfileFamily::WideFlange),
+        sectionMenu_->catalogueButton(),
+        placementPanels_->rectangle().confirm};
+    resultsDisplay_ = new ResultsDisplay(*document_, services_,
+                                         {workTable_, resultsPanel_, componentTable_, sectionMenu_,
+                                          toolPanel_, placementPanels_, scalePanel_, properties,
+                                          practicePanel_, enabledByNewSection},
+                                         this);
     createActions();
     setUpPracticeMode();
     locationControl_
         = new LocationControl(sectionMenu_->locationControl(), workTable_, services_, this);
-    kindSelection_ = new KindSelection(workspace_, sectionMenu_, placementPanels_, workTable_,
+    kindSelection_ = new KindSelection(*document_, sectionMenu_, placementPanels_, workTable_,
                                        resultsPanel_, this);
     figurePlacements_ = new FigurePlacements(*document_, services_, placementPanels_,
                                              locationControl_, resultsDisplay_, this);
@@ -166,14 +175,9 @@ MainWindow::MainWindow(const platform::Services &services, QWidget *parent)
     // After the form's own filters: the measuring tools watch the panel's drag before the form
     // takes it.
     measuringTools_ = new MeasuringTools(this, workTable_, measuringPanel_, placementPanels_,
-                                         sectionMenu_, workspace_, services_);
+                                         sectionMenu_, *document_, services_);
     angleExplorerTools_ = new AngleExplorer(workTable_, angleExplorer_, resultsPanel_, sectionMenu_,
-                                            workspace_, this);
-    // Nothing of a calculation of the section as it was stays once it has changed.
-    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, angleExplorerTools_,
-            &AngleExplorer::sectionChanged);
-    connect(resultsDisplay_, &ResultsDisplay::sectionChanged, measuringTools_,
-            &MeasuringTools::sectionChanged);
+                                            *document_, this);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -341,7 +345,7 @@ void MainWindow::openSectionFile(const QString &path)
 void MainWindow::loadTables()
 {
     const catalogue::FileSystemTableSource source(services_.files->programFolder().toStdString());
-    const catalogue::LoadReport report = catalogue::loadProfileTables(workspace_.tables, source);
+    const catalogue::LoadReport report = document_->loadTables(source);
     for (const std::string &message : report.messages)
         services_.messages->inform(QString::fromStdString(message));
 }

@@ -67,7 +67,7 @@ public:
     // file named on the command line.
     void openSectionFile(const QString &path);
 
-    assembly::Workspace &workspace() { return workspace_; }
+    const assembly::Workspace &workspace() const { return workspace_; }
     // The section's owner: every change of it, undone and redone.
     document::SectionDocument *document() const { return document_; }
     // The window's commands, each with its text, tooltip, shortcut and enabled state; the
@@ -139,7 +139,7 @@ private:
 
     platform::Services services_;
     document::SectionDocument *document_ = nullptr;
-    assembly::Workspace &workspace_;
+    const assembly::Workspace &workspace_;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QAction *saveAction_ = nullptr;

@@ -86,17 +86,20 @@ constexpr int helpHiddenHeight = 2235;
 
 MeasuringTools::MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPanel *panel,
                                PlacementPanels *placements, SectionMenu *menu,
-                               assembly::Workspace &workspace, const platform::Services &services)
+                               document::SectionDocument &document,
+                               const platform::Services &services)
     : QObject(form),
       form_(form),
       workTable_(workTable),
       panel_(panel),
       placements_(placements),
       menu_(menu),
-      workspace_(workspace),
+      doc_(document),
+      workspace_(document.workspace()),
       services_(services)
 {
     setObjectName(QStringLiteral("MeasuringTools"));
+    connect(&document, &document::SectionDocument::changed, this, &MeasuringTools::documentChanged);
     for (int n : {2, 3, 4})
         dotLook(workTable_->shape(n), Palette::colour(2), 100);
     dotLook(workTable_->shape(7), Palette::colour(12), 90);
@@ -301,8 +304,10 @@ void MeasuringTools::rulerOff(bool showMarker)
     axesFrozen_ = false;
 }
 
-void MeasuringTools::sectionChanged()
+void MeasuringTools::documentChanged(document::SectionChange change)
 {
+    if (!document::outdatesCalculation(change))
+        return;
     // Where the pointer last crossed the table, often the marker of the centre of gravity it
     // clicked, or frozen there along the old principal directions: the crosshair comes back with
     // the next move over the table.
@@ -320,9 +325,8 @@ void MeasuringTools::axesAtPointer()
     horizontal->setColour(green);
     setDistanceColours(Palette::colour(0), Palette::colour(14));
     axesFrozen_ = true;
-    core::SectionResults &r = workspace_.results;
-    r.centroidScreenX = static_cast<float>(mouseX_);
-    r.centroidScreenY = static_cast<float>(mouseY_);
+    doc_.moveCentroidMark(static_cast<float>(mouseX_), static_cast<float>(mouseY_));
+    const core::SectionResults &r = workspace_.results;
     const core::PrincipalCase principal = r.principal.principalCase;
     if (principal != core::PrincipalCase::AlphaIsFirst
         && principal != core::PrincipalCase::AlphaIsSecond)

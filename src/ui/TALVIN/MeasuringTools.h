@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QColor>
@@ -29,8 +30,8 @@ class MeasuringTools : public QObject
     Q_OBJECT
 public:
     MeasuringTools(QWidget *form, WorkTable *workTable, MeasuringPanel *panel,
-                   PlacementPanels *placements, SectionMenu *menu, assembly::Workspace &workspace,
-                   const platform::Services &services);
+                   PlacementPanels *placements, SectionMenu *menu,
+                   document::SectionDocument &document, const platform::Services &services);
 
     // Part of every set-up of the Main window.
     void switchCrosshairOn() { crosshairMode_ = 1; }
@@ -49,9 +50,10 @@ public:
     void toggleHelp();
     // The distance box's "Salir", and the second M without the marker.
     void rulerOff(bool showMarker);
+
     // The section changed: the crosshair, or the axes frozen at the pointer along the principal
     // directions, stood over the one before.
-    void sectionChanged();
+    void documentChanged(document::SectionChange change);
 
     int crosshairMode() const { return crosshairMode_; }
     bool axesFrozen() const { return axesFrozen_; }
@@ -80,7 +82,8 @@ private:
     MeasuringPanel *panel_;
     PlacementPanels *placements_;
     SectionMenu *menu_;
-    assembly::Workspace &workspace_;
+    document::SectionDocument &doc_;
+    const assembly::Workspace &workspace_; // written through the document
     platform::Services services_;
     EnterChain *keys_ = nullptr;
 

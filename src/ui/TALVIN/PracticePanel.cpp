@@ -50,10 +50,11 @@ QFont stepsFont()
 
 } // namespace
 
-PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, const assembly::Workspace &workspace,
+PracticePanel::PracticePanel(QWidget *form, EnterChain *keys, document::SectionDocument &document,
                              const platform::Services &services)
-    : QObject(form), ws_(workspace), services_(services)
+    : QObject(form), ws_(document.workspace()), services_(services)
 {
+    connect(&document, &document::SectionDocument::changed, this, &PracticePanel::documentChanged);
     setObjectName(QStringLiteral("PracticePanel"));
     panel_ = new platform::Panel3D(form);
     panel_->setObjectName(QStringLiteral("practicePanel"));
@@ -227,8 +228,10 @@ void PracticePanel::forgetAnswers()
     clearMarks();
 }
 
-void PracticePanel::sectionChanged()
+void PracticePanel::documentChanged(document::SectionChange change)
 {
+    if (!document::outdatesCalculation(change))
+        return;
     clearMarks();
     hideSteps();
 }

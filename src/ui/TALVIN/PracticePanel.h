@@ -3,6 +3,7 @@
 
 #include "assembly/PracticeCheck.h"
 #include "assembly/Workspace.h"
+#include "document/SectionDocument.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ class PracticePanel : public QObject
 {
     Q_OBJECT
 public:
-    PracticePanel(QWidget *form, EnterChain *keys, const assembly::Workspace &workspace,
+    PracticePanel(QWidget *form, EnterChain *keys, document::SectionDocument &document,
                   const platform::Services &services);
 
     platform::Panel3D *panel() const { return panel_; }
@@ -44,15 +45,15 @@ public:
     // Hidden with its steps; a new section also forgets the answers.
     void close();
     void forgetAnswers();
-    // The section is no longer the one checked (a placement, a removal, an undo): its marks and
-    // steps go, the answers typed stay to be checked again.
-    void sectionChanged();
 
 signals:
     // "Mostrar resultados": the check is over, the results are to be shown as in normal mode.
     void showResultsRequested();
 
 private:
+    // The section is no longer the one checked (a placement, a removal, an undo): its marks and
+    // steps go, the answers typed stay to be checked again.
+    void documentChanged(document::SectionChange change);
     // Marks every filled box; false, after the calculation's message, when the section on the
     // work table cannot be calculated.
     bool check();

@@ -82,9 +82,6 @@ ResultsDisplay::ResultsDisplay(document::SectionDocument &document,
     if (parts_.practice) {
         connect(parts_.practice, &PracticePanel::showResultsRequested, this,
                 &ResultsDisplay::calculateAndShow);
-        // A check shown belongs to the section as it was.
-        connect(this, &ResultsDisplay::sectionChanged, parts_.practice,
-                &PracticePanel::sectionChanged);
     }
 }
 
@@ -194,7 +191,6 @@ void ResultsDisplay::followSection(bool redraw)
     writeComponentRows();
     if (redraw && !redrawn)
         redrawWorkTable();
-    emit sectionChanged();
 }
 
 void ResultsDisplay::calculate()
@@ -247,8 +243,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
     if (parts_.practice)
         parts_.practice->close();
 
-    ws_.results = out.results;
-    ws_.hasResults = true;
+    doc_.setResults(out.results, assembly::sectionStrength(ws_));
     resultsRevision_ = doc_.revision();
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
@@ -258,7 +253,6 @@ void ResultsDisplay::runCalculation(bool forPractice)
     marker->show();
     showResults();
 
-    ws_.strength = assembly::sectionStrength(ws_);
     tellOverlaps(ws_.strength);
 }
 
@@ -309,7 +303,7 @@ void ResultsDisplay::hideResults()
     table->line(6)->hide();
     parts_.properties->plasticAxesCheck()->setChecked(false);
     parts_.results->panel()->hide();
-    assembly::dropResults(ws_);
+    doc_.dropResults();
     // The practice check among them: the picture keeps no centre of gravity while the results
     // are not shown.
     if (marksDrawn_)
@@ -381,13 +375,9 @@ void ResultsDisplay::newSection()
     table->line(6)->setColour(Palette::colour(9));
     table->line(5)->setColour(Palette::colour(9));
 
-    QWidget *form = table->panel()->window();
-    for (const char *name : {"Command3D3", "Command3D5", "Command3D25", "Command3D19",
-                             "Command3D20", "Command3D18", "Command3D7", "Command3D4"}) {
-        auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    for (QAbstractButton *button : parts_.enabledByNewSection)
         if (button && !button->isHidden())
             button->setEnabled(true);
-    }
     table->rulerCheck()->setChecked(false);
     parts_.placements->rectangle().hole->setChecked(false);
 
@@ -401,8 +391,6 @@ void ResultsDisplay::newSection()
     parts_.properties->plasticAxesCheck()->setChecked(false);
     table->centroidLabel()->hide();
     parts_.results->panel()->hide();
-    // Before the section menu's fate is decided below: the explorer closing brings it back.
-    emit sectionChanged();
     if (parts_.practice) {
         parts_.practice->close();
         parts_.practice->forgetAnswers();

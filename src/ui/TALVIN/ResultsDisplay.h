@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "ui/CanvasSurface.h"
 
+#include <QAbstractButton>
+#include <QList>
 #include <QObject>
 #include <optional>
 
@@ -41,6 +43,9 @@ public:
         ScalePanel *scale;
         PropertiesPanel *properties;
         PracticePanel *practice = nullptr;
+        // The confirm buttons, the catalogue's and the measuring button a new section enables
+        // again, those not hidden.
+        QList<QAbstractButton *> enabledByNewSection;
     };
     ResultsDisplay(document::SectionDocument &document, const platform::Services &services,
                    const Parts &parts, QObject *parent);
@@ -77,12 +82,6 @@ public:
     void newSection();
     void toggleGraduation();
 
-signals:
-    // After every change of the section: a placement, an undo or a removal, an edited product, a
-    // file opened, a new section. The results, their marks and axes are gone by then; whatever
-    // else shows something of a calculation of the section as it was takes it away here.
-    void sectionChanged();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -107,7 +106,7 @@ private:
 
     document::SectionDocument &doc_;
     // Read here; written through the document, and by a calculation of its own results.
-    assembly::Workspace &ws_;
+    const assembly::Workspace &ws_; // written through the document
     platform::Services services_;
     Parts parts_;
     CanvasSurface surface_;
