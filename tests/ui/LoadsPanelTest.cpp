@@ -328,6 +328,31 @@ TEST_F(LoadsPanelTest, TheLoadsAreUndoneAndRedone)
     EXPECT_EQ(label("sigmaMaxLabel"), QStringLiteral("σ máx = \u221250.00 MPa"));
 }
 
+// With "Carga excéntrica" the moment boxes are read-only and show the force times its point,
+// never what was typed in them before (the monkey typed "inf" there).
+TEST_F(LoadsPanelTest, TheEccentricForceShowsItsEquivalentMomentsOnly)
+{
+    click(QStringLiteral("loadsButton"));
+    type(QStringLiteral("momentXBox"), QStringLiteral("inf"));
+    type(QStringLiteral("momentYBox"), QStringLiteral("nan"));
+    type(QStringLiteral("axialLoadBox"), QStringLiteral("-100"));
+    find<QAbstractButton>(QStringLiteral("eccentricLoadCheck"))->click();
+    auto *mx = find<QLineEdit>(QStringLiteral("momentXBox"));
+    auto *my = find<QLineEdit>(QStringLiteral("momentYBox"));
+    EXPECT_TRUE(mx->isReadOnly());
+    EXPECT_EQ(mx->text(), QStringLiteral("0"));
+    EXPECT_EQ(my->text(), QStringLiteral("0"));
+    QLineEdit *ey = find<QLineEdit>(QStringLiteral("eccentricityYBox"));
+    ey->setFocus();
+    QTest::keyClicks(ey, QStringLiteral("2"));
+    EXPECT_EQ(mx->text(), QStringLiteral("-2")) << "N · ey = −100 kN · 0.02 m";
+    QLineEdit *n = find<QLineEdit>(QStringLiteral("axialLoadBox"));
+    n->setFocus();
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("1e39"));
+    EXPECT_TRUE(mx->text().isEmpty()) << "a force beyond the range: no moment shown";
+}
+
 TEST_F(LoadsPanelTest, TheDataSheetPrintsTheLoadsBlockLast)
 {
     click(QStringLiteral("loadsButton"));

@@ -295,6 +295,11 @@ LoadsPanel::LoadsPanel(QWidget *form, document::SectionDocument &document,
     closeOnEscape(panel_, [this] { close(); });
     results_->installEventFilter(this);
     switchEccentric(false);
+    for (QLineEdit *box : {n_, ex_, ey_})
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            if (eccentric_->isChecked())
+                showEquivalentMoments();
+        });
     // Loads given here, or given back by an undo or a redo: the boxes and the drawing follow.
     connect(&doc_, &document::SectionDocument::changed, this,
             [this](document::SectionChange change) {
@@ -345,8 +350,25 @@ void LoadsPanel::switchEccentric(bool on)
         box->setReadOnly(on);
         box->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
     }
+    if (on)
+        showEquivalentMoments();
     if (panel_->isVisible())
         refresh();
+}
+
+void LoadsPanel::showEquivalentMoments()
+{
+    // Read-only now, the moment boxes show only what the force and its point give: what was
+    // typed in them before ("inf", a word) is no moment of these loads.
+    const std::optional<double> n = typedValue(n_), ex = typedValue(ex_), ey = typedValue(ey_);
+    if (!n || !ex || !ey) {
+        mx_->clear();
+        my_->clear();
+        return;
+    }
+    const core::Loads loads = core::eccentricLoads(*n, *ex, *ey);
+    mx_->setText(boxText(loads.mx));
+    my_->setText(boxText(loads.my));
 }
 
 void LoadsPanel::accept()

@@ -100,6 +100,7 @@ protected:
 private:
     void accept();
     void switchEccentric(bool on);
+    void showEquivalentMoments();
     void writeBoxes();
     void drawOnTable(const std::optional<assembly::SectionStresses> &s);
     void hideFromTable();
