@@ -149,6 +149,8 @@ void SectionDocument::restoreLoads(const SectionState &s)
 void SectionDocument::announce(SectionChange change)
 {
     ++revision_;
+    if (change != SectionChange::LoadsChanged)
+        ++shapeRevision_;
     emit changed(change);
 }
 

@@ -76,6 +76,9 @@ public:
     // Counts every change of the section: a result derived at one revision is current exactly
     // while the document stays at it.
     std::uint64_t revision() const { return revision_; }
+    // Counts the changes of the section's shape: every change but the loads'. The calculation's
+    // results (area, moments, fibres) are current while it stays; the stresses follow revision().
+    std::uint64_t shapeRevision() const { return shapeRevision_; }
     QUndoStack *undoStack() { return &stack_; }
     const QUndoStack *undoStack() const { return &stack_; }
 
@@ -122,6 +125,7 @@ private:
     // compared with what it is now, not with what it was when the command was made.
     QHash<QString, FileIdentity> known_;
     std::uint64_t revision_ = 0;
+    std::uint64_t shapeRevision_ = 0;
 };
 
 // Whether after `change` what is shown of a calculation of the section before (its marks, axes,

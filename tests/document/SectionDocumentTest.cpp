@@ -93,6 +93,26 @@ TEST_F(SectionDocumentTest, TheCalculationAndTheKindChosenAreNoCommand)
     EXPECT_TRUE(heard.empty());
 }
 
+// Loads change no result of the section's shape: a calculation stays current across them, and
+// across their undo, while a change of the shape outdates it.
+TEST_F(SectionDocumentTest, TheLoadsLeaveTheShapeRevisionAsItWas)
+{
+    ASSERT_TRUE(placeCircle("2"));
+    const auto shape = doc.shapeRevision();
+    const auto all = doc.revision();
+    ASSERT_TRUE(doc.apply(QStringLiteral("cambiar las cargas"),
+                          document::SectionChange::LoadsChanged, [](assembly::Workspace &ws) {
+                              assembly::setLoads(ws, core::Loads {10, 1, 0});
+                              return true;
+                          }));
+    doc.undoStack()->undo();
+    doc.undoStack()->redo();
+    EXPECT_EQ(doc.shapeRevision(), shape);
+    EXPECT_GT(doc.revision(), all);
+    ASSERT_TRUE(placeCircle("3"));
+    EXPECT_GT(doc.shapeRevision(), shape);
+}
+
 TEST_F(SectionDocumentTest, ARefusedChangeIsNoCommand)
 {
     const auto before = doc.revision();

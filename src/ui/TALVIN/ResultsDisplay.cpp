@@ -124,11 +124,7 @@ void ResultsDisplay::documentChanged(document::SectionChange change)
         break;
     case SectionChange::WorkTableSized:
     case SectionChange::NewSection: // shown by newSection() as it is made
-        break;
-    case SectionChange::LoadsChanged:
-        // The loads change no result of the section: results current before stay current.
-        if (ws_.hasResults && resultsRevision_ + 1 == doc_.revision())
-            resultsRevision_ = doc_.revision();
+    case SectionChange::LoadsChanged: // no result of the section's shape changes
         break;
     }
 }
@@ -205,7 +201,7 @@ void ResultsDisplay::calculateAndShow()
 
 bool ResultsDisplay::resultsAreCurrent() const
 {
-    return ws_.hasResults && resultsRevision_ == doc_.revision();
+    return ws_.hasResults && resultsRevision_ == doc_.shapeRevision();
 }
 
 void ResultsDisplay::setPracticeMode(bool on)
@@ -244,7 +240,7 @@ void ResultsDisplay::runCalculation(bool forPractice)
         parts_.practice->close();
 
     doc_.setResults(out.results, assembly::sectionStrength(ws_));
-    resultsRevision_ = doc_.revision();
+    resultsRevision_ = doc_.shapeRevision();
     // The marker shows only with results behind it: a click on it opens the explorer.
     platform::OverlayImage *marker = table->centroidMarker();
     const QPoint at
